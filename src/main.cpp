@@ -1,0 +1,2 @@
+// Program entry: see startup/startup.h.
+int main() { return 0; }

@@ -1,0 +1,51 @@
+#pragma once
+// The console: what the program sees of the terminal and the keyboard, and the clock.
+// Two backends implement it: the terminal (ncursesw) and the headless one of the tests.
+#include <cstdint>
+#include <optional>
+
+#include "platform/video.h"
+
+namespace nytax::platform {
+
+// Local date and time as DOS reports them.
+struct DateTime {
+  int year = 1989;  // four digits
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int hundredths = 0;
+};
+
+// Bits of the BIOS keyboard shift-state word that the program reads.
+constexpr uint16_t SHIFT_NUM_LOCK = 0x20;
+constexpr uint16_t SHIFT_CAPS_LOCK = 0x40;
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Shows the video buffer: only the cells that changed since the last call are sent.
+  // Called when the program waits for a key and when a long operation shows progress.
+  virtual void present(const Video& video) = 0;
+
+  // Waits at most `timeoutMs` milliseconds for a key and returns its DOS key code (an
+  // ordinary key is its character code, an extended key 122 + its scan code); nothing
+  // when the time ran out. The wait uses no CPU.
+  virtual std::optional<int> waitForKey(int timeoutMs) = 0;
+
+  // True when a key is waiting (DOS console input status), without taking it.
+  virtual bool keyWaiting() = 0;
+
+  virtual void bell() = 0;
+
+  virtual DateTime now() = 0;
+
+  // Lock-key state as far as the terminal can report it (the Linux console can); nothing
+  // when it cannot, in which case the program's own shift-state word stands.
+  virtual std::optional<uint16_t> hostLockState() { return std::nullopt; }
+};
+
+}  // namespace nytax::platform

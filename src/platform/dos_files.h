@@ -1,0 +1,106 @@
+#pragma once
+// DOS file services on the host file system: handles, DOS error codes, drive letters
+// mapped to host folders, DOS name rules, critical errors and directory search.
+//
+// Drive C is the folder the program was started in; further drives come from the
+// environment variables NYTAX89_DRIVE_<letter>. Both '\' and '/' separate folders.
+// Names match regardless of case; created files get upper-case names. Names and
+// extensions longer than 8 and 3 characters are cut as DOS cuts them; characters DOS
+// refuses in a name give error 3 (path not found), which the callers report as
+// "Invalid filename". An unmapped drive is error 15 (invalid drive); a mapped drive whose
+// folder is missing or unreadable is a critical error: `criticalErrorCode` gets its low
+// four bits (2, drive not ready) and the call fails with error 21.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nytax::platform {
+
+enum DosError : int {
+  DOS_OK = 0,
+  DOS_FILE_NOT_FOUND = 2,
+  DOS_PATH_NOT_FOUND = 3,
+  DOS_TOO_MANY_FILES = 4,
+  DOS_ACCESS_DENIED = 5,
+  DOS_INVALID_HANDLE = 6,
+  DOS_INVALID_DRIVE = 15,
+  DOS_NO_MORE_FILES = 18,
+  DOS_DRIVE_NOT_READY = 21,
+};
+
+enum class OpenMode { Read, Write, ReadWrite };
+enum class SeekOrigin { Start, Current, End };
+
+constexpr uint8_t ATTRIBUTE_READ_ONLY = 0x01;
+constexpr uint8_t ATTRIBUTE_DIRECTORY = 0x10;
+constexpr uint8_t ATTRIBUTE_ARCHIVE = 0x20;
+
+// One entry found by findFirst / findNext: ordinary files only.
+struct FindData {
+  std::string name;  // DOS form, upper case, NAME.EXT
+  uint32_t size = 0;
+  uint16_t dosDate = 0;
+  uint16_t dosTime = 0;
+  // Search state.
+  std::filesystem::path folder;
+  std::string pattern;
+  size_t next = 0;
+};
+
+class DosFiles {
+ public:
+  // `startFolder` is drive C. `environment` looks up variables (std::getenv in the
+  // program, a map in tests).
+  DosFiles(std::filesystem::path startFolder,
+           std::function<std::optional<std::string>(const std::string&)> environment);
+  ~DosFiles();
+  DosFiles(const DosFiles&) = delete;
+  DosFiles& operator=(const DosFiles&) = delete;
+
+  int open(std::string_view dosPath, OpenMode mode, int& handle);
+  int create(std::string_view dosPath, int& handle);  // truncates an existing file
+  int read(int handle, void* buffer, uint32_t count, uint32_t& got);
+  int write(int handle, const void* buffer, uint32_t count, uint32_t& written);
+  int seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& position);
+  int close(int handle);
+  // Flushes the file's data to the disk (fsync).
+  int commit(int handle);
+  int remove(std::string_view dosPath);
+  // Replaces an existing target atomically when `replace` is set (DOS refuses an
+  // existing target, which is the default).
+  int rename(std::string_view from, std::string_view to, bool replace = false);
+  int getAttributes(std::string_view dosPath, uint8_t& attributes);
+  int findFirst(std::string_view dosPattern, FindData& found);
+  int findNext(FindData& found);
+
+  // Drive letters: 'A' = 1. The default drive is C.
+  char defaultDrive() const { return 'C'; }
+  // Free bytes on the drive (0 = default drive, 1 = A, ...), capped at 2^31 - 1.
+  int freeSpace(int drive, uint32_t& bytes);
+
+  // The host path a DOS path names, or the DOS error that refuses it.
+  int hostPath(std::string_view dosPath, std::filesystem::path& out);
+
+  // Opens a program data file by its bare name: the current folder first, then the data
+  // folder (NYTAX89_DATA, or the installed one).
+  int openDataFile(std::string_view name, int& handle);
+  std::filesystem::path dataFolder() const;
+
+  // The low four bits of the last critical error, or 255 when none occurred since the
+  // last reset. Callers that care set it to 255 before a call and test it afterwards.
+  uint16_t criticalErrorCode = 255;
+
+  // Test hook: when set, writes beyond this many bytes in total fail short, as on a full
+  // disk; each write that fails lowers nothing.
+  std::optional<uint64_t> writeBudget;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+}  // namespace nytax::platform
