@@ -1,0 +1,15 @@
+#pragma once
+// Numbered messages on the status row, and the function-key label and help table.
+namespace nytax {
+struct Program;
+
+constexpr int MESSAGE_COUNT = 40;
+// The text of a message with its class character first ("0" information, else error).
+const char* messageText(int number);
+void showMessage(Program& program, int number);
+
+constexpr int KEY_LABEL_COUNT = 24;
+const char* keyLabel(int index);     // six characters
+const char* keyHelpText(int index);
+
+}  // namespace nytax
