@@ -1,2 +1,71 @@
-// Program entry: see startup/startup.h.
-int main() { return 0; }
+// Program entry: the platform on the terminal, one run of the program, the terminal given
+// back however the run ends.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/dos_files.h"
+#include "platform/platform.h"
+#include "platform/terminal_console.h"
+#include "platform/terminal_restore.h"
+#include "program.h"
+#include "startup/memory_setting.h"
+#include "startup/startup.h"
+
+namespace {
+
+std::optional<std::string> environmentVariable(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+int fail(const char* reason) {
+  nytax::platform::restoreTerminal();
+  std::fprintf(stderr, "nytax89: %s\n", reason);
+  return nytax::EXIT_FATAL;
+}
+
+// The farewell screen vanishes with the full-screen mode, so its words stay in the
+// terminal's own output.
+void repeatFarewell() {
+  std::printf("%s\n%s  %s\n", nytax::FAREWELL_TEXT, nytax::PUBLISHER_ADDRESS,
+              nytax::PUBLISHER_POSTAL_CODE);
+}
+
+int run(uint32_t memory) {
+  nytax::platform::rememberTerminalModes();
+  nytax::platform::TerminalConsole console;
+  nytax::platform::installTerminalRestore();
+  nytax::platform::Platform platform(
+      console, std::make_unique<nytax::platform::DosFiles>(std::filesystem::current_path(),
+                                                           environmentVariable));
+  platform.largestFreeParagraphs = memory;
+  nytax::Program program(platform);
+  const int code = nytax::runProgram(program);
+  nytax::platform::restoreTerminal();
+  repeatFarewell();
+  return code;
+}
+
+}  // namespace
+
+int main() {
+  uint32_t memory = nytax::LARGEST_BLOCK_PARAGRAPHS;
+  if (auto setting = environmentVariable(nytax::MEMORY_VARIABLE)) {
+    auto parsed = nytax::parseMemorySetting(*setting);
+    if (!parsed) return fail(nytax::memorySettingError(*setting).c_str());
+    memory = *parsed;
+  }
+  try {
+    return run(memory);
+  } catch (const nytax::FatalStartupError& error) {
+    return fail(error.what());
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  }
+}

@@ -42,6 +42,9 @@ struct Program {
   std::array<char, 9> returnName{};
   std::array<char, 26> returnDescription{};
   bool returnListStale = false;
+
+  // The one-character value of the main screen's first field (the main menu's choice).
+  std::array<char, 2> menuChoice{' ', '\0'};
 };
 
 }  // namespace nytax

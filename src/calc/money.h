@@ -15,8 +15,14 @@ inline Money addMoney(Money a, Money b) {
 inline Money subtractMoney(Money a, Money b) {
   return static_cast<Money>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
+// A product of an amount and a count, wrapping like the sums.
+inline Money multiplyMoney(Money a, int32_t count) {
+  return static_cast<Money>(static_cast<uint32_t>(a) * static_cast<uint32_t>(count));
+}
 
 Money roundMoney(const Program& program, Money value);
+// Whole dollars, halves away from zero, whatever the rounding option says.
+Money roundToWholeDollars(Money value);
 BasisPoints ratioInBasisPoints(Money part, Money whole);
 Money applyBasisPoints(const Program& program, int32_t a, int32_t b);
 

@@ -39,6 +39,14 @@ class Console {
   // True when a key is waiting (DOS console input status), without taking it.
   virtual bool keyWaiting() = 0;
 
+  // Waits at most `timeoutMs` milliseconds until a key is waiting and tells whether one
+  // is, without taking it: a held error message ends early on a key, which stays for the
+  // next read. A backend that can block on its input overrides this; here it only looks.
+  virtual bool waitUntilKeyWaiting(int timeoutMs) {
+    (void)timeoutMs;
+    return keyWaiting();
+  }
+
   virtual void bell() = 0;
 
   virtual DateTime now() = 0;

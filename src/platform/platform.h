@@ -27,6 +27,9 @@ struct Platform {
   // what these show.
   uint16_t shiftState = 0;
   uint8_t keyboardFlags = 0;
+
+  // Parallel printer ports the BIOS equipment list reports (0 to 3): LPT1 by default.
+  int printerPorts = 1;
 };
 
 }  // namespace nytax::platform

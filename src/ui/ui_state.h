@@ -3,6 +3,7 @@
 // messages, the function-key set in force and the editor's insert mode.
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace nytax {
 
@@ -41,6 +42,9 @@ struct UiState {
   bool messagePending = false;
   bool insertMode = false;
   FunctionKeySet keySet;
+  // The marks a one-character selection field of a list page may hold; list screens set
+  // it before running the page.
+  std::string allowedMarks;
 };
 
 }  // namespace nytax

@@ -1,0 +1,62 @@
+// Attaching statement: up to 45 described amounts on three pages. Its total is written into
+// the line of the parent form the statement is attached to, every time it is computed.
+#include <cstdint>
+
+#include "calc/form_computations.h"
+#include "calc/form_fields.h"
+#include "forms/form_copies.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+
+namespace nytax {
+namespace {
+
+constexpr int PAGES = 3;
+constexpr int ROWS_PER_PAGE = 33;
+constexpr int LINES_PER_PAGE = 15;
+constexpr int FIRST_AMOUNT_ROW = 4;
+constexpr int TOTAL_ROW = 67;  // shown on every page (rows 1 and 34 share its place)
+
+Money statementTotal(const Program& program) {
+  Money total = 0;
+  for (int page = 0; page < PAGES; ++page) {
+    for (int k = 0; k < LINES_PER_PAGE; ++k) {
+      const int row = ROWS_PER_PAGE * page + FIRST_AMOUNT_ROW + 2 * k;
+      total = addMoney(total, readMoney(program, FORM_STATEMENT, row));
+    }
+  }
+  return total;
+}
+
+void storeAmount(uint8_t* place, Money value) {
+  const auto bits = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) place[i] = static_cast<uint8_t>(bits >> (8 * i));
+}
+
+// Writes the total through the storage of the parent's line. When the parent copy is gone or
+// its screen cannot be loaded the field tables are not the parent's, so nothing is written.
+void storeInParentLine(Program& program, const FormCopy& statement, Money total) {
+  if (statement.parentField >= FORM_FIELD_CAPACITY) return;
+  const int parent = nthCopyOfType(program, statement.parentType, statement.parentCopyNumber);
+  if (parent < 0 || loadScreenDefinition(program, statement.parentType) != 1) return;
+  switchResidentCopy(program, statement.parentType, parent);
+  if (uint8_t* place = program.screens.formFields[statement.parentField].storage) {
+    storeAmount(place, total);
+  }
+}
+
+}  // namespace
+
+void computeForm7(Program& program, int copyIndex) {
+  selectFormType(program, FORM_STATEMENT);
+  const Money total = statementTotal(program);
+  writeMoney(program, FORM_STATEMENT, TOTAL_ROW, total);
+
+  const FormCopy statement = program.copies[copyIndex];
+  storeInParentLine(program, statement, total);
+
+  loadScreenDefinition(program, FORM_STATEMENT);
+  switchResidentCopy(program, FORM_STATEMENT, copyIndex);
+}
+
+}  // namespace nytax

@@ -1,0 +1,48 @@
+#pragma once
+// The lines of the main form in the resident area, by field row of its own form type.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "calc/form_fields.h"
+#include "calc/money.h"
+
+namespace nytax {
+struct Program;
+
+class MainFormLines {
+ public:
+  MainFormLines(Program& program, int formType) : program_(program), formType_(formType) {}
+
+  Program& program() { return program_; }
+  Money get(int row) const { return readMoney(program_, formType_, row); }
+  void set(int row, Money value) { writeMoney(program_, formType_, row, value); }
+  int16_t count(int row) const { return readShort(program_, formType_, row); }
+  char flag(int row) const { return readChar(program_, formType_, row); }
+  void setFlag(int row, char value) { writeChar(program_, formType_, row, value); }
+  void setText(int row, std::string_view text) { writeText(program_, formType_, row, text); }
+  bool leftAlone(int row) const { return nytax::leftAlone(program_, formType_, row); }
+
+  // Rows 18 and 20 of both main forms.
+  char filingStatus() const { return flag(18); }
+  bool claimedAsDependent() const { return flag(20) == 'Y'; }
+
+  Money sum(std::initializer_list<int> rows) const {
+    Money total = 0;
+    for (int row : rows) total = addMoney(total, get(row));
+    return total;
+  }
+
+ private:
+  Program& program_;
+  int formType_;
+};
+
+// The earnings taxes carried for the copies of form 5 or 6, summed into the line when the
+// return has copies of that form; without copies the line keeps its value.
+void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row);
+
+// The text a line's description shows when a statement or an override stands behind it.
+constexpr std::string_view SEE_STATEMENT_TEXT = "See Statement       ";
+
+}  // namespace nytax

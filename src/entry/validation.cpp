@@ -1,0 +1,153 @@
+#include "entry/validation.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "calc/form_fields.h"
+#include "forms/form_type.h"
+#include "program.h"
+#include "ui/messages.h"
+
+namespace nytax {
+namespace {
+
+constexpr int MSG_INVALID_VALUE = 2;
+constexpr int MSG_NOT_FILING_JOINT = 21;
+constexpr int MSG_BAD_DATE = 31;
+constexpr int MSG_DATE_1989_OR_LATER = 35;
+constexpr int MSG_DATE_1990_OR_LATER = 36;
+
+// The standard decimal conversion of a two-character text: leading blanks skipped, an
+// optional sign, digits up to the first non-digit; no digits give 0.
+int twoCharacterValue(const char* text) {
+  int i = 0;
+  while (i < 2 && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < 2 && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  int value = 0;
+  for (; i < 2 && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+bool isBlank(const char* text, int length) {
+  for (int i = 0; i < length; ++i) {
+    if (text[i] != ' ') return false;
+  }
+  return true;
+}
+
+int16_t storedShort(const FieldDescriptor& field) {
+  return static_cast<int16_t>(field.storage[0] | (field.storage[1] << 8));
+}
+
+void upperCase(FieldDescriptor& field, int length) {
+  for (int i = 0; i < length; ++i) {
+    field.storage[i] = static_cast<uint8_t>(std::toupper(field.storage[i]));
+  }
+}
+
+int fail(Program& program, int message) {
+  showMessage(program, message);
+  return 0;
+}
+
+char filingStatus(const Program& program) { return readChar(program, FORM_RESIDENT, 18); }
+
+// The year limit of the estimated-payment dates: a year of 1 up to `firstValidYear` - 1
+// is refused; blank dates and "See Stmt" read as year 0 and pass.
+int checkPaymentDate(Program& program, const char* text, int firstValidYear, int message) {
+  if (!dateRuleHolds(text)) return fail(program, MSG_BAD_DATE);
+  int year = twoCharacterValue(text + 6);
+  if (year > 0 && year < firstValidYear) return fail(program, message);
+  return 1;
+}
+
+int formTypeChecks(Program& program, int formType, const FieldDescriptor& field,
+                   std::string_view code) {
+  const char* text = reinterpret_cast<const char*>(field.storage);
+  if (formType == FORM_RESIDENT || formType == FORM_NONRESIDENT) {
+    if (code == "F1") {
+      char status = filingStatus(program);
+      if (status < '1' || status > '5') return fail(program, MSG_INVALID_VALUE);
+    }
+  } else if (formType == 10) {
+    if (code == "DT1") return checkPaymentDate(program, text, 89, MSG_DATE_1989_OR_LATER);
+    if (code == "DT2") return checkPaymentDate(program, text, 90, MSG_DATE_1990_OR_LATER);
+  }
+  return 1;
+}
+
+int checkJointAnswer(Program& program, int formType, FieldDescriptor& field,
+                     std::string_view code) {
+  uint8_t& answer = field.storage[0];
+  if (answer == ' ' || answer == 0) answer = '1';
+  if (answer == '2') {
+    if (filingStatus(program) != '2') return fail(program, MSG_NOT_FILING_JOINT);
+  } else if (answer != '1') {
+    return fail(program, MSG_INVALID_VALUE);
+  }
+  return formTypeChecks(program, formType, field, code);
+}
+
+int checkPreparerNumber(Program& program, int formType, FieldDescriptor& field,
+                        std::string_view code) {
+  upperCase(field, field.width);
+  const char* text = reinterpret_cast<const char*>(field.storage);
+  static constexpr const char* WORDS[] = {"APPLIED    ", "NRA        ", "DECEDENT   "};
+  bool word = false;
+  for (const char* w : WORDS) {
+    if (field.width >= 11 && std::memcmp(text, w, 11) == 0) word = true;
+  }
+  if (!word && !(field.width >= 10 && isBlank(text, 10))) {
+    for (int i = 0; i < field.width; ++i) {
+      char c = text[i];
+      if (c != ' ' && c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
+        return fail(program, MSG_INVALID_VALUE);
+      }
+    }
+  }
+  return formTypeChecks(program, formType, field, code);
+}
+
+}  // namespace
+
+bool dateRuleHolds(const char* text) {
+  if (std::memcmp(text, "See Stmt", 8) == 0) return true;
+  if (isBlank(text, 8)) return true;
+  if (twoCharacterValue(text) > 12) return false;
+  if (twoCharacterValue(text + 3) > 31) return false;
+  return twoCharacterValue(text + 6) >= 10;
+}
+
+int validateField(Program& program, int formType, int index) {
+  FieldDescriptor& field = program.screens.currentFields[index];
+  if (field.lineLabel == nullptr) return 1;
+  std::string_view code = field.lineLabel;
+  uint8_t* value = field.storage;
+  if (code == "EE") return checkJointAnswer(program, formType, field, code);
+  if (code == "mm") return storedShort(field) <= 12 ? 1 : fail(program, MSG_INVALID_VALUE);
+  if (code == "dd") return storedShort(field) <= 31 ? 1 : fail(program, MSG_INVALID_VALUE);
+  if (code == "MDY") {
+    return dateRuleHolds(reinterpret_cast<const char*>(value)) ? 1
+                                                                : fail(program, MSG_BAD_DATE);
+  }
+  if (code == "X") {
+    value[0] = static_cast<uint8_t>(std::toupper(value[0]));
+    return value[0] == ' ' || value[0] == 'X' || value[0] == '_' ? 1
+                                                                 : fail(program, MSG_INVALID_VALUE);
+  }
+  if (code == "T") {
+    char c = static_cast<char>(value[0]);
+    return c == ' ' || c == '1' || c == '2' || c == '3' || c == '_'
+               ? 1
+               : fail(program, MSG_INVALID_VALUE);
+  }
+  if (code == "P4") return checkPreparerNumber(program, formType, field, code);
+  return formTypeChecks(program, formType, field, code);
+}
+
+}  // namespace nytax

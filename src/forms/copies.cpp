@@ -1,0 +1,135 @@
+// The copies of the open return: forgetting them, blanking a copy, and bringing one copy
+// of a multi-copy type into the type's data area.
+#include <cstring>
+
+#include "forms/data_areas.h"
+#include "forms/field_kinds.h"
+#include "forms/form_copies.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+
+namespace nytax {
+namespace {
+
+constexpr int EARNINGS_CITY_TYPE = 5;
+constexpr int EARNINGS_YONKERS_TYPE = 6;
+constexpr int FILING_STATUS_OFFSET = 350;   // row 18 of both main forms
+constexpr int STATEMENT_TITLE_OFFSET = 41;  // T7:2, the statement's own title
+
+void blankField(const FieldDescriptor& field) {
+  if (field.storage == nullptr) return;
+  switch (kindLetterOf(field.kind)) {
+    case 'A':
+      std::memset(field.storage, ' ', field.width);
+      field.storage[field.width] = 0;
+      break;
+    case 'B':
+      field.storage[0] = ' ';
+      break;
+    case 'Y':
+      field.storage[0] = '_';
+      break;
+    case 'I':
+      std::memset(field.storage, 0, 2);
+      break;
+    default:
+      std::memset(field.storage, 0, 4);
+      break;
+  }
+}
+
+void clearEarningsEntries(Program& program) {
+  for (int n = 1; n <= program.formTypes[EARNINGS_CITY_TYPE].maxCopies; ++n) {
+    program.carry.setCityEarningsCode(n, ' ');
+    program.carry.setCityEarningsTax(n, 0);
+  }
+  for (int n = 1; n <= program.formTypes[EARNINGS_YONKERS_TYPE].maxCopies; ++n) {
+    program.carry.setYonkersEarningsCode(n, ' ');
+    program.carry.setYonkersEarningsTax(n, 0);
+  }
+}
+
+bool isCopyIndex(const Program& program, int index) {
+  return index >= 0 && index <= program.copies.lastCopyIndex && index < MAX_COPIES;
+}
+
+}  // namespace
+
+void clearReturn(Program& program) {
+  for (int t = 1; t < FORM_TYPE_COUNT; ++t) {
+    FormType& type = program.formTypes[t];
+    type.copyCount = 0;
+    type.firstCopy = 0;
+    type.lastCopy = 0;
+    type.residentCopy = 0;
+  }
+  clearEarningsEntries(program);
+  program.returnName.fill(0);
+  std::memset(program.returnName.data(), ' ', 8);
+  program.returnDescription.fill(0);
+  std::memset(program.returnDescription.data(), ' ', 25);
+}
+
+// Only while the type's own tables are resident: their fields' storage lies in the type's
+// data area, where another form's fields would not.
+void initCopyData(Program& program, int formType) {
+  ScreenTables& tables = program.screens;
+  if (formType == FORM_MAIN_SCREEN || tables.screenTablesType != formType) return;
+  const FormType& type = program.formTypes[formType];
+  uint8_t* status = fieldStatusOf(program, formType);
+  for (int i = 0; i <= type.lastField; ++i) {
+    status[i] = 0;
+    blankField(tables.formFields[i]);
+  }
+  if (isMainFormType(formType)) program.data.resident[FILING_STATUS_OFFSET] = '1';
+}
+
+// Both transfers are made even when the first fails, so the requested copy becomes the
+// resident one; the result is 1 only when every transfer succeeded.
+int switchResidentCopy(Program& program, int formType, int copyIndex) {
+  FormType& type = program.formTypes[formType];
+  if (type.maxCopies <= 1 || type.residentCopy == 0) {
+    type.residentCopy = static_cast<uint8_t>(copyIndex);
+    return 1;
+  }
+  if (type.residentCopy == copyIndex) return 1;
+  int result = writeCopyToWorkFile(program, type.residentCopy);
+  if (program.copies[copyIndex].workOffset == -1) {
+    initCopyData(program, formType);
+  } else if (!readCopyFromWorkFile(program, copyIndex)) {
+    result = 0;
+  }
+  type.residentCopy = static_cast<uint8_t>(copyIndex);
+  return result;
+}
+
+int nthCopyOfType(Program& program, int formType, int n) {
+  if (isMainFormType(formType)) return 0;
+  const FormType& type = program.formTypes[formType];
+  if (type.copyCount == 0) return -1;
+  int index = type.firstCopy;
+  for (int step = 1; step < n; ++step) {
+    index = program.copies[index].nextCopy;
+    if (!isCopyIndex(program, index)) return -1;
+  }
+  return index;
+}
+
+void onLeaveCopy(Program& program, int formType, int copyIndex) {
+  if (program.formTypes[formType].maxCopies <= 1) return;
+  FormCopy& copy = program.copies[copyIndex];
+  if (copy.formType != FORM_STATEMENT) return;
+  const uint8_t* title = program.data.paged.data() + STATEMENT_TITLE_OFFSET;
+  const size_t name = copy.copyName.size() - 1;
+  const void* end = std::memchr(title, 0, name);
+  const size_t length = end ? static_cast<const uint8_t*>(end) - title : name;
+  std::memset(copy.copyName.data(), ' ', name);
+  std::memcpy(copy.copyName.data(), title, length);
+  copy.copyName[name] = 0;
+}
+
+void onEnterCopy(Program& program, int formType, int copyIndex) {
+  if (formType == FORM_STATEMENT) setStatementHeading(program, copyIndex);
+}
+
+}  // namespace nytax

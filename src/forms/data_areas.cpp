@@ -1,0 +1,24 @@
+#include "forms/data_areas.h"
+
+#include "program.h"
+
+namespace nytax {
+
+bool isMainFormType(int formType) {
+  return formType == FORM_RESIDENT || formType == FORM_NONRESIDENT;
+}
+
+uint8_t* dataAreaOf(Program& program, int formType) {
+  return isMainFormType(formType) ? program.data.resident.data() : program.data.paged.data();
+}
+
+int dataAreaSize(int formType) {
+  return isMainFormType(formType) ? RESIDENT_AREA_SIZE : PAGED_AREA_SIZE;
+}
+
+uint8_t* fieldStatusOf(Program& program, int formType) {
+  const int owner = formType == FORM_NONRESIDENT ? FORM_RESIDENT : formType;
+  return program.data.fieldStatus[owner].data();
+}
+
+}  // namespace nytax

@@ -1,0 +1,40 @@
+#include "forms/field_kinds.h"
+
+#include "forms/screen_tables.h"
+
+namespace nytax {
+namespace {
+
+// Letters in code order: 'A' is 0 ... '@' is 8.
+constexpr char KIND_LETTERS[] = "ABYIN$%Z@";
+constexpr int KIND_LETTER_COUNT = sizeof(KIND_LETTERS) - 1;
+
+}  // namespace
+
+uint8_t kindCodeOfLetter(uint8_t letter) {
+  for (int code = 0; code < KIND_LETTER_COUNT; ++code) {
+    if (static_cast<uint8_t>(KIND_LETTERS[code]) == letter) return static_cast<uint8_t>(code);
+  }
+  return KIND_TEXT;
+}
+
+char kindLetterOf(uint8_t kind) {
+  const int code = kind & KIND_MASK;
+  return code <= KIND_MONEY_ZERO ? KIND_LETTERS[code] : '@';
+}
+
+int kindValueSize(uint8_t kind, uint8_t width) {
+  switch (kind & KIND_MASK) {
+    case KIND_TEXT:
+      return width + 1;
+    case KIND_CHARACTER:
+    case KIND_YES_NO:
+      return 1;
+    case KIND_SHORT:
+      return 2;
+    default:
+      return 4;
+  }
+}
+
+}  // namespace nytax

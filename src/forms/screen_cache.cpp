@@ -1,0 +1,153 @@
+// The screen cache: the tables of form types that are not resident, kept in the paging
+// block so that switching back to a form needs no disk access.
+//
+// A cached form takes one run of whole paragraphs: its used text pool, then its texts
+// (5 bytes each: row, column, style, pool offset), then its fields (9 bytes each: row,
+// column, kind, width, supporting type, label offset, storage offset). Offsets are 16-bit
+// little-endian, 0xFFFF standing for no label or no storage. A form field's storage is
+// always in its type's data area, so its offset from the area's start brings it back.
+#include <cstdint>
+#include <cstring>
+
+#include "forms/data_areas.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+
+namespace nytax {
+namespace {
+
+constexpr uint16_t NO_OFFSET = 0xFFFF;
+constexpr uint32_t PARAGRAPH = 16;
+
+void putOffset(uint8_t*& out, uint16_t value) {
+  *out++ = static_cast<uint8_t>(value & 0xFF);
+  *out++ = static_cast<uint8_t>(value >> 8);
+}
+
+uint16_t takeOffset(const uint8_t*& in) {
+  const uint16_t value = static_cast<uint16_t>(in[0] | (in[1] << 8));
+  in += 2;
+  return value;
+}
+
+// Offset of `pointer` within [base, base + size), or NO_OFFSET.
+uint16_t offsetIn(const void* pointer, const void* base, size_t size) {
+  const auto p = reinterpret_cast<uintptr_t>(pointer);
+  const auto b = reinterpret_cast<uintptr_t>(base);
+  if (pointer == nullptr || p < b || p >= b + size) return NO_OFFSET;
+  return static_cast<uint16_t>(p - b);
+}
+
+template <typename T>
+T* pointerAt(T* base, uint16_t offset) {
+  return offset == NO_OFFSET ? nullptr : base + offset;
+}
+
+// Bytes of the text pool in use: up to the terminator of the last text.
+uint16_t usedTextPool(const Program& program, const FormType& type) {
+  const ScreenTables& tables = program.screens;
+  const char* pool = tables.textPool.data();
+  const char* last = tables.formTexts[type.lastText].text;
+  const size_t start = last == nullptr ? 0 : static_cast<size_t>(last - pool);
+  const void* end = std::memchr(pool + start, '\0', TEXT_POOL_SIZE - start);
+  if (end == nullptr) return TEXT_POOL_SIZE;
+  return static_cast<uint16_t>(static_cast<const char*>(end) - pool + 1);
+}
+
+uint32_t cachedBytes(const FormType& type) {
+  return type.textPoolSize + (type.lastText + 1) * CACHED_TEXT_BYTES +
+         (type.lastField + 1) * CACHED_FIELD_BYTES;
+}
+
+// Gives the type its place at the cache's free part when there is room; the place stays
+// with the type for the whole run.
+void reservePlace(Program& program, FormType& type) {
+  DataAreas& data = program.data;
+  const uint32_t paragraphs = (cachedBytes(type) + PARAGRAPH - 1) / PARAGRAPH;
+  if (data.cacheFree < paragraphs) return;
+  if (data.cacheNext + paragraphs * PARAGRAPH > data.pagingBlock.size()) return;
+  const uint32_t texts = data.cacheNext + type.textPoolSize;
+  type.cachedTextPool = {true, data.cacheNext};
+  type.cachedTexts = {true, texts};
+  type.cachedFields = {true, texts + (type.lastText + 1) * CACHED_TEXT_BYTES};
+  data.cacheNext += paragraphs * PARAGRAPH;
+  data.cacheFree -= paragraphs;
+}
+
+void storeTexts(Program& program, const FormType& type, uint8_t* out) {
+  const ScreenTables& tables = program.screens;
+  for (int i = 0; i <= type.lastText; ++i) {
+    const ScreenText& text = tables.formTexts[i];
+    *out++ = text.row;
+    *out++ = text.column;
+    *out++ = text.style;
+    putOffset(out, offsetIn(text.text, tables.textPool.data(), TEXT_POOL_SIZE));
+  }
+}
+
+void storeFields(Program& program, int formType, const FormType& type, uint8_t* out) {
+  const ScreenTables& tables = program.screens;
+  const uint8_t* area = dataAreaOf(program, formType);
+  for (int i = 0; i <= type.lastField; ++i) {
+    const FieldDescriptor& field = tables.formFields[i];
+    *out++ = field.row;
+    *out++ = field.column;
+    *out++ = field.kind;
+    *out++ = field.width;
+    *out++ = field.supportType;
+    putOffset(out, offsetIn(field.lineLabel, tables.labelPool.data(), LABEL_POOL_SIZE));
+    putOffset(out, offsetIn(field.storage, area, dataAreaSize(formType)));
+  }
+}
+
+void loadTexts(Program& program, const FormType& type, const uint8_t* in) {
+  ScreenTables& tables = program.screens;
+  for (int i = 0; i <= type.lastText; ++i) {
+    ScreenText& text = tables.formTexts[i];
+    text.row = *in++;
+    text.column = *in++;
+    text.style = *in++;
+    text.text = pointerAt<const char>(tables.textPool.data(), takeOffset(in));
+  }
+}
+
+void loadFields(Program& program, int formType, const FormType& type, const uint8_t* in) {
+  ScreenTables& tables = program.screens;
+  uint8_t* area = dataAreaOf(program, formType);
+  for (int i = 0; i <= type.lastField; ++i) {
+    FieldDescriptor& field = tables.formFields[i];
+    field.row = *in++;
+    field.column = *in++;
+    field.kind = *in++;
+    field.width = *in++;
+    field.supportType = *in++;
+    field.lineLabel = pointerAt<const char>(tables.labelPool.data(), takeOffset(in));
+    field.storage = pointerAt(area, takeOffset(in));
+  }
+}
+
+}  // namespace
+
+void saveScreenToCache(Program& program, int formType) {
+  FormType& type = program.formTypes[formType];
+  type.textPoolSize = usedTextPool(program, type);
+  if (!type.cachedTextPool.valid) reservePlace(program, type);
+  if (!type.cachedTextPool.valid) return;
+  uint8_t* block = program.data.pagingBlock.data();
+  std::memcpy(block + type.cachedTextPool.offset, program.screens.textPool.data(),
+              type.textPoolSize);
+  storeTexts(program, type, block + type.cachedTexts.offset);
+  storeFields(program, formType, type, block + type.cachedFields.offset);
+}
+
+void restoreScreenFromCache(Program& program, int formType) {
+  const FormType& type = program.formTypes[formType];
+  if (!type.cachedTextPool.valid) return;
+  const uint8_t* block = program.data.pagingBlock.data();
+  std::memcpy(program.screens.textPool.data(), block + type.cachedTextPool.offset,
+              type.textPoolSize);
+  loadTexts(program, type, block + type.cachedTexts.offset);
+  loadFields(program, formType, type, block + type.cachedFields.offset);
+}
+
+}  // namespace nytax

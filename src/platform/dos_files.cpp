@@ -1,0 +1,359 @@
+#include "platform/dos_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "platform/dos_names.h"
+#include "platform/drive_map.h"
+
+#ifndef NYTAX_DATA_DIR
+#define NYTAX_DATA_DIR ""
+#endif
+
+namespace nytax::platform {
+namespace {
+
+// DOS gives handles 0 to 4 to the standard devices; with the usual FILES=20 the program
+// has handles 5 to 19.
+constexpr int FIRST_HANDLE = 5;
+constexpr int HANDLE_LIMIT = 20;
+constexpr uint32_t LARGEST_FREE_SPACE = 0x7FFFFFFF;
+
+struct OpenFile {
+  int descriptor = -1;
+  OpenMode mode = OpenMode::Read;
+};
+
+int errorFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+      return DOS_FILE_NOT_FOUND;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return DOS_PATH_NOT_FOUND;
+    case EMFILE:
+    case ENFILE:
+      return DOS_TOO_MANY_FILES;
+    default:
+      return DOS_ACCESS_DENIED;
+  }
+}
+
+int openFlags(OpenMode mode) {
+  switch (mode) {
+    case OpenMode::Read:
+      return O_RDONLY;
+    case OpenMode::Write:
+      return O_WRONLY;
+    case OpenMode::ReadWrite:
+      return O_RDWR;
+  }
+  return O_RDONLY;
+}
+
+bool isReadOnly(const struct stat& info) { return (info.st_mode & S_IWUSR) == 0; }
+
+uint16_t dosDate(const std::tm& local) {
+  if (local.tm_year < 80) return (1 << 5) | 1;  // 1 January 1980, the first DOS date
+  int year = std::min(local.tm_year - 80, 127);
+  return static_cast<uint16_t>((year << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+}
+
+uint16_t dosTime(const std::tm& local) {
+  if (local.tm_year < 80) return 0;
+  return static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) |
+                               (std::min(local.tm_sec, 59) / 2));
+}
+
+struct Listed {
+  std::string dosName;
+  struct stat info;
+};
+
+// The ordinary files of `folder` matching `pattern`, by DOS name, each name once.
+std::vector<Listed> listMatches(const std::filesystem::path& folder, const std::string& pattern,
+                                bool& unreadable) {
+  std::vector<Listed> found;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  unreadable = static_cast<bool>(error);
+  for (const auto& entry : entries) {
+    std::string name = entry.path().filename().string();
+    if (!isDosVisibleName(name)) continue;
+    Listed listed{upperAscii(name), {}};
+    if (!matchesDosPattern(pattern, listed.dosName)) continue;
+    if (::stat(entry.path().c_str(), &listed.info) != 0 || !S_ISREG(listed.info.st_mode)) {
+      continue;
+    }
+    found.push_back(listed);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Listed& a, const Listed& b) { return a.dosName < b.dosName; });
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](const Listed& a, const Listed& b) { return a.dosName == b.dosName; }),
+              found.end());
+  return found;
+}
+
+void fillFound(const Listed& listed, FindData& found) {
+  found.name = listed.dosName;
+  found.size = listed.info.st_size > static_cast<off_t>(UINT32_MAX)
+                   ? UINT32_MAX
+                   : static_cast<uint32_t>(listed.info.st_size);
+  std::tm local{};
+  time_t modified = listed.info.st_mtime;
+  localtime_r(&modified, &local);
+  found.dosDate = dosDate(local);
+  found.dosTime = dosTime(local);
+}
+
+}  // namespace
+
+struct DosFiles::Impl {
+  Impl(std::filesystem::path startFolder, Environment environment)
+      : drives(std::move(startFolder), environment), environment(environment) {}
+
+  DriveMap drives;
+  Environment environment;
+  std::vector<OpenFile> handles = std::vector<OpenFile>(HANDLE_LIMIT);
+
+  OpenFile* file(int handle) {
+    if (handle < FIRST_HANDLE || handle >= HANDLE_LIMIT) return nullptr;
+    OpenFile& open = handles[handle];
+    return open.descriptor < 0 ? nullptr : &open;
+  }
+
+  int freeHandle() const {
+    for (int h = FIRST_HANDLE; h < HANDLE_LIMIT; ++h) {
+      if (handles[h].descriptor < 0) return h;
+    }
+    return -1;
+  }
+
+  // Opens a host file into a new handle.
+  int attach(const std::filesystem::path& host, int flags, OpenMode mode, int& handle) {
+    int slot = freeHandle();
+    if (slot < 0) return DOS_TOO_MANY_FILES;
+    int descriptor = ::open(host.c_str(), flags | O_CLOEXEC, 0666);
+    if (descriptor < 0) return errorFromErrno(errno);
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+      ::close(descriptor);
+      return DOS_ACCESS_DENIED;
+    }
+    handles[slot] = {descriptor, mode};
+    handle = slot;
+    return DOS_OK;
+  }
+};
+
+DosFiles::DosFiles(std::filesystem::path startFolder,
+                   std::function<std::optional<std::string>(const std::string&)> environment)
+    : impl_(new Impl(std::move(startFolder), std::move(environment))) {}
+
+DosFiles::~DosFiles() {
+  for (OpenFile& open : impl_->handles) {
+    if (open.descriptor >= 0) ::close(open.descriptor);
+  }
+  delete impl_;
+}
+
+int DosFiles::hostPath(std::string_view dosPath, std::filesystem::path& out) {
+  ResolvedPath resolved;
+  int error = impl_->drives.resolve(dosPath, false, resolved);
+  if (error == DOS_DRIVE_NOT_READY) criticalErrorCode = 2;
+  if (error != DOS_OK) return error;
+  out = resolved.host;
+  return DOS_OK;
+}
+
+int DosFiles::open(std::string_view dosPath, OpenMode mode, int& handle) {
+  std::filesystem::path host;
+  if (int error = hostPath(dosPath, host); error != DOS_OK) return error;
+  return impl_->attach(host, openFlags(mode), mode, handle);
+}
+
+int DosFiles::create(std::string_view dosPath, int& handle) {
+  std::filesystem::path host;
+  if (int error = hostPath(dosPath, host); error != DOS_OK) return error;
+  struct stat info;
+  if (::stat(host.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || isReadOnly(info))) {
+    return DOS_ACCESS_DENIED;
+  }
+  return impl_->attach(host, O_RDWR | O_CREAT | O_TRUNC, OpenMode::ReadWrite, handle);
+}
+
+int DosFiles::read(int handle, void* buffer, uint32_t count, uint32_t& got) {
+  got = 0;
+  OpenFile* open = impl_->file(handle);
+  if (!open) return DOS_INVALID_HANDLE;
+  if (open->mode == OpenMode::Write) return DOS_ACCESS_DENIED;
+  auto* bytes = static_cast<char*>(buffer);
+  while (got < count) {
+    ssize_t n = ::read(open->descriptor, bytes + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return DOS_ACCESS_DENIED;
+    if (n == 0) break;
+    got += static_cast<uint32_t>(n);
+  }
+  return DOS_OK;
+}
+
+int DosFiles::write(int handle, const void* buffer, uint32_t count, uint32_t& written) {
+  written = 0;
+  OpenFile* open = impl_->file(handle);
+  if (!open) return DOS_INVALID_HANDLE;
+  if (open->mode == OpenMode::Read) return DOS_ACCESS_DENIED;
+  uint32_t allowed = count;
+  if (writeBudget) allowed = static_cast<uint32_t>(std::min<uint64_t>(count, *writeBudget));
+  const auto* bytes = static_cast<const char*>(buffer);
+  while (written < allowed) {
+    ssize_t n = ::write(open->descriptor, bytes + written, allowed - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // a full disk: DOS reports the short count, not an error
+    written += static_cast<uint32_t>(n);
+  }
+  if (writeBudget) *writeBudget -= written;
+  return DOS_OK;
+}
+
+int DosFiles::seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& position) {
+  OpenFile* open = impl_->file(handle);
+  if (!open) return DOS_INVALID_HANDLE;
+  int whence = origin == SeekOrigin::Start     ? SEEK_SET
+               : origin == SeekOrigin::Current ? SEEK_CUR
+                                               : SEEK_END;
+  off_t now = ::lseek(open->descriptor, offset, whence);
+  if (now < 0) return DOS_ACCESS_DENIED;
+  position = static_cast<uint32_t>(now);
+  return DOS_OK;
+}
+
+int DosFiles::close(int handle) {
+  OpenFile* open = impl_->file(handle);
+  if (!open) return DOS_INVALID_HANDLE;
+  ::close(open->descriptor);
+  *open = OpenFile{};
+  return DOS_OK;
+}
+
+int DosFiles::commit(int handle) {
+  OpenFile* open = impl_->file(handle);
+  if (!open) return DOS_INVALID_HANDLE;
+  return ::fsync(open->descriptor) == 0 ? DOS_OK : DOS_ACCESS_DENIED;
+}
+
+int DosFiles::remove(std::string_view dosPath) {
+  std::filesystem::path host;
+  if (int error = hostPath(dosPath, host); error != DOS_OK) return error;
+  struct stat info;
+  if (::stat(host.c_str(), &info) != 0) return DOS_FILE_NOT_FOUND;
+  if (S_ISDIR(info.st_mode) || isReadOnly(info)) return DOS_ACCESS_DENIED;
+  return ::unlink(host.c_str()) == 0 ? DOS_OK : errorFromErrno(errno);
+}
+
+int DosFiles::rename(std::string_view from, std::string_view to, bool replace) {
+  ResolvedPath source;
+  ResolvedPath target;
+  int error = impl_->drives.resolve(from, false, source);
+  if (error == DOS_OK) error = impl_->drives.resolve(to, false, target);
+  if (error == DOS_DRIVE_NOT_READY) criticalErrorCode = 2;
+  if (error != DOS_OK) return error;
+  struct stat info;
+  if (::stat(source.host.c_str(), &info) != 0) return DOS_FILE_NOT_FOUND;
+  if (S_ISDIR(info.st_mode)) return DOS_ACCESS_DENIED;
+  if (source.drive != target.drive) return DOS_NOT_SAME_DEVICE;
+  if (target.exists && !(replace && target.host != source.host)) {
+    // DOS refuses an existing target; a replace onto the file itself changes nothing.
+    return replace ? DOS_OK : DOS_ACCESS_DENIED;
+  }
+  if (target.exists && ::stat(target.host.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    return DOS_ACCESS_DENIED;
+  }
+  return std::rename(source.host.c_str(), target.host.c_str()) == 0 ? DOS_OK
+                                                                    : errorFromErrno(errno);
+}
+
+int DosFiles::getAttributes(std::string_view dosPath, uint8_t& attributes) {
+  std::filesystem::path host;
+  if (int error = hostPath(dosPath, host); error != DOS_OK) return error;
+  struct stat info;
+  if (::stat(host.c_str(), &info) != 0) return DOS_FILE_NOT_FOUND;
+  if (S_ISDIR(info.st_mode)) {
+    attributes = ATTRIBUTE_DIRECTORY;
+  } else {
+    attributes = ATTRIBUTE_ARCHIVE | (isReadOnly(info) ? ATTRIBUTE_READ_ONLY : 0);
+  }
+  return DOS_OK;
+}
+
+int DosFiles::findFirst(std::string_view dosPattern, FindData& found) {
+  ResolvedPath resolved;
+  int error = impl_->drives.resolve(dosPattern, true, resolved);
+  if (error == DOS_DRIVE_NOT_READY) criticalErrorCode = 2;
+  if (error != DOS_OK) return error;
+  found = FindData{};
+  found.folder = resolved.folder;
+  found.pattern = resolved.dosName;
+  return findNext(found);
+}
+
+int DosFiles::findNext(FindData& found) {
+  bool unreadable = false;
+  auto matches = listMatches(found.folder, found.pattern, unreadable);
+  if (unreadable) {
+    criticalErrorCode = 2;
+    return DOS_DRIVE_NOT_READY;
+  }
+  if (found.next >= matches.size()) return DOS_NO_MORE_FILES;
+  fillFound(matches[found.next], found);
+  ++found.next;
+  return DOS_OK;
+}
+
+int DosFiles::freeSpace(int drive, uint32_t& bytes) {
+  char letter = drive == 0 ? defaultDrive() : static_cast<char>('A' + drive - 1);
+  if (drive < 0 || drive > 26) return DOS_INVALID_DRIVE;
+  std::filesystem::path folder;
+  int error = impl_->drives.driveFolder(letter, folder);
+  if (error == DOS_DRIVE_NOT_READY) criticalErrorCode = 2;
+  if (error != DOS_OK) return error;
+  struct statvfs info;
+  if (::statvfs(folder.c_str(), &info) != 0) {
+    criticalErrorCode = 2;
+    return DOS_DRIVE_NOT_READY;
+  }
+  uint64_t free = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+  bytes = static_cast<uint32_t>(std::min<uint64_t>(free, LARGEST_FREE_SPACE));
+  return DOS_OK;
+}
+
+std::filesystem::path DosFiles::dataFolder() const {
+  if (impl_->environment) {
+    if (auto folder = impl_->environment("NYTAX89_DATA"); folder && !folder->empty()) {
+      return *folder;
+    }
+  }
+  return NYTAX_DATA_DIR;
+}
+
+int DosFiles::openDataFile(std::string_view name, int& handle) {
+  int error = open(std::string("C:") + std::string(name), OpenMode::Read, handle);
+  if (error != DOS_FILE_NOT_FOUND) return error;
+  std::string dosName;
+  if (normalizeDosName(name, false, dosName) != DOS_OK) return DOS_PATH_NOT_FOUND;
+  auto entry = findEntry(dataFolder(), dosName);
+  if (!entry) return DOS_FILE_NOT_FOUND;
+  return impl_->attach(*entry, O_RDONLY, OpenMode::Read, handle);
+}
+
+}  // namespace nytax::platform

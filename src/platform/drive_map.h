@@ -1,0 +1,52 @@
+#pragma once
+// Drive letters mapped to host folders, and DOS paths resolved to host paths.
+//
+// Drive C is the folder the program was started in; any other letter X is mapped by the
+// environment variable NYTAX89_DRIVE_X. Every drive's current folder is its root, so
+// "C:NAME" and "C:\NAME" name the same file. Both '\' and '/' separate folders, "." and
+// ".." work as in DOS (".." at the root is refused, so no path leaves its drive's
+// folder), and each component is looked up on the host without regard to case.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nytax::platform {
+
+using Environment = std::function<std::optional<std::string>(const std::string&)>;
+
+// A DOS path resolved on the host.
+struct ResolvedPath {
+  char drive = 'C';
+  std::filesystem::path folder;  // host folder holding the last component
+  std::string dosName;           // last component in DOS form (may hold wildcards)
+  std::filesystem::path host;    // existing entry matched regardless of case, else
+                                 // folder / dosName (the upper-case name to create)
+  bool exists = false;
+};
+
+class DriveMap {
+ public:
+  DriveMap(std::filesystem::path startFolder, Environment environment);
+
+  // The host folder of a drive letter (either case): DOS_OK, DOS_INVALID_DRIVE when
+  // the letter is not mapped, DOS_DRIVE_NOT_READY when its folder is missing or cannot
+  // be read.
+  int driveFolder(char letter, std::filesystem::path& out) const;
+
+  // Resolves `dosPath`. Errors: DOS_INVALID_DRIVE, DOS_DRIVE_NOT_READY, and
+  // DOS_PATH_NOT_FOUND for a refused name or a missing folder on the way.
+  int resolve(std::string_view dosPath, bool allowWildcards, ResolvedPath& out) const;
+
+ private:
+  std::filesystem::path startFolder_;
+  Environment environment_;
+};
+
+// The entry of `folder` whose name is `dosName` regardless of case (an exact match
+// preferred), or nothing.
+std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder,
+                                               const std::string& dosName);
+
+}  // namespace nytax::platform

@@ -1,0 +1,127 @@
+#include "platform/terminal_keyboard.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include <chrono>
+
+#include "platform/key_mapping.h"
+
+namespace nytax::platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kEsc = 27;
+
+// One event of the terminal: a character, a curses key code, or nothing in time.
+struct Event {
+  enum Kind { NONE, CHARACTER, CODE } kind = NONE;
+  int value = 0;
+};
+
+Event nextEvent(int timeoutMs) {
+  wtimeout(stdscr, timeoutMs);
+  wint_t value = 0;
+  int result = wget_wch(stdscr, &value);
+  if (result == OK) return {Event::CHARACTER, static_cast<int>(value)};
+  if (result == KEY_CODE_YES) return {Event::CODE, static_cast<int>(value)};
+  return {};
+}
+
+int millisecondsUntil(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+}  // namespace
+
+void defineMissingKeySequences() {
+  for (const KeySequence& entry : knownKeySequences()) {
+    if (key_defined(entry.sequence.c_str()) == 0) {
+      define_key(entry.sequence.c_str(), DEFINED_KEY_BASE + entry.dosKey);
+    }
+  }
+}
+
+std::optional<int> TerminalKeyboard::keyForCode(int code) {
+  if (code == KEY_RESIZE) {
+    onResize_();
+    return std::nullopt;
+  }
+  if (code > DEFINED_KEY_BASE) return code - DEFINED_KEY_BASE;
+  const char* name = keyname(code);
+  if (name == nullptr) return std::nullopt;
+  return dosKeyForKeyName(name);
+}
+
+// A sequence curses does not know arrives as Esc and its characters one by one. Its
+// characters are dropped, so that an unknown key does nothing rather than acting as Esc
+// followed by typing.
+void TerminalKeyboard::skipUnknownSequence(int introducer) {
+  if (introducer == 'O') {
+    nextEvent(0);
+    return;
+  }
+  for (;;) {
+    Event event = nextEvent(0);
+    if (event.kind != Event::CHARACTER) return;
+    if (event.value >= 0x40 && event.value <= 0x7E) return;  // the final character
+  }
+}
+
+// Esc alone answers at once (after the short escape delay curses waits for the rest of a
+// sequence). A character that arrived together with it is Alt held with that character.
+std::optional<int> TerminalKeyboard::afterEscape() {
+  Event next = nextEvent(0);
+  if (next.kind == Event::NONE) return kEsc;
+  if (next.kind == Event::CHARACTER) {
+    if (next.value == '[' || next.value == 'O') {
+      skipUnknownSequence(next.value);
+      return std::nullopt;
+    }
+    if (auto alt = dosKeyForAltCharacter(static_cast<char32_t>(next.value))) return alt;
+    if (auto key = dosKeyForCharacter(static_cast<char32_t>(next.value))) pending_.push_back(*key);
+    return kEsc;
+  }
+  if (auto key = keyForCode(next.value)) pending_.push_back(*key);
+  return kEsc;
+}
+
+std::optional<int> TerminalKeyboard::readEvent(int timeoutMs) {
+  Event event = nextEvent(timeoutMs);
+  switch (event.kind) {
+    case Event::NONE:
+      return std::nullopt;
+    case Event::CODE:
+      return keyForCode(event.value);
+    case Event::CHARACTER:
+      if (event.value == kEsc) return afterEscape();
+      return dosKeyForCharacter(static_cast<char32_t>(event.value));
+  }
+  return std::nullopt;
+}
+
+std::optional<int> TerminalKeyboard::read(int timeoutMs) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    if (!pending_.empty()) {
+      int key = pending_.front();
+      pending_.pop_front();
+      return key;
+    }
+    int wait = timeoutMs < 0 ? -1 : millisecondsUntil(deadline);
+    if (auto key = readEvent(wait)) return key;
+    if (timeoutMs >= 0 && Clock::now() >= deadline && pending_.empty()) return std::nullopt;
+  }
+}
+
+bool TerminalKeyboard::waitUntilWaiting(int timeoutMs) {
+  if (!pending_.empty()) return true;
+  auto key = read(timeoutMs);
+  if (!key) return false;
+  pending_.push_front(*key);
+  return true;
+}
+
+}  // namespace nytax::platform

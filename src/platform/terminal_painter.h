@@ -1,0 +1,38 @@
+#pragma once
+// Draws the video buffer on the curses screen. It keeps a copy of what the terminal shows,
+// so that a call sends only the cells that changed, and the last buffer it was given, so
+// that a resized terminal can be painted again in full.
+#include <array>
+
+#include "platform/colour_map.h"
+#include "platform/video.h"
+
+namespace nytax::platform {
+
+class TerminalPainter {
+ public:
+  // After curses has started (and its colours, when the depth is not monochrome).
+  TerminalPainter(ColourDepth depth, int pairs);
+
+  void present(const Video& video);
+
+  // The terminal changed size: everything is drawn again (or the notice, while it is
+  // smaller than the PC screen).
+  void repaint();
+
+ private:
+  void definePairs() const;
+  bool terminalFits() const;
+  void showTooSmallNotice();
+  void drawCell(int row, int column, Cell cell) const;
+  void placeCursor(const Video& video);
+
+  ColourDepth depth_;
+  std::array<CellStyle, 256> styles_{};
+  Video last_;
+  std::array<std::array<Cell, SCREEN_COLUMNS>, SCREEN_ROWS> shown_{};
+  bool shownValid_ = false;
+  int cursorMode_ = -1;  // the last curs_set() value
+};
+
+}  // namespace nytax::platform

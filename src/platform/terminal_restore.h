@@ -1,0 +1,19 @@
+#pragma once
+// Putting the terminal back however the program ends: at a normal end, after a fatal
+// error, on SIGINT, SIGTERM or SIGHUP (the program then ends with 128 + the signal
+// number) and on a crash (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, which then take their course).
+
+namespace nytax::platform {
+
+// Remembers the terminal modes as the user had them; called before the screen is set up.
+void rememberTerminalModes();
+
+// Installs the signal handlers and the exit hook; called after the screen is set up,
+// because curses installs handlers of its own when it starts.
+void installTerminalRestore();
+
+// Leaves the full screen and puts the remembered modes back. Safe to call more than once
+// and when the screen was never set up.
+void restoreTerminal();
+
+}  // namespace nytax::platform

@@ -1,0 +1,23 @@
+#pragma once
+// The field records of a return file: which fields get one, and the value bytes by kind.
+#include <cstdint>
+
+#include "forms/screen_tables.h"
+
+namespace nytax {
+struct Program;
+
+// Whether the field holds the value a new copy starts with: a text with at least `width`
+// spaces, a blank character, "_" for yes/no, or zero.
+bool isInitialValue(const FieldDescriptor& field);
+
+// Bytes of a field's value in its record and in storage: width + 1 for a text, 1, 2 or 4
+// for the other kinds.
+int fieldValueBytes(const FieldDescriptor& field);
+
+// Writes the record of field `fieldNumber` of the current copy, in one write, when the
+// field is not at its initial value or its status byte is set. 1 when written or not
+// needed, 0 on a short write.
+int writeFieldRecord(Program& program, int handle, int fieldNumber);
+
+}  // namespace nytax

@@ -1,0 +1,120 @@
+#include "returns/return_file.h"
+
+#include <cstring>
+
+#include "program.h"
+
+namespace nytax {
+namespace {
+
+constexpr int COPY_LINE_LABEL = 6;
+constexpr int COPY_NEXT_COPY = 10;
+constexpr int COPY_DEPTH = 12;
+constexpr int COPY_NAME = 13;
+constexpr int COPY_FIRST_CHILD = 34;
+constexpr int COPY_PREV_SIBLING = 36;
+constexpr int COPY_NEXT_SIBLING = 38;
+constexpr int COPY_WORK_OFFSET = 40;
+
+void putTwoDigits(uint8_t* at, int value) {
+  at[0] = static_cast<uint8_t>('0' + value / 10 % 10);
+  at[1] = static_cast<uint8_t>('0' + value % 10);
+}
+
+}  // namespace
+
+void putUint16(uint8_t* at, uint16_t value) {
+  at[0] = static_cast<uint8_t>(value);
+  at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+uint16_t getUint16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | (at[1] << 8)); }
+
+void putUint32(uint8_t* at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint32_t getUint32(const uint8_t* at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | at[i];
+  return value;
+}
+
+void encodeFormCopy(const FormCopy& copy, uint8_t* out) {
+  out[0] = copy.formType;
+  out[1] = copy.copyNumber;
+  out[2] = copy.parentType;
+  out[3] = copy.parentCopyNumber;
+  out[4] = copy.parentField;
+  out[5] = copy.secondParentField;
+  std::memcpy(out + COPY_LINE_LABEL, copy.lineLabel.data(), copy.lineLabel.size());
+  putUint16(out + COPY_NEXT_COPY, static_cast<uint16_t>(copy.nextCopy));
+  out[COPY_DEPTH] = copy.depth;
+  std::memcpy(out + COPY_NAME, copy.copyName.data(), copy.copyName.size());
+  putUint16(out + COPY_FIRST_CHILD, static_cast<uint16_t>(copy.firstChild));
+  putUint16(out + COPY_PREV_SIBLING, static_cast<uint16_t>(copy.prevSibling));
+  putUint16(out + COPY_NEXT_SIBLING, static_cast<uint16_t>(copy.nextSibling));
+  putUint32(out + COPY_WORK_OFFSET, static_cast<uint32_t>(copy.workOffset));
+}
+
+FormCopy decodeFormCopy(const uint8_t* in) {
+  FormCopy copy;
+  copy.formType = in[0];
+  copy.copyNumber = in[1];
+  copy.parentType = in[2];
+  copy.parentCopyNumber = in[3];
+  copy.parentField = in[4];
+  copy.secondParentField = in[5];
+  std::memcpy(copy.lineLabel.data(), in + COPY_LINE_LABEL, copy.lineLabel.size());
+  copy.nextCopy = static_cast<int16_t>(getUint16(in + COPY_NEXT_COPY));
+  copy.depth = in[COPY_DEPTH];
+  std::memcpy(copy.copyName.data(), in + COPY_NAME, copy.copyName.size());
+  copy.firstChild = static_cast<int16_t>(getUint16(in + COPY_FIRST_CHILD));
+  copy.prevSibling = static_cast<int16_t>(getUint16(in + COPY_PREV_SIBLING));
+  copy.nextSibling = static_cast<int16_t>(getUint16(in + COPY_NEXT_SIBLING));
+  copy.workOffset = static_cast<int32_t>(getUint32(in + COPY_WORK_OFFSET));
+  return copy;
+}
+
+std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(Program& program) {
+  std::array<uint8_t, HEADER_RECORD_LENGTH> record{};
+  putUint16(record.data(), HEADER_RECORD_LENGTH);
+  record[2] = RECORD_HEADER;
+  const platform::DateTime now = program.platform.console.now();
+  uint8_t* date = record.data() + HEADER_DATE;
+  putTwoDigits(date, now.month);
+  date[2] = '/';
+  putTwoDigits(date + 3, now.day);
+  date[5] = '/';
+  putTwoDigits(date + 6, now.year % 100);
+  uint8_t* time = record.data() + HEADER_TIME;
+  putTwoDigits(time, now.hour);
+  time[2] = ':';
+  putTwoDigits(time + 3, now.minute);
+  std::memcpy(record.data() + HEADER_DESCRIPTION, program.returnDescription.data(),
+              DESCRIPTION_LENGTH);
+  return record;
+}
+
+ReturnRecordReader::Result ReturnRecordReader::next() {
+  platform::DosFiles& files = program_.files();
+  uint8_t lengthBytes[2];
+  uint32_t got = 0;
+  if (files.read(handle_, lengthBytes, 2, got) != platform::DOS_OK) return Result::Damaged;
+  if (got < 2) return Result::End;
+  const int bodySize = getUint16(lengthBytes) - 2;
+  if (bodySize < 1 || bodySize > RECORD_BUFFER_SIZE) return Result::Damaged;
+  if (files.read(handle_, body_.data(), bodySize, got) != platform::DOS_OK ||
+      got != static_cast<uint32_t>(bodySize)) {
+    return Result::Damaged;
+  }
+  bodySize_ = bodySize;
+  return Result::Record;
+}
+
+bool ReturnRecordReader::readTrailing(uint8_t* out, uint32_t count) {
+  uint32_t got = 0;
+  return program_.files().read(handle_, out, count, got) == platform::DOS_OK && got == count;
+}
+
+}  // namespace nytax

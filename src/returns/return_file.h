@@ -1,0 +1,76 @@
+#pragma once
+// The return file: a plain sequence of records with no file header and no end marker.
+// Each record starts with its length (16-bit little-endian, counting the whole record)
+// and its type byte. The carry record is the one exception: its length says 3 and the
+// 94 bytes of the carry block follow uncounted. The same framing is used by the federal
+// return files read for priming.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "forms/form_copy.h"
+
+namespace nytax {
+struct Program;
+
+// The largest record body (type byte and payload) a reader accepts.
+constexpr int RECORD_BUFFER_SIZE = 256;
+
+constexpr uint8_t RECORD_HEADER = 'H';
+constexpr uint8_t RECORD_CARRY = 'S';
+constexpr uint8_t RECORD_COPY = 'F';
+constexpr uint8_t RECORD_FIELD = 'D';
+constexpr uint8_t RECORD_END = 'E';
+
+constexpr int HEADER_RECORD_LENGTH = 41;
+constexpr int CARRY_RECORD_LENGTH = 3;
+constexpr int COPY_RECORD_LENGTH = 3 + FORM_COPY_BYTES;
+constexpr int FIELD_RECORD_HEAD = 7;  // length, type, field number, kind, status
+
+// Places in the header record.
+constexpr int HEADER_DATE = 3;         // "mm/dd/yy"
+constexpr int HEADER_TIME = 11;        // "hh:mm"
+constexpr int HEADER_DESCRIPTION = 16;  // 25 bytes
+constexpr int DATE_LENGTH = 8;
+constexpr int TIME_LENGTH = 5;
+constexpr int DESCRIPTION_LENGTH = 25;
+
+// Little-endian accessors for record bytes.
+void putUint16(uint8_t* at, uint16_t value);
+uint16_t getUint16(const uint8_t* at);
+void putUint32(uint8_t* at, uint32_t value);
+uint32_t getUint32(const uint8_t* at);
+
+// A FormCopy in its 44-byte file form, field by field in table order.
+void encodeFormCopy(const FormCopy& copy, uint8_t* out);
+FormCopy decodeFormCopy(const uint8_t* in);
+
+// The 41-byte header record of a return saved now: the clock's date and time and the
+// return's description.
+std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(Program& program);
+
+// Reads the records of an open file one by one. `body` holds the type byte and payload.
+class ReturnRecordReader {
+ public:
+  enum class Result { Record, End, Damaged };
+
+  ReturnRecordReader(Program& program, int handle) : program_(program), handle_(handle) {}
+
+  // The next record: End when fewer than 2 bytes are left, Damaged when the length is
+  // out of range or the body cannot be read whole.
+  Result next();
+  // Reads `count` bytes that follow the record outside its length (the carry block).
+  bool readTrailing(uint8_t* out, uint32_t count);
+
+  uint8_t type() const { return body_[0]; }
+  const uint8_t* payload() const { return body_.data() + 1; }
+  int payloadSize() const { return bodySize_ - 1; }
+
+ private:
+  Program& program_;
+  int handle_;
+  std::array<uint8_t, RECORD_BUFFER_SIZE> body_{};
+  int bodySize_ = 0;
+};
+
+}  // namespace nytax

@@ -1,0 +1,225 @@
+#include "returns/return_loader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "forms/data_areas.h"
+#include "forms/form_copies.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "returns/field_record.h"
+#include "returns/return_file.h"
+#include "ui/messages.h"
+
+namespace nytax {
+namespace {
+
+constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
+constexpr int MESSAGE_TEMP_FILE_ERROR = 19;
+constexpr int MESSAGE_ERROR_LOADING = 28;
+constexpr int HEADER_PAYLOAD_DESCRIPTION = HEADER_DESCRIPTION - 3;
+constexpr int FIELD_PAYLOAD_HEAD = FIELD_RECORD_HEAD - 3;
+constexpr int LAST_COPY_FORM_TYPE = 13;
+
+struct Loader {
+  Program& program;
+  ReturnRecordReader reader;
+  int error = 0;
+  int copiesRead = 0;
+  bool tablesCurrent = false;  // the last copy's screen tables are the current ones
+  int highestAttachedCopy = 0;
+
+  void note(int message) {
+    if (error == 0) error = message;
+  }
+  void readHeader();
+  void readCarry();
+  void readCopy();
+  void readField();
+};
+
+void Loader::readHeader() {
+  if (reader.payloadSize() < HEADER_PAYLOAD_DESCRIPTION + DESCRIPTION_LENGTH) {
+    note(MESSAGE_ERROR_LOADING);
+    return;
+  }
+  const uint8_t* text = reader.payload() + HEADER_PAYLOAD_DESCRIPTION;
+  auto& description = program.returnDescription;
+  description.fill(0);
+  for (int i = 0; i < DESCRIPTION_LENGTH && text[i] != 0; ++i) {
+    description[i] = static_cast<char>(text[i]);
+  }
+}
+
+void Loader::readCarry() {
+  CarryBlock carry;
+  if (!reader.readTrailing(carry.bytes.data(), CARRY_BLOCK_SIZE)) {
+    note(MESSAGE_ERROR_LOADING);
+    return;
+  }
+  program.carry = carry;
+}
+
+bool isAcceptedCopyType(int index, int formType) {
+  const bool main = formType == FORM_RESIDENT || formType == FORM_NONRESIDENT;
+  if (formType < 1 || formType > LAST_COPY_FORM_TYPE) return false;
+  return index == 0 ? main : !main;
+}
+
+void Loader::readCopy() {
+  const int i = program.copies.lastCopyIndex;
+  if (reader.payloadSize() < FORM_COPY_BYTES || copiesRead >= MAX_COPIES) {
+    note(MESSAGE_ERROR_LOADING);
+    return;
+  }
+  FormCopy copy = decodeFormCopy(reader.payload());
+  if (!isAcceptedCopyType(i, copy.formType)) {
+    note(MESSAGE_ERROR_LOADING);
+    return;
+  }
+  copy.workOffset = -1;
+  program.copies[i] = copy;
+  const int t = copy.formType;
+  tablesCurrent = loadScreenDefinition(program, t) != 0;
+  if (!tablesCurrent) note(MESSAGE_ERROR_LOADING);
+  FormType& type = program.formTypes[t];
+  if (t != FORM_RESIDENT && t != FORM_NONRESIDENT) ++type.copyCount;
+  if (type.firstCopy == 0) {
+    type.firstCopy = static_cast<uint8_t>(i);
+  } else if (!writeCopyToWorkFile(program, type.lastCopy)) {
+    note(MESSAGE_TEMP_FILE_ERROR);
+  }
+  initCopyData(program, t);
+  type.lastCopy = static_cast<uint8_t>(i);
+  type.residentCopy = static_cast<uint8_t>(i);
+  ++program.copies.lastCopyIndex;
+  ++copiesRead;
+}
+
+void Loader::readField() {
+  if (copiesRead == 0 || !tablesCurrent || reader.payloadSize() < FIELD_PAYLOAD_HEAD) {
+    note(MESSAGE_ERROR_LOADING);
+    return;
+  }
+  const uint8_t* payload = reader.payload();
+  const int fieldNumber = getUint16(payload);
+  const uint8_t kind = payload[2];
+  const uint8_t status = payload[3];
+  const int valueBytes = reader.payloadSize() - FIELD_PAYLOAD_HEAD;
+  const int formType = program.copies[program.copies.lastCopyIndex - 1].formType;
+  if (fieldNumber > program.formTypes[formType].lastField ||
+      fieldNumber >= FORM_FIELD_CAPACITY) {
+    note(MESSAGE_ERROR_LOADING);
+    return;
+  }
+  FieldDescriptor& field = program.screens.currentFields[fieldNumber];
+  if (((field.kind ^ kind) & 0x7F) != 0 || valueBytes > fieldValueBytes(field) ||
+      (valueBytes > 0 && field.storage == nullptr) ||
+      (status & STATUS_COPY_MASK) >= MAX_COPIES) {
+    note(MESSAGE_ERROR_LOADING);
+    return;
+  }
+  highestAttachedCopy = std::max(highestAttachedCopy, status & STATUS_COPY_MASK);
+  program.screens.currentFieldStatus[fieldNumber] = status;
+  field.kind = kind;
+  const uint8_t code = field.kind & KIND_MASK;
+  const int stored = code == KIND_CHARACTER || code == KIND_YES_NO
+                         ? std::min(valueBytes, 1)
+                         : valueBytes;
+  if (stored > 0) std::memcpy(field.storage, payload + FIELD_PAYLOAD_HEAD, stored);
+}
+
+bool isLink(int link, int last) { return link >= -1 && link <= last; }
+
+// Every copy link must name one of the copies read; a link that does not is cut, so that
+// what stays in memory never leads outside the table.
+bool keepLinksInside(Program& program) {
+  const int last = program.copies.lastCopyIndex;
+  bool inside = true;
+  for (int i = 0; i <= last; ++i) {
+    FormCopy& copy = program.copies[i];
+    if (copy.nextCopy < 0 || copy.nextCopy > last) {
+      copy.nextCopy = static_cast<int16_t>(i);
+      inside = false;
+    }
+    for (int16_t* link : {&copy.firstChild, &copy.prevSibling, &copy.nextSibling}) {
+      if (!isLink(*link, last)) {
+        *link = -1;
+        inside = false;
+      }
+    }
+  }
+  return inside;
+}
+
+void forgetCopies(Program& program) {
+  for (int t = 1; t < FORM_TYPE_COUNT; ++t) {
+    FormType& type = program.formTypes[t];
+    type.copyCount = 0;
+    type.firstCopy = 0;
+    type.lastCopy = 0;
+    type.residentCopy = 0;
+  }
+  program.copies.lastCopyIndex = 0;
+}
+
+void readRecords(Loader& loader) {
+  while (loader.error == 0) {
+    const auto result = loader.reader.next();
+    if (result == ReturnRecordReader::Result::End) return;
+    if (result == ReturnRecordReader::Result::Damaged) {
+      loader.note(MESSAGE_ERROR_LOADING);
+      return;
+    }
+    switch (loader.reader.type()) {
+      case RECORD_HEADER:
+        loader.readHeader();
+        break;
+      case RECORD_CARRY:
+        loader.readCarry();
+        break;
+      case RECORD_COPY:
+        loader.readCopy();
+        break;
+      case RECORD_END:
+        break;
+      default:
+        loader.readField();
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+int loadReturnFile(Program& program, std::string_view path) {
+  forgetCopies(program);
+  platform::DosFiles& files = program.files();
+  int handle = -1;
+  if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
+    showMessage(program, MESSAGE_DISK_DRIVE_ERROR);
+    return 0;
+  }
+  Loader loader{program, ReturnRecordReader(program, handle)};
+  readRecords(loader);
+  if (program.copies.lastCopyIndex > 0) --program.copies.lastCopyIndex;
+  files.close(handle);
+  if (loader.copiesRead == 0) {
+    loader.note(MESSAGE_ERROR_LOADING);
+  } else if (!keepLinksInside(program) || loader.highestAttachedCopy > program.copies.lastCopyIndex) {
+    loader.note(MESSAGE_ERROR_LOADING);
+  }
+  if (loader.error == 0) return 1;
+  showMessage(program, loader.error);
+  return 0;
+}
+
+int loadReturn(Program& program) {
+  const std::string path = buildPath(
+      std::string_view(program.options.returnsPath.data(), program.options.returnsPath.size()),
+      std::string_view(program.returnName.data(), program.returnName.size()), ".NY9");
+  return loadReturnFile(program, path);
+}
+
+}  // namespace nytax

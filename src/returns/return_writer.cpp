@@ -1,0 +1,104 @@
+#include "returns/return_writer.h"
+
+#include <array>
+
+#include "forms/form_copies.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "returns/field_record.h"
+#include "returns/return_file.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace nytax {
+namespace {
+
+constexpr int MESSAGE_DISK_FULL = 5;
+constexpr int MESSAGE_INVALID_FILENAME = 6;
+constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
+constexpr int MESSAGE_CANT_WRITE_RETURN = 11;
+constexpr int MESSAGE_ERROR_LOADING = 28;
+constexpr int PROGRESS_COLUMN = 3;
+
+// The message of the first failure, 0 while none.
+struct Writer {
+  Program& program;
+  int handle;
+  int failure = 0;
+
+  bool write(const void* bytes, uint32_t count) {
+    if (failure != 0) return false;
+    uint32_t written = 0;
+    program.files().write(handle, bytes, count, written);
+    if (written != count) failure = MESSAGE_DISK_FULL;
+    return failure == 0;
+  }
+};
+
+void showSavingProgress(Program& program) {
+  program.screen.currentAttribute = attribute(program, ATTR_MESSAGE) | BRIGHT;
+  putText(program, STATUS_ROW, PROGRESS_COLUMN, "Saving tax return...");
+  flushScreen(program);
+}
+
+void writeCarryRecord(Writer& writer) {
+  uint8_t length[2];
+  putUint16(length, CARRY_RECORD_LENGTH);
+  const uint8_t type = RECORD_CARRY;
+  writer.write(length, 2);
+  writer.write(&type, 1);
+  writer.write(writer.program.carry.bytes.data(), CARRY_BLOCK_SIZE);
+}
+
+void writeCopy(Writer& writer, int index) {
+  Program& program = writer.program;
+  std::array<uint8_t, COPY_RECORD_LENGTH> record{};
+  putUint16(record.data(), COPY_RECORD_LENGTH);
+  record[2] = RECORD_COPY;
+  encodeFormCopy(program.copies[index], record.data() + 3);
+  if (!writer.write(record.data(), record.size())) return;
+  const int formType = program.copies[index].formType;
+  if (!loadScreenDefinition(program, formType)) {
+    writer.failure = MESSAGE_CANT_WRITE_RETURN;
+    return;
+  }
+  if (!switchResidentCopy(program, formType, index)) {
+    writer.failure = MESSAGE_ERROR_LOADING;
+    return;
+  }
+  for (int field = 0; field <= program.formTypes[formType].lastField; ++field) {
+    if (!writeFieldRecord(program, writer.handle, field)) {
+      writer.failure = MESSAGE_DISK_FULL;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int writeReturnFile(Program& program, std::string_view path) {
+  platform::DosFiles& files = program.files();
+  files.criticalErrorCode = 255;
+  int handle = -1;
+  if (files.create(path, handle) != platform::DOS_OK) {
+    showMessage(program, files.criticalErrorCode != 255 ? MESSAGE_DISK_DRIVE_ERROR
+                                                        : MESSAGE_INVALID_FILENAME);
+    return 0;
+  }
+  showSavingProgress(program);
+  Writer writer{program, handle};
+  const auto header = buildHeaderRecord(program);
+  writer.write(header.data(), header.size());
+  writeCarryRecord(writer);
+  for (int index = 0; index <= program.copies.lastCopyIndex && writer.failure == 0; ++index) {
+    writeCopy(writer, index);
+  }
+  if (writer.failure == 0 && files.commit(handle) != platform::DOS_OK) {
+    writer.failure = MESSAGE_DISK_FULL;
+  }
+  files.close(handle);
+  if (writer.failure != 0) showMessage(program, writer.failure);
+  return writer.failure == 0 ? 1 : 0;
+}
+
+}  // namespace nytax

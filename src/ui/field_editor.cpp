@@ -1,0 +1,202 @@
+#include "ui/field_editor.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "forms/decimal_text.h"
+#include "program.h"
+#include "ui/field_value.h"
+#include "ui/formatting.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace nytax {
+
+namespace {
+
+// The field being edited, its text as the screen shows it and the cursor position in it.
+struct Edit {
+  const FieldDescriptor& field;
+  char kind;
+  int width;
+  char buffer[256];
+  int position = 0;
+  bool touched = false;
+};
+
+void showBuffer(Program& program, const Edit& edit, uint8_t value) {
+  const FieldDescriptor& f = edit.field;
+  program.screen.currentAttribute = value;
+  putChar(program, f.row, f.column - 1, ' ');
+  putText(program, f.row, f.column, edit.buffer);
+  putChar(program, f.row, f.column + edit.width, ' ');
+}
+
+void readBufferFromScreen(Program& program, Edit& edit) {
+  for (int j = 0; j < edit.width; ++j) {
+    edit.buffer[j] =
+        static_cast<char>(readScreenChar(program, edit.field.row, edit.field.column + j));
+  }
+  edit.buffer[edit.width] = '\0';
+}
+
+void showEditing(Program& program, const Edit& edit) {
+  setCursorVisible(program, false);
+  showBuffer(program, edit, ATTR_EDIT);
+  moveCursor(program, edit.field.row, edit.field.column + edit.position);
+  setCursorVisible(program, true);
+}
+
+void clearPendingMessage(Program& program) {
+  setCursorVisible(program, false);
+  clearMessageArea(program);
+  program.ui.messagePending = false;
+  setCursorVisible(program, true);
+}
+
+// The character that typing `key` puts into a field of this kind, or 0 when the kind
+// refuses it.
+char acceptedCharacter(char kind, KeyClass keyClass, KeyCode key) {
+  const char c = static_cast<char>(key);
+  if (kind == 'Y') {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper == 'Y' || upper == 'N' ? upper : 0;
+  }
+  if (keyClass == KeyClass::DIGIT) return c;
+  if (kind == 'A' || kind == 'B') return c;
+  if ((kind == '$' || kind == 'Z') && (c == '$' || c == '.' || c == '-')) return c;
+  if ((kind == '%' || kind == '@') && c == '.') return c;
+  return 0;
+}
+
+// Puts a typed character at the cursor; true when it filled the field's last position.
+bool typeCharacter(Program& program, Edit& edit, char c) {
+  edit.touched = true;
+  if (edit.position == 0) std::memset(edit.buffer, ' ', static_cast<size_t>(edit.width));
+  char* at = edit.buffer + edit.position;
+  if (program.ui.insertMode) {
+    std::memmove(at + 1, at, static_cast<size_t>(edit.width - edit.position - 1));
+  }
+  *at = c;
+  if (edit.position == edit.width - 1) return true;
+  ++edit.position;
+  return false;
+}
+
+void applyEditKey(Program& program, Edit& edit, KeyCode key) {
+  const int w = edit.width;
+  int& p = edit.position;
+  switch (key) {
+    case keys::BACKSPACE:
+      if (p > 0) --p;
+      edit.buffer[p] = ' ';
+      break;
+    case keys::LEFT:
+      if (p > 0) --p;
+      break;
+    case keys::RIGHT:
+      if (p < w - 1) ++p;
+      break;
+    case keys::INS:
+      program.ui.insertMode = !program.ui.insertMode;
+      showInsertIndicator(program, program.ui.insertMode);
+      break;
+    case keys::DEL:
+      std::memmove(edit.buffer + p, edit.buffer + p + 1, static_cast<size_t>(w - p - 1));
+      edit.buffer[w - 1] = ' ';
+      break;
+    case keys::CTRL_END:
+      std::memset(edit.buffer + p, ' ', static_cast<size_t>(w - p));
+      break;
+    default:
+      beep(program);
+      return;
+  }
+  edit.touched = true;
+}
+
+// Handles a key that neither ends the edit nor moves; true when typing filled the field.
+bool handleKey(Program& program, Edit& edit, int fieldIndex, KeyClass keyClass, KeyCode key) {
+  const uint8_t status = program.screens.currentFieldStatus[fieldIndex];
+  if (status >= 1 && status <= STATUS_COPY_MASK) {
+    showMessage(program, MESSAGE_SUPPORTING_FORM_PRESENT);
+    return false;
+  }
+  if (edit.width == 0) return false;
+  if (keyClass == KeyClass::EDIT) {
+    applyEditKey(program, edit, key);
+    return false;
+  }
+  const char c = acceptedCharacter(edit.kind, keyClass, key);
+  if (c == 0) {
+    beep(program);
+    return false;
+  }
+  return typeCharacter(program, edit, c);
+}
+
+// Turns the edited text into the field's value. The buffer is converted in place, so the
+// field then shows the text as stored.
+void storeBuffer(Program& program, Edit& edit) {
+  const FieldDescriptor& f = edit.field;
+  char* text = edit.buffer;
+  switch (edit.kind) {
+    case 'A':
+      // The underscores of the display are fill, never data.
+      for (int j = edit.width - 1; j >= 0 && (text[j] == '_' || text[j] == ' '); --j) {
+        text[j] = ' ';
+      }
+      writeFieldText(f, text);
+      break;
+    case 'B':
+    case 'Y':
+      if (f.storage != nullptr) f.storage[0] = static_cast<uint8_t>(text[0]);
+      break;
+    case 'I':
+      rightJustify(text);
+      writeFieldShort(f, static_cast<int16_t>(decimalValue(text)));
+      break;
+    case 'N':
+      rightJustify(text);
+      writeFieldLong(f, parseAmount(text, 'N'));
+      break;
+    default:
+      normaliseMoneyText(text, edit.kind, program.options.roundToDollars == 'Y');
+      writeFieldLong(f, parseAmount(text, edit.kind));
+      break;
+  }
+}
+
+}  // namespace
+
+KeyCode editField(Program& program, int field) {
+  Edit edit{program.screens.currentFields[field],
+            kindLetter(program.screens.currentFields[field].kind),
+            program.screens.currentFields[field].width,
+            {}};
+  readBufferFromScreen(program, edit);
+  KeyCode result = 0;
+  for (;;) {
+    if (edit.width > 0) showEditing(program, edit);
+    const KeyCode key = readKey(program);
+    if (program.ui.messagePending) clearPendingMessage(program);
+    const KeyClass keyClass = classifyKey(program.ui.keySet, key);
+    if (keyClass == KeyClass::END) {
+      result = static_cast<KeyCode>(-key);
+      break;
+    }
+    if (keyClass == KeyClass::MOVE) {
+      result = key;
+      break;
+    }
+    if (handleKey(program, edit, field, keyClass, key)) {
+      result = keys::TAB;
+      break;
+    }
+  }
+  if (edit.touched) storeBuffer(program, edit);
+  if (edit.width > 0) showBuffer(program, edit, attribute(program, ATTR_FIELD));
+  return result;
+}
+
+}  // namespace nytax

@@ -1,0 +1,69 @@
+#include "ui/keyboard.h"
+
+#include <algorithm>
+
+#include "program.h"
+#include "ui/screen.h"
+
+namespace nytax {
+
+namespace {
+
+// How long one wait for a key lasts before the clock is looked at again.
+constexpr int KEY_POLL_MS = 1000;
+
+bool isEndKey(const FunctionKeySet& keySet, KeyCode key) {
+  if (std::find(keySet.endKeys.begin(), keySet.endKeys.end(), key) != keySet.endKeys.end()) {
+    return true;
+  }
+  return key >= keys::F1 && key <= keys::F10 && keySet.keyLabels[key - keys::F1] != 0;
+}
+
+bool isMoveKey(const FunctionKeySet& keySet, KeyCode key) {
+  switch (key) {
+    case keys::TAB:
+    case keys::ENTER:
+    case keys::SHIFT_TAB:
+    case keys::HOME:
+    case keys::UP:
+    case keys::END:
+    case keys::DOWN:
+      return true;
+    case keys::PGUP:
+    case keys::PGDN:
+      return keySet.pageKeysEndEdit;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+KeyClass classifyKey(const FunctionKeySet& keySet, KeyCode key) {
+  // Codes above 255 (extended keys such as F12) have no function at all.
+  if (key <= 0 || key > 255) return KeyClass::EDIT;
+  if (key >= '0' && key <= '9') return KeyClass::DIGIT;
+  if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) return KeyClass::LETTER;
+  if (key == keys::BLANK) return KeyClass::BLANK;
+  if (isEndKey(keySet, key)) return KeyClass::END;
+  if (key > ' ' && key < 127) return KeyClass::PRINTABLE;
+  if (isMoveKey(keySet, key)) return KeyClass::MOVE;
+  return KeyClass::EDIT;
+}
+
+KeyCode readKey(Program& program) {
+  platform::Console& console = program.platform.console;
+  const int row = program.video().cursorRow();
+  const int column = program.video().cursorColumn();
+  for (;;) {
+    if (!console.keyWaiting()) {
+      updateLockIndicators(program, false);
+      updateClock(program);
+      moveCursor(program, row + 1, column + 1);
+      flushScreen(program);
+    }
+    if (auto key = console.waitForKey(KEY_POLL_MS)) return static_cast<KeyCode>(*key);
+  }
+}
+
+}  // namespace nytax

@@ -1,0 +1,55 @@
+#pragma once
+// Key codes as DOS delivers them (an ordinary key is its character code, an extended key
+// 122 + its scan code), reading a key while the clock and the lock indicators stay
+// current, and the class of a key under the function-key set in force.
+#include <cstdint>
+
+#include "ui/ui_state.h"
+
+namespace nytax {
+struct Program;
+
+using KeyCode = int16_t;
+
+namespace keys {
+constexpr KeyCode BACKSPACE = 8;
+constexpr KeyCode TAB = 9;
+constexpr KeyCode ENTER = 13;
+constexpr KeyCode ESC = 27;
+constexpr KeyCode BLANK = 32;
+constexpr KeyCode SHIFT_TAB = 137;
+constexpr KeyCode F1 = 181;
+constexpr KeyCode F2 = 182;
+constexpr KeyCode F3 = 183;
+constexpr KeyCode F4 = 184;
+constexpr KeyCode F5 = 185;
+constexpr KeyCode F6 = 186;
+constexpr KeyCode F7 = 187;
+constexpr KeyCode F8 = 188;
+constexpr KeyCode F9 = 189;
+constexpr KeyCode F10 = 190;
+constexpr KeyCode HOME = 193;
+constexpr KeyCode UP = 194;
+constexpr KeyCode PGUP = 195;
+constexpr KeyCode LEFT = 197;
+constexpr KeyCode RIGHT = 199;
+constexpr KeyCode END = 201;
+constexpr KeyCode DOWN = 202;
+constexpr KeyCode PGDN = 203;
+constexpr KeyCode INS = 204;
+constexpr KeyCode DEL = 205;
+constexpr KeyCode CTRL_END = 239;
+
+// F1..F10 for k = 1..10.
+constexpr KeyCode functionKey(int k) { return static_cast<KeyCode>(F1 + k - 1); }
+}  // namespace keys
+
+enum class KeyClass { DIGIT, LETTER, BLANK, END, PRINTABLE, MOVE, EDIT };
+
+KeyClass classifyKey(const FunctionKeySet& keySet, KeyCode key);
+
+// Waits for a key. While none is waiting the lock indicators and the clock are kept
+// current and the cursor is put back where it was.
+KeyCode readKey(Program& program);
+
+}  // namespace nytax

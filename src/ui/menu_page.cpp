@@ -1,0 +1,159 @@
+#include "ui/menu_page.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "ui/field_editor.h"
+#include "ui/field_value.h"
+#include "ui/formatting.h"
+#include "ui/messages.h"
+#include "ui/navigation.h"
+#include "ui/page_display.h"
+#include "ui/screen.h"
+
+namespace nytax {
+
+namespace {
+
+constexpr int MESSAGE_INVALID_VALUE = 2;
+constexpr int MESSAGE_BAD_PATH = 24;
+// Print menu fields with a digit range, by their place on the page.
+constexpr int PRINT_PORT_FIELD = 13;
+// Setup fields: the three locations, then the rounding option, then colour digits.
+constexpr int SETUP_LOCATION_FIELDS = 3;
+constexpr int SETUP_FIRST_COLOUR_FIELD = 4;
+constexpr int LONGEST_DRIVE_TEXT = 3;
+
+char firstCharacter(const FieldDescriptor& field) {
+  return field.storage != nullptr ? static_cast<char>(field.storage[0]) : '\0';
+}
+
+bool inRange(char c, char low, char high) { return c >= low && c <= high; }
+
+int refuse(Program& program, int message) {
+  showMessage(program, message);
+  return 0;
+}
+
+int checkPrintField(Program& program, const FieldDescriptor& field, int q) {
+  const char c = firstCharacter(field);
+  bool valid = true;
+  if (q == 0) valid = inRange(c, '1', '7');
+  if (q == 1) valid = inRange(c, '1', '4');
+  if (q == 2) valid = inRange(c, '1', '3');
+  if (q == PRINT_PORT_FIELD) {
+    valid = inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts;
+  }
+  return valid ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
+}
+
+// A drive or path field: a text longer than a drive must name an existing path; a drive
+// (or nothing, meaning the current drive) becomes its letter and ":".
+int checkLocationField(Program& program, int fieldIndex) {
+  const FieldDescriptor& field = program.screens.currentFields[fieldIndex];
+  char text[256];
+  readFieldText(field, text);
+  trimTrailingBlanks(text);
+  if (std::strlen(text) > LONGEST_DRIVE_TEXT) {
+    uint8_t attributes = 0;
+    if (program.files().getAttributes(text, attributes) != platform::DOS_OK) {
+      return refuse(program, MESSAGE_BAD_PATH);
+    }
+    return 1;
+  }
+  char letter = text[0];
+  if (letter == '\0') letter = program.files().defaultDrive();
+  if (!std::isalpha(static_cast<unsigned char>(letter))) {
+    return refuse(program, MESSAGE_INVALID_VALUE);
+  }
+  const char drive[] = {letter, ':', '\0'};
+  writeFieldText(field, drive);
+  // The editor showed the text as typed; show the drive as stored.
+  drawFieldValue(program, fieldIndex);
+  return 1;
+}
+
+int checkSetupField(Program& program, int fieldIndex, int q) {
+  if (q < SETUP_LOCATION_FIELDS) return checkLocationField(program, fieldIndex);
+  if (q < SETUP_FIRST_COLOUR_FIELD) return 1;
+  const char c = firstCharacter(program.screens.currentFields[fieldIndex]);
+  return inRange(c, '0', '7') ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
+}
+
+// A list page's mark: stored in upper case, and one of the marks the list allows.
+int checkListField(Program& program, const FieldDescriptor& field) {
+  if (field.storage == nullptr) return refuse(program, MESSAGE_INVALID_VALUE);
+  const char c = static_cast<char>(std::toupper(field.storage[0]));
+  field.storage[0] = static_cast<uint8_t>(c);
+  const std::string& marks = program.ui.allowedMarks;
+  const bool allowed = c != '\0' && marks.find(c) != std::string::npos;
+  return allowed ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
+}
+
+}  // namespace
+
+int checkMenuField(Program& program, int field, int page) {
+  const int q = field - program.formTypes[FORM_MAIN_SCREEN].pageFirstField[page];
+  const FieldDescriptor& descriptor = program.screens.currentFields[field];
+  switch (page) {
+    case PRINT_MENU_PAGE:
+      return checkPrintField(program, descriptor, q);
+    case SETUP_PAGE:
+      return checkSetupField(program, field, q);
+    case LIST_PAGE_FIRST:
+    case LIST_PAGE_SECOND:
+    case LIST_PAGE_THIRD:
+      return checkListField(program, descriptor);
+    default:
+      return 1;
+  }
+}
+
+KeyCode runMenuPage(Program& program, int formType, int page) {
+  selectFormType(program, formType);
+  int field = firstEnterableField(program, formType, page);
+  for (;;) {
+    if (!fieldIsOnPage(program, formType, page, field)) {
+      page = pageOfField(program, formType, field);
+      clearWorkArea(program);
+      drawPage(program, formType, page, true);
+    }
+    const KeyCode result = editField(program, field);
+    if (result != -keys::F1 && checkMenuField(program, field, page) == 0) continue;
+    switch (result) {
+      case keys::TAB:
+      case keys::ENTER: {
+        const int next = nextField(program, formType, page, field);
+        const KeyCode wrap = program.ui.keySet.wrapResult;
+        if (next == program.formTypes[formType].pageFirstField[page] && wrap != 0) return wrap;
+        field = next;
+        break;
+      }
+      case keys::SHIFT_TAB:
+      case keys::UP:
+        field = previousField(program, formType, page, field);
+        break;
+      case keys::DOWN:
+        field = downField(program, formType, page, field);
+        break;
+      case keys::HOME:
+        field = firstEnterableField(program, formType, page);
+        break;
+      case keys::END:
+        field = lastEnterableField(program, formType, page);
+        break;
+      case keys::PGDN:
+        field = nextPage(program, formType, page);
+        break;
+      case keys::PGUP:
+        field = previousPage(program, formType, page);
+        break;
+      default:
+        return static_cast<KeyCode>(result < 0 ? -result : result);
+    }
+  }
+}
+
+}  // namespace nytax

@@ -1,0 +1,25 @@
+#pragma once
+// Running a page of a dialog screen: moving between its fields, checking what was typed
+// and returning the key the user chose.
+#include "ui/keyboard.h"
+
+namespace nytax {
+struct Program;
+
+// Pages of the main screen with checked fields.
+constexpr int PRINT_MENU_PAGE = 4;
+constexpr int SETUP_PAGE = 10;
+constexpr int LIST_PAGE_FIRST = 12;
+constexpr int LIST_PAGE_SECOND = 13;
+constexpr int LIST_PAGE_THIRD = 21;
+
+// Runs the page (the caller has drawn the key bar and the page) and returns, as a positive
+// code, the end key or function key that ended an edit, or the set's wrapResult when Tab
+// or Enter wrap from the page's last field to its first. Values are in their storage.
+KeyCode runMenuPage(Program& program, int formType, int page);
+
+// The check of field `field` on main-screen page `page`: 1 valid, 0 invalid (its message
+// has been shown).
+int checkMenuField(Program& program, int field, int page);
+
+}  // namespace nytax

@@ -1,0 +1,107 @@
+#include "entry/validation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "calc/form_fields.h"
+#include "support/test_program.h"
+#include "ui/messages.h"
+
+namespace nytax {
+namespace {
+
+struct Case {
+  int formType;
+  const char* label;
+  std::string value;     // stored bytes (texts without the terminator)
+  char filingStatus;
+  int expected;          // validateField's answer
+  int message;           // message shown on failure, 0 when none
+  std::string afterwards;  // the stored bytes after the check
+};
+
+class ValidationTest : public ::testing::TestWithParam<Case> {};
+
+// The message on row 24 carries the text of the numbered message without its class
+// character.
+bool showsMessage(testing::TestProgram& test, int number) {
+  return test.screenRow(24).find(messageText(number) + 1) != std::string::npos;
+}
+
+TEST_P(ValidationTest, AppliesTheRuleOfTheLabel) {
+  const Case& c = GetParam();
+  testing::TestProgram test;
+  Program& program = test.program();
+  writeChar(program, 1, 18, c.filingStatus);
+  uint8_t storage[16] = {};
+  std::memcpy(storage, c.value.data(), c.value.size());
+  FieldDescriptor field;
+  field.lineLabel = c.label;
+  field.storage = storage;
+  field.width = static_cast<uint8_t>(c.value.size());
+  program.screens.currentFields = &field;
+
+  EXPECT_EQ(validateField(program, c.formType, 0), c.expected);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(storage), c.afterwards.size()), c.afterwards);
+  if (c.message != 0) {
+    EXPECT_TRUE(showsMessage(test, c.message)) << test.screenRow(24);
+  } else {
+    EXPECT_EQ(test.console().bells, 0);
+  }
+}
+
+const std::string MM13("\x0d\x00", 2);
+const std::string MM12("\x0c\x00", 2);
+const std::string DD32("\x20\x00", 2);
+const std::string DD31("\x1f\x00", 2);
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ValidationTest,
+    ::testing::Values(
+        // Joint answer: blank becomes 1; 2 needs a joint filing status.
+        Case{1, "EE", " ", '1', 1, 0, "1"}, Case{1, "EE", "2", '1', 0, 21, "2"},
+        Case{1, "EE", "2", '2', 1, 0, "2"}, Case{1, "EE", "3", '2', 0, 2, "3"},
+        Case{1, "mm", MM13, '1', 0, 2, MM13}, Case{1, "mm", MM12, '1', 1, 0, MM12},
+        Case{1, "dd", DD32, '1', 0, 2, DD32}, Case{1, "dd", DD31, '1', 1, 0, DD31},
+        Case{1, "MDY", "13-01-89", '1', 0, 31, "13-01-89"},
+        Case{1, "MDY", "00-00-89", '1', 1, 0, "00-00-89"},
+        Case{1, "MDY", "01-15-05", '1', 0, 31, "01-15-05"},
+        Case{1, "MDY", "02-31-89", '1', 1, 0, "02-31-89"},
+        Case{1, "MDY", "01-32-89", '1', 0, 31, "01-32-89"},
+        Case{1, "MDY", "        ", '1', 1, 0, "        "},
+        Case{1, "MDY", "See Stmt", '1', 1, 0, "See Stmt"},
+        Case{2, "X", "x", '1', 1, 0, "X"}, Case{2, "X", "y", '1', 0, 2, "Y"},
+        Case{2, "X", "_", '1', 1, 0, "_"}, Case{2, "T", "3", '1', 1, 0, "3"},
+        Case{2, "T", "4", '1', 0, 2, "4"},
+        // Preparer numbers: the words, a blank start, or digits, dashes and blanks.
+        Case{1, "P4", "applied     ", '1', 1, 0, "APPLIED     "},
+        Case{1, "P4", "123-45-6789 ", '1', 1, 0, "123-45-6789 "},
+        Case{1, "P4", "123-4A-6789 ", '1', 0, 2, "123-4A-6789 "},
+        Case{1, "P4", "          zz", '1', 1, 0, "          ZZ"},
+        // Filing status check of the main forms, on the filing status line only.
+        Case{11, "F1", "6", '6', 0, 2, "6"}, Case{11, "F1", "5", '5', 1, 0, "5"},
+        Case{2, "F1", "6", '6', 1, 0, "6"},
+        // Payment dates of the penalty form.
+        Case{10, "DT1", "12-31-88", '1', 0, 35, "12-31-88"},
+        Case{10, "DT1", "01-01-89", '1', 1, 0, "01-01-89"},
+        Case{10, "DT2", "12-31-89", '1', 0, 36, "12-31-89"},
+        Case{10, "DT2", "01-02-90", '1', 1, 0, "01-02-90"},
+        Case{10, "DT2", "13-02-90", '1', 0, 31, "13-02-90"},
+        Case{10, "DT2", "See Stmt", '1', 1, 0, "See Stmt"},
+        Case{3, "DT1", "12-31-88", '1', 1, 0, "12-31-88"},
+        Case{1, "ZZ", "anything", '1', 1, 0, "anything"}));
+
+TEST(ValidationTest, FieldWithoutLabelIsNeverChecked) {
+  testing::TestProgram test;
+  uint8_t storage[2] = {'?', 0};
+  FieldDescriptor field;
+  field.storage = storage;
+  test.program().screens.currentFields = &field;
+  EXPECT_EQ(validateField(test.program(), 1, 0), 1);
+  EXPECT_EQ(storage[0], '?');
+}
+
+}  // namespace
+}  // namespace nytax

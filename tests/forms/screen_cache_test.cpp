@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "forms/screen_definition.h"
+#include "support/form_store_fixture.h"
+#include "support/screen_file_builder.h"
+#include "support/test_program.h"
+
+namespace nytax {
+namespace {
+
+using testing::ScreenFileBuilder;
+
+constexpr int PAYMENTS = 8;
+constexpr int CREDITS = 2;
+
+// The resident form tables of the type: its fields and texts, with what they point at.
+std::string residentTables(const Program& program, int formType) {
+  const FormType& type = program.formTypes[formType];
+  const ScreenTables& tables = program.screens;
+  std::ostringstream out;
+  for (int i = 0; i <= type.lastField; ++i) {
+    const FieldDescriptor& f = tables.formFields[i];
+    out << int{f.row} << ' ' << int{f.column} << ' ' << int{f.kind} << ' ' << int{f.width} << ' '
+        << int{f.supportType} << ' ' << static_cast<const void*>(f.lineLabel) << ' '
+        << (f.lineLabel ? f.lineLabel : "-") << ' ' << static_cast<const void*>(f.storage) << '\n';
+  }
+  for (int i = 0; i <= type.lastText; ++i) {
+    const ScreenText& t = tables.formTexts[i];
+    out << int{t.row} << ' ' << int{t.column} << ' ' << int{t.style} << ' '
+        << static_cast<const void*>(t.text) << " [" << t.text << "]\n";
+  }
+  return out.str();
+}
+
+class ScreenCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::nameFormType(program(), PAYMENTS, "EST", "Estimated payments", 1);
+    testing::nameFormType(program(), CREDITS, "ATT", "Credits", 1);
+    // 7 fields, 3 texts holding 11 pool bytes: 63 + 15 + 11 = 89 bytes, 6 paragraphs.
+    ScreenFileBuilder payments;
+    payments.text(1, 20, 1, "ABC").page(1).text(2, 2, 0, "DEFGH").text(3, 3, 0, "");
+    for (int i = 0; i < 7; ++i) {
+      payments.field({.row = static_cast<uint8_t>(4 + i),
+                      .column = 40,
+                      .kind = '$',
+                      .width = 12,
+                      .supportType = i,
+                      .label = std::to_string(i)});
+    }
+    test_.writeFile("EST.S89", payments.bytes());
+    test_.writeFile("ATT.S89", ScreenFileBuilder().text(1, 1, 0, "credits").fields(22).bytes());
+  }
+  Program& program() { return test_.program(); }
+  void removeFile(const char* name) { std::filesystem::remove(test_.folder() / name); }
+
+  testing::TestProgram test_;
+};
+
+TEST_F(ScreenCacheTest, SwitchingBackToACachedFormNeedsNoDiskAndNoMessage) {
+  testing::planFormMemory(program());
+  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  program().screens.formFields[2].kind |= FIELD_SKIP;  // as a list dialog does at run time
+  const std::string payments = residentTables(program(), PAYMENTS);
+  removeFile("EST.S89");
+  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
+  const std::string credits = residentTables(program(), CREDITS);
+  removeFile("ATT.S89");
+  program().ui.messagePending = false;
+
+  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  EXPECT_EQ(residentTables(program(), PAYMENTS), payments);
+  EXPECT_EQ(program().screens.screenTablesType, PAYMENTS);
+  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
+  EXPECT_EQ(residentTables(program(), CREDITS), credits);
+  EXPECT_FALSE(program().ui.messagePending);
+}
+
+TEST_F(ScreenCacheTest, AFormTakesWholeParagraphsCountingNineBytesAFieldAndFiveAText) {
+  testing::planFormMemory(program());
+  const uint32_t start = program().data.cacheNext;
+  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  EXPECT_EQ(program().data.cacheFree, testing::FULL_CACHE_PARAGRAPHS);
+  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
+
+  const FormType& type = program().formTypes[PAYMENTS];
+  EXPECT_EQ(type.textPoolSize, 11);
+  EXPECT_EQ(type.cachedTextPool.offset, start);
+  EXPECT_EQ(type.cachedTexts.offset, start + 11);
+  EXPECT_EQ(type.cachedFields.offset, start + 11 + 15);
+  EXPECT_EQ(program().data.cacheFree, testing::FULL_CACHE_PARAGRAPHS - 6);
+  EXPECT_EQ(program().data.cacheNext, start + 96);
+
+  // Credits: 22 fields, 1 text of 8 pool bytes: 198 + 5 + 8 = 211 bytes, 14 paragraphs.
+  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  EXPECT_EQ(program().formTypes[CREDITS].cachedTextPool.offset, start + 96);
+  EXPECT_EQ(program().data.cacheFree, testing::FULL_CACHE_PARAGRAPHS - 6 - 14);
+  // Displaced again, a form reuses its place.
+  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
+  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  EXPECT_EQ(program().data.cacheFree, testing::FULL_CACHE_PARAGRAPHS - 6 - 14);
+  EXPECT_EQ(program().data.cacheNext, start + 96 + 14 * 16);
+}
+
+TEST_F(ScreenCacheTest, WithoutRoomAFormIsReadAgainWithoutUsingMoreLabelSpace) {
+  testing::planFormMemory(program(), 5);
+  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  const std::string payments = residentTables(program(), PAYMENTS);
+  const int labelsEnd = program().screens.labelPoolFree;
+  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
+  EXPECT_FALSE(program().formTypes[PAYMENTS].cachedTextPool.valid);
+  EXPECT_EQ(program().data.cacheFree, 5u);
+  program().ui.messagePending = false;
+
+  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  EXPECT_TRUE(program().ui.messagePending);  // read from its file again
+  EXPECT_EQ(residentTables(program(), PAYMENTS), payments);
+  EXPECT_EQ(program().screens.labelPoolFree, labelsEnd);
+}
+
+}  // namespace
+}  // namespace nytax

@@ -1,0 +1,94 @@
+#include "platform/terminal_keyboard.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "platform/terminal_locale.h"
+#include "pseudo_terminal.h"
+
+namespace nytax::platform {
+namespace {
+
+std::vector<int> keysOf(TerminalKeyboard& keyboard) {
+  std::vector<int> keys;
+  while (auto key = keyboard.read(60)) keys.push_back(*key);
+  return keys;
+}
+
+// The locale the console sets up, for the duration of one test.
+class Utf8Locale {
+ public:
+  Utf8Locale() : previous_(std::setlocale(LC_CTYPE, nullptr)) { ensureUtf8Locale(); }
+  ~Utf8Locale() { std::setlocale(LC_CTYPE, previous_.c_str()); }
+
+ private:
+  std::string previous_;
+};
+
+// TERM=screen describes no Ctrl-End and no modified keys; the keyboard adds them.
+class TerminalKeyboardTest : public ::testing::Test {
+ protected:
+  TerminalKeyboardTest() { defineMissingKeySequences(); }
+  Utf8Locale locale;
+  testing::PseudoTerminal terminal{"screen", 25, 80};
+  int resizes = 0;
+  TerminalKeyboard keyboard{[this] { ++resizes; }};
+};
+
+TEST_F(TerminalKeyboardTest, TypedBytesBecomeDosKeys) {
+  struct Case {
+    const char* typed;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {"\x1b[1;5F", {239}},            // Ctrl-End as tmux sends it
+      {"\x1b[4~", {201}},              // End, from the terminal description
+      {"\x1bOP\x1b[21~", {181, 190}},  // F1, F10
+      {"\x1b[Z", {137}},               // Shift-Tab
+      {"\x1b[6~\x1b[5~", {203, 195}},  // PgDn, PgUp
+      {"\x1b[A\x1b[1~", {194, 193}},   // Up, Home
+      {"\x1b", {27}},                  // Esc alone
+      {"\x1bx", {167}},                // Alt-X
+      {"\x1b[99~b", {'b'}},            // an unknown sequence is dropped whole
+      {"\x7f\r\n\t", {8, 13, 13, 9}},
+      {"a\xC3\xA9", {'a', 130}},  // é as its code page 437 byte
+  };
+  for (const Case& c : cases) {
+    terminal.type(c.typed);
+    EXPECT_EQ(keysOf(keyboard), c.keys) << c.typed + 1;
+  }
+}
+
+TEST_F(TerminalKeyboardTest, LookingAtAKeyLeavesItWaiting) {
+  EXPECT_FALSE(keyboard.waitUntilWaiting(0));
+  terminal.type("q\x1b[3~");
+  EXPECT_TRUE(keyboard.waitUntilWaiting(1000));
+  EXPECT_TRUE(keyboard.waitUntilWaiting(0));
+  EXPECT_EQ(keyboard.read(0), 'q');
+  EXPECT_EQ(keyboard.read(1000), 205);
+  EXPECT_FALSE(keyboard.waitUntilWaiting(50));
+}
+
+TEST_F(TerminalKeyboardTest, WaitingForAKeyEndsWhenTheTimeIsUp) {
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(keyboard.read(80), std::nullopt);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(80));
+}
+
+TEST_F(TerminalKeyboardTest, ANewSizeIsReportedAndReadingGoesOn) {
+  terminal.setSize(20, 60);
+  raise(SIGWINCH);
+  terminal.type("z");
+  EXPECT_EQ(keyboard.read(1000), 'z');
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(LINES, 20);
+  EXPECT_EQ(COLS, 60);
+}
+
+}  // namespace
+}  // namespace nytax::platform

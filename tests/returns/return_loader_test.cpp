@@ -1,0 +1,305 @@
+#include "returns/return_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "return_fixture.h"
+#include "returns/return_file.h"
+#include "returns/return_writer.h"
+#include "ui/screen.h"
+
+namespace nytax {
+namespace {
+
+using testing::ReturnFixture;
+using testing::STATEMENT_TYPE;
+using testing::SUPPORT_TYPE;
+
+// A return of several copies of several types: two supporting copies on main-form lines,
+// a statement attached to the second of them, another statement on the main form, an
+// overridden amount, texts, characters and amounts set throughout.
+void fillReturn(ReturnFixture& f) {
+  Program& program = f.program();
+  std::memcpy(program.returnDescription.data(), "Round trip               ", 25);
+  program.carry.setMinimumTaxState(4321);
+  program.carry.setCityEarningsCode(1, 'N');
+  f.setText(0, 0, "DOE JOHN");
+  f.setText(0, 6, " 12 MAIN ST  ");
+  f.field(0, 19).storage[0] = 'Y';
+  f.setAmount(0, 24, -5000);
+  f.status(0, 24) = STATUS_OVERRIDE;
+  const int first = f.addCopy(SUPPORT_TYPE, 0, 25, "25");
+  const int second = f.addCopy(SUPPORT_TYPE, 0, 26, "26");
+  const int statement = f.addCopy(STATEMENT_TYPE, second, 3, " 3");
+  const int other = f.addCopy(STATEMENT_TYPE, 0, 27, "27");
+  f.setAmount(first, 0, 100);
+  f.setAmount(first, 11, 111);
+  f.setAmount(second, 0, 200);
+  f.status(second, 5) = STATUS_OVERRIDE;
+  f.setText(statement, 0, "Explanation of line 3");
+  f.setAmount(statement, 1, 333);
+  f.setText(other, 2, "Second statement");
+  f.field(0, 20).storage[0] = '3';
+}
+
+std::string withoutClock(std::string file) {
+  return file.replace(HEADER_DATE, DATE_LENGTH + TIME_LENGTH, DATE_LENGTH + TIME_LENGTH, '#');
+}
+
+// The records of a return file, the carry record with the 94 bytes after it.
+std::vector<std::string> splitRecords(const std::string& file) {
+  std::vector<std::string> records;
+  size_t at = 0;
+  while (at + 2 <= file.size()) {
+    size_t length = static_cast<uint8_t>(file[at]) | static_cast<uint8_t>(file[at + 1]) << 8;
+    if (file[at + 2] == 'S') length += CARRY_BLOCK_SIZE;
+    records.push_back(file.substr(at, length));
+    at += length;
+  }
+  return records;
+}
+
+std::string joinRecords(const std::vector<std::string>& records) {
+  std::string file;
+  for (const std::string& record : records) file += record;
+  return file;
+}
+
+std::string record(char type, const std::string& payload) {
+  const size_t length = 3 + payload.size();
+  return std::string(1, static_cast<char>(length & 0xFF)) +
+         static_cast<char>(length >> 8) + type + payload;
+}
+
+class ReturnLoaderTest : public ::testing::Test {
+ protected:
+  ReturnLoaderTest() {
+    fillReturn(saved_);
+    EXPECT_EQ(writeReturnFile(saved_.program(), "C:\\SAVED.NY9"), 1);
+    file_ = saved_.test().readFile("SAVED.NY9");
+    records_ = splitRecords(file_);
+  }
+
+  int load(const std::string& bytes) {
+    loaded_.test().writeFile("LOAD.NY9", bytes);
+    return loadReturnFile(loaded_.program(), "C:\\LOAD.NY9");
+  }
+  std::string message() { return loaded_.test().screenRow(STATUS_ROW); }
+
+  ReturnFixture saved_;
+  ReturnFixture loaded_;
+  std::string file_;
+  std::vector<std::string> records_;
+};
+
+TEST_F(ReturnLoaderTest, SavingLoadingAndSavingAgainGivesTheSameReturn) {
+  ASSERT_EQ(load(file_), 1);
+  Program& before = saved_.program();
+  Program& after = loaded_.program();
+  ASSERT_EQ(after.copies.lastCopyIndex, before.copies.lastCopyIndex);
+  ASSERT_EQ(after.copies.lastCopyIndex, 4);
+  EXPECT_EQ(std::string(after.returnDescription.data()), "Round trip               ");
+  EXPECT_EQ(after.carry.bytes, before.carry.bytes);
+  // The copies swapped out while loading are in the work file; the others never were.
+  for (int i : {0, 2, 4}) EXPECT_EQ(after.copies[i].workOffset, -1) << i;
+  for (int i : {1, 3}) EXPECT_GE(after.copies[i].workOffset, 0) << i;
+  for (int i = 0; i <= before.copies.lastCopyIndex; ++i) {
+    SCOPED_TRACE(i);
+    uint8_t expected[FORM_COPY_BYTES];
+    uint8_t actual[FORM_COPY_BYTES];
+    FormCopy copy = before.copies[i];
+    copy.workOffset = 0;
+    encodeFormCopy(copy, expected);
+    copy = after.copies[i];
+    copy.workOffset = 0;
+    encodeFormCopy(copy, actual);
+    EXPECT_EQ(std::memcmp(expected, actual, FORM_COPY_BYTES), 0);
+    EXPECT_EQ(loaded_.copyBytes(i), saved_.copyBytes(i));
+  }
+  for (int t : {1, SUPPORT_TYPE, STATEMENT_TYPE}) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(after.formTypes[t].copyCount, before.formTypes[t].copyCount);
+    EXPECT_EQ(after.formTypes[t].firstCopy, before.formTypes[t].firstCopy);
+    EXPECT_EQ(after.formTypes[t].lastCopy, before.formTypes[t].lastCopy);
+  }
+  ASSERT_EQ(writeReturnFile(after, "C:\\AGAIN.NY9"), 1);
+  EXPECT_EQ(withoutClock(loaded_.test().readFile("AGAIN.NY9")), withoutClock(file_));
+}
+
+TEST_F(ReturnLoaderTest, LoadingRestoresTheSkipFlagOfAField) {
+  // The kind byte of the file wins over the screen's in its FIELD_SKIP bit only.
+  std::string edited = file_;
+  const size_t at = 185 + 0;  // copy 0's first field record follows its copy record
+  ASSERT_EQ(edited[at + 2], 'D');
+  edited[at + 5] = static_cast<char>(edited[at + 5] | FIELD_SKIP);
+  ASSERT_EQ(load(edited), 1);
+  const int row = static_cast<uint8_t>(edited[at + 3]);
+  EXPECT_NE(loaded_.field(0, row).kind & FIELD_SKIP, 0);
+  std::string mismatched = file_;
+  mismatched[at + 5] = static_cast<char>(mismatched[at + 5] ^ FIELD_CALCULATED);
+  EXPECT_EQ(load(mismatched), 0);
+  EXPECT_NE(message().find("Error loading tax return"), std::string::npos);
+}
+
+TEST_F(ReturnLoaderTest, AStrayByteAfterTheLastRecordAndAnEndRecordAreAccepted) {
+  EXPECT_EQ(load(file_ + "\x07"), 1);
+  std::vector<std::string> records = records_;
+  records.insert(records.begin() + 2, record('E', "anything"));
+  EXPECT_EQ(load(joinRecords(records)), 1);
+  EXPECT_EQ(loaded_.program().copies.lastCopyIndex, 4);
+}
+
+TEST_F(ReturnLoaderTest, AFileThatDoesNotOpenIsADiskDriveError) {
+  EXPECT_EQ(loadReturnFile(loaded_.program(), "C:\\NONE.NY9"), 0);
+  EXPECT_NE(message().find("Disk drive error"), std::string::npos);
+}
+
+TEST_F(ReturnLoaderTest, LoadReturnReadsTheNamedReturnFromTheReturnsFolder) {
+  Program& program = loaded_.program();
+  std::filesystem::create_directory(loaded_.test().folder() / "TAX");
+  loaded_.test().writeFile("TAX/SAVED.NY9", file_);
+  std::memcpy(program.options.returnsPath.data(), "C:\\TAX", 7);
+  std::memcpy(program.returnName.data(), "SAVED   ", 9);
+  ASSERT_EQ(loadReturn(program), 1);
+  EXPECT_EQ(program.copies.lastCopyIndex, 4);
+}
+
+// Index of the first field record after the copy record `copy` (0-based) in `records`.
+size_t fieldRecordOf(const std::vector<std::string>& records, int copy) {
+  int seen = -1;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i][2] == 'F') ++seen;
+    if (seen == copy && records[i][2] == 'D') return i;
+  }
+  ADD_FAILURE() << "no field record for copy " << copy;
+  return 0;
+}
+
+size_t copyRecordOf(const std::vector<std::string>& records, int copy) {
+  int seen = -1;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (records[i][2] == 'F' && ++seen == copy) return i;
+  }
+  ADD_FAILURE() << "no copy record " << copy;
+  return 0;
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<std::string(std::vector<std::string>)> damage;
+};
+
+TEST_F(ReturnLoaderTest, DamagedFilesAreRefusedWithoutReadingFurther) {
+  auto setCopyLink = [](std::vector<std::string> r, int copy, int offset, int16_t value) {
+    std::string& copyRecord = r[copyRecordOf(r, copy)];
+    copyRecord[3 + offset] = static_cast<char>(value & 0xFF);
+    copyRecord[4 + offset] = static_cast<char>((value >> 8) & 0xFF);
+    return joinRecords(r);
+  };
+  const DamageCase cases[] = {
+      {"empty body", [](auto r) { return joinRecords(r) + std::string("\x02\x00", 2); }},
+      {"body over 256 bytes",
+       [](auto r) { return joinRecords(r) + record('D', std::string(256, '\0')); }},
+      {"ends inside a record", [](auto r) { auto f = joinRecords(r); return f.substr(0, f.size() - 1); }},
+      {"carry block cut short", [](auto r) { return r[0] + r[1].substr(0, 50); }},
+      {"header too short", [](auto r) { r[0] = record('H', "04/05/90"); return joinRecords(r); }},
+      {"empty file", [](auto) { return std::string(); }},
+      {"no copy record", [](auto r) { return r[0] + r[1]; }},
+      {"field before any copy",
+       [](auto r) { r.insert(r.begin() + 2, r[fieldRecordOf(r, 0)]); return joinRecords(r); }},
+      {"field number beyond lastField",
+       [](auto r) {
+         std::string& d = r[fieldRecordOf(r, 1)];
+         d[3] = static_cast<char>(ReturnFixture::SUPPORT_ROWS);
+         return joinRecords(r);
+       }},
+      {"field number far beyond the table",
+       [](auto r) {
+         std::string& d = r[fieldRecordOf(r, 0)];
+         d[3] = '\xFF';
+         d[4] = '\x7F';
+         return joinRecords(r);
+       }},
+      {"value longer than the field",
+       [](auto r) {
+         std::string& d = r[fieldRecordOf(r, 1)];
+         d = record('D', d.substr(3) + "XY");
+         return joinRecords(r);
+       }},
+      {"kind mismatch",
+       [](auto r) {
+         std::string& d = r[fieldRecordOf(r, 1)];
+         d[5] = static_cast<char>(KIND_TEXT);
+         return joinRecords(r);
+       }},
+      {"copy of form type 0", [&](auto r) { r[copyRecordOf(r, 1)][3] = 0; return joinRecords(r); }},
+      {"copy of form type 14", [&](auto r) { r[copyRecordOf(r, 1)][3] = 14; return joinRecords(r); }},
+      {"copy of form type 200",
+       [&](auto r) { r[copyRecordOf(r, 1)][3] = static_cast<char>(200); return joinRecords(r); }},
+      {"main form as a supporting copy",
+       [&](auto r) { r[copyRecordOf(r, 2)][3] = 11; return joinRecords(r); }},
+      {"supporting form as copy 0", [&](auto r) { r[copyRecordOf(r, 0)][3] = 2; return joinRecords(r); }},
+      {"copy record cut short",
+       [&](auto r) {
+         std::string& c = r[copyRecordOf(r, 1)];
+         c = record('F', c.substr(3, 40));
+         return joinRecords(r);
+       }},
+      {"more than 100 copies",
+       [&](auto r) {
+         std::string copy = r[copyRecordOf(r, 1)];
+         std::string f = joinRecords(r);
+         for (int i = 0; i < MAX_COPIES; ++i) f += copy;
+         return f;
+       }},
+      {"nextCopy outside the copies", [&](auto r) { return setCopyLink(r, 1, 10, 5); }},
+      {"nextCopy negative", [&](auto r) { return setCopyLink(r, 1, 10, -1); }},
+      {"firstChild outside the copies", [&](auto r) { return setCopyLink(r, 2, 34, 99); }},
+      {"prevSibling outside the copies", [&](auto r) { return setCopyLink(r, 2, 36, -2); }},
+      {"nextSibling outside the copies", [&](auto r) { return setCopyLink(r, 1, 38, 5); }},
+      {"attached copy outside the copies",
+       [](auto r) {
+         std::string& d = r[fieldRecordOf(r, 0)];
+         d[6] = static_cast<char>(40);
+         return joinRecords(r);
+       }},
+      {"attached copy beyond the table",
+       [](auto r) {
+         std::string& d = r[fieldRecordOf(r, 0)];
+         d[6] = static_cast<char>(STATUS_OVERRIDE | 120);
+         return joinRecords(r);
+       }},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearMessageArea(loaded_.program());
+    EXPECT_EQ(load(c.damage(records_)), 0);
+    EXPECT_NE(message().find("Error loading tax return"), std::string::npos);
+    const Program& program = loaded_.program();
+    EXPECT_LE(program.copies.lastCopyIndex, MAX_COPIES - 1);
+    for (int i = 0; i <= program.copies.lastCopyIndex; ++i) {
+      const FormCopy& copy = program.copies[i];
+      EXPECT_TRUE(copy.nextCopy >= 0 && copy.nextCopy <= program.copies.lastCopyIndex) << i;
+      for (int link : {copy.firstChild, copy.prevSibling, copy.nextSibling}) {
+        EXPECT_TRUE(link >= -1 && link <= program.copies.lastCopyIndex) << i;
+      }
+    }
+  }
+}
+
+TEST_F(ReturnLoaderTest, ADamagedRecordStopsTheLoadBeforeTheRecordsAfterIt) {
+  std::vector<std::string> records = records_;
+  const size_t bad = fieldRecordOf(records, 1);
+  records[bad][5] = static_cast<char>(KIND_TEXT);  // kind mismatch
+  ASSERT_EQ(load(joinRecords(records)), 0);
+  // Copy 0 and copy 1 were read; the copies after the bad record were not.
+  EXPECT_EQ(loaded_.program().copies.lastCopyIndex, 1);
+  EXPECT_EQ(loaded_.program().formTypes[SUPPORT_TYPE].copyCount, 1);
+  EXPECT_EQ(loaded_.copyBytes(0), saved_.copyBytes(0));
+}
+
+}  // namespace
+}  // namespace nytax

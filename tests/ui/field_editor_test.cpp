@@ -1,0 +1,278 @@
+#include "ui/field_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen_fixture.h"
+#include "support/test_program.h"
+#include "ui/function_key_sets.h"
+#include "ui/page_display.h"
+#include "ui/screen.h"
+#include "ui/ui_state.h"
+
+namespace nytax {
+namespace {
+
+using testing::kindOf;
+using testing::ScreenFixture;
+
+class FieldEditorTest : public ::testing::Test {
+ protected:
+  FieldEditorTest() : screen(program()) { screen.page(1); }
+
+  Program& program() { return test.program(); }
+  platform::HeadlessConsole& console() { return test.console(); }
+
+  // Draws page 1 as a screen shows it, queues the keys and edits the field.
+  KeyCode edit(int field, const std::vector<int>& keyCodes) {
+    drawPage(program(), 0, 1, false);
+    for (int key : keyCodes) console().pushKey(key);
+    return editField(program(), field);
+  }
+
+  testing::TestProgram test;
+  ScreenFixture screen;
+};
+
+TEST_F(FieldEditorTest, AFunctionKeyEndsTheEditOnlyWhenTheSetGivesItALabel) {
+  const int field = screen.field(5, 20, kindOf('A'), 4);
+  useKeySet(program(), MAIN_MENU_KEYS);
+  EXPECT_EQ(edit(field, {keys::F3, keys::ESC}), -keys::ESC);
+  EXPECT_EQ(console().bells, 1);
+
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  EXPECT_EQ(edit(field, {keys::F3}), -keys::F3);
+  EXPECT_EQ(console().bells, 1);
+}
+
+TEST_F(FieldEditorTest, EnterMovesOnTheFormScreenAndEndsOnTheMainMenu) {
+  const int field = screen.field(5, 20, kindOf('A'), 4);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  EXPECT_EQ(edit(field, {keys::ENTER}), keys::ENTER);
+  useKeySet(program(), MAIN_MENU_KEYS);
+  EXPECT_EQ(edit(field, {keys::ENTER}), -keys::ENTER);
+}
+
+TEST_F(FieldEditorTest, PageKeysAreRefusedUnlessTheSetLetsThemEndTheEdit) {
+  const int field = screen.field(5, 20, kindOf('A'), 4);
+  useKeySet(program(), MAIN_MENU_KEYS);
+  EXPECT_EQ(edit(field, {keys::PGDN, keys::ESC}), -keys::ESC);
+  EXPECT_EQ(console().bells, 1);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  EXPECT_EQ(edit(field, {keys::PGDN}), keys::PGDN);
+  useKeySet(program(), SETUP_KEYS);
+  EXPECT_EQ(edit(field, {keys::PGUP}), -keys::PGUP);
+  EXPECT_EQ(console().bells, 1);
+}
+
+TEST_F(FieldEditorTest, TypingAtTheFirstPositionReplacesTheShownAmount) {
+  const int field = screen.field(5, 20, kindOf('$'), 8);
+  screen.setLong(field, 12500);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  drawPage(program(), 0, 1, false);
+  EXPECT_EQ(test.screenRow(5).substr(19, 8), "  125.00");
+
+  console().pushKey('7');
+  console().pushKey(keys::TAB);
+  EXPECT_EQ(editField(program(), field), keys::TAB);
+  EXPECT_EQ(screen.longAt(field), 700);
+  // The field shows the normalised text in the field colour, with a blank either side.
+  EXPECT_EQ(test.screenRow(5).substr(18, 10), "     7.00 ");
+  EXPECT_EQ(test.attributeAt(5, 20), attribute(program(), ATTR_FIELD));
+}
+
+TEST_F(FieldEditorTest, TheFieldBeingEditedShowsInTheEditColour) {
+  const int field = screen.field(5, 20, kindOf('A'), 4);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  drawPage(program(), 0, 1, false);
+  console().pushKey('x');
+  // The key queue runs out while the editor waits for the next key.
+  EXPECT_THROW(editField(program(), field), platform::KeyQueueExhausted);
+  EXPECT_EQ(test.screenRow(5).substr(18, 6), " x    ");
+  for (int column = 19; column <= 24; ++column) EXPECT_EQ(test.attributeAt(5, column), ATTR_EDIT);
+  EXPECT_EQ(program().video().cursorColumn(), 20);  // 0-based: the second position
+  EXPECT_TRUE(program().video().cursorVisible());
+}
+
+TEST_F(FieldEditorTest, MovingThroughAFieldStoresWhatTheScreenShows) {
+  const int text = screen.field(5, 20, kindOf('A'), 5);
+  const int amount = screen.field(6, 20, kindOf('$'), 10);
+  screen.setLong(amount, 1250);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  drawPage(program(), 0, 1, false);
+  EXPECT_EQ(test.screenRow(5).substr(19, 5), "_____");
+
+  // The stored values are changed behind the screen's back: the edit restores them.
+  screen.setText(text, "QQQQQ");
+  screen.setLong(amount, 999);
+  console().pushKey(keys::RIGHT);
+  console().pushKey(keys::TAB);
+  EXPECT_EQ(editField(program(), text), keys::TAB);
+  EXPECT_EQ(screen.textAt(text), "     ");
+  EXPECT_EQ(screen.storage(text)[5], 0);
+
+  console().pushKey(keys::RIGHT);
+  console().pushKey(keys::TAB);
+  EXPECT_EQ(editField(program(), amount), keys::TAB);
+  EXPECT_EQ(screen.longAt(amount), 1250);
+}
+
+TEST_F(FieldEditorTest, LeavingWithoutTouchingStoresNothing) {
+  const int field = screen.field(5, 20, kindOf('$'), 10);
+  screen.setLong(field, 1250);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  drawPage(program(), 0, 1, false);
+  screen.setLong(field, 999);
+  console().pushKey(keys::TAB);
+  EXPECT_EQ(editField(program(), field), keys::TAB);
+  EXPECT_EQ(screen.longAt(field), 999);
+}
+
+TEST_F(FieldEditorTest, AYesNoFieldAnswersAsSoonAsYOrNIsTyped) {
+  const int field = screen.field(5, 20, kindOf('Y'), 1);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  EXPECT_EQ(edit(field, {'x', '1', 'y'}), keys::TAB);
+  EXPECT_EQ(console().bells, 2);
+  EXPECT_EQ(screen.storage(field)[0], 'Y');
+  EXPECT_EQ(edit(field, {'n'}), keys::TAB);
+  EXPECT_EQ(screen.storage(field)[0], 'N');
+}
+
+TEST_F(FieldEditorTest, FillingTheFieldAdvancesByItself) {
+  const int field = screen.field(5, 20, kindOf('I'), 3);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  EXPECT_EQ(edit(field, {'1', '2', '3'}), keys::TAB);
+  const uint8_t* p = screen.storage(field);
+  EXPECT_EQ(static_cast<int16_t>(p[0] | p[1] << 8), 123);
+  EXPECT_EQ(console().keysLeft(), 0u);
+}
+
+struct AcceptCase {
+  char kind;
+  int key;
+  bool accepted;
+};
+
+class FieldKindTest : public FieldEditorTest, public ::testing::WithParamInterface<AcceptCase> {};
+
+TEST_P(FieldKindTest, TakesOnlyTheCharactersOfItsKind) {
+  const AcceptCase& c = GetParam();
+  const int field = screen.field(5, 20, kindOf(c.kind), 6);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  EXPECT_EQ(edit(field, {c.key, keys::ESC}), -keys::ESC);
+  EXPECT_EQ(console().bells, c.accepted ? 0 : 1);
+  // A text field shows a typed character where it was typed (an amount is normalised).
+  if (c.kind == 'A' || c.kind == 'B') {
+    EXPECT_EQ(test.screenRow(5)[19] == static_cast<char>(c.key), c.accepted);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldKindTest,
+                         ::testing::Values(AcceptCase{'A', 'q', true}, AcceptCase{'A', ',', true},
+                                           AcceptCase{'A', ' ', true}, AcceptCase{'A', '7', true},
+                                           AcceptCase{'B', '#', true}, AcceptCase{'I', '7', true},
+                                           AcceptCase{'I', '-', false}, AcceptCase{'I', 'a', false},
+                                           AcceptCase{'N', '.', false}, AcceptCase{'$', '-', true},
+                                           AcceptCase{'$', '$', true}, AcceptCase{'$', '.', true},
+                                           AcceptCase{'$', ' ', false}, AcceptCase{'Z', '-', true},
+                                           AcceptCase{'%', '.', true}, AcceptCase{'%', '-', false},
+                                           AcceptCase{'@', '$', false}, AcceptCase{'Y', '5', false},
+                                           // Keys without a function, also past 255.
+                                           AcceptCase{'A', 3, false}, AcceptCase{'A', 200, false},
+                                           AcceptCase{'A', 256, false},
+                                           AcceptCase{'A', keys::SHIFT_TAB + 1, false}));
+
+struct EditKeysCase {
+  std::vector<int> keys;
+  const char* stored;
+};
+
+class EditKeysTest : public FieldEditorTest, public ::testing::WithParamInterface<EditKeysCase> {};
+
+TEST_P(EditKeysTest, ChangeTheTextAtTheCursor) {
+  const int field = screen.field(5, 20, kindOf('A'), 5);
+  screen.setText(field, "ABCDE");
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  std::vector<int> keyCodes = GetParam().keys;
+  keyCodes.push_back(keys::TAB);
+  EXPECT_EQ(edit(field, keyCodes), keys::TAB);
+  EXPECT_EQ(screen.textAt(field), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditKeysTest,
+    ::testing::Values(
+        EditKeysCase{{keys::RIGHT, keys::RIGHT, keys::DEL}, "ABDE "},
+        EditKeysCase{{keys::RIGHT, keys::RIGHT, keys::CTRL_END}, "AB   "},
+        EditKeysCase{{keys::RIGHT, keys::RIGHT, keys::BACKSPACE}, "A CDE"},
+        EditKeysCase{{keys::BACKSPACE}, " BCDE"}, EditKeysCase{{keys::LEFT, 'x'}, "x    "},
+        EditKeysCase{{keys::RIGHT, 'x'}, "AxCDE"},
+        EditKeysCase{{keys::RIGHT, keys::RIGHT, keys::RIGHT, keys::RIGHT, keys::RIGHT, keys::DEL},
+                     "ABCD "},
+        EditKeysCase{{keys::RIGHT, keys::INS, 'x', 'y', keys::INS}, "AxyBC"}));
+
+TEST_F(FieldEditorTest, InsertModeShowsItsIndicatorAndCarriesOverToTheNextField) {
+  const int first = screen.field(5, 20, kindOf('A'), 4);
+  const int second = screen.field(6, 20, kindOf('A'), 4);
+  screen.setText(second, "ABCD");
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  EXPECT_EQ(edit(first, {keys::INS, keys::TAB}), keys::TAB);
+  EXPECT_TRUE(program().ui.insertMode);
+  EXPECT_EQ(test.screenRow(24).substr(62, 3), "INS");
+  EXPECT_EQ(edit(second, {keys::RIGHT, 'x', keys::TAB}), keys::TAB);
+  EXPECT_EQ(screen.textAt(second), "AxBC");
+  EXPECT_EQ(edit(second, {keys::INS, keys::TAB}), keys::TAB);
+  EXPECT_FALSE(program().ui.insertMode);
+  EXPECT_EQ(test.screenRow(24).substr(62, 3), "   ");
+}
+
+TEST_F(FieldEditorTest, ALineWithASupportingFormRefusesEntryButLetsTheCursorMove) {
+  const int field = screen.field(5, 20, kindOf('$'), 10);
+  screen.setLong(field, 1250);
+  screen.setStatus(field, 2);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  drawPage(program(), 0, 1, false);
+  console().pushKey('5');
+  EXPECT_THROW(editField(program(), field), platform::KeyQueueExhausted);
+  EXPECT_EQ(test.screenRow(24).substr(2, 45), "Entry not permitted. Supporting form present.");
+  EXPECT_TRUE(program().ui.messagePending);
+
+  // The next key clears the message; moving away still works and stores nothing new.
+  console().pushKey(keys::DEL);
+  console().pushKey(keys::TAB);
+  EXPECT_EQ(editField(program(), field), keys::TAB);
+  EXPECT_FALSE(program().ui.messagePending);
+  EXPECT_EQ(screen.longAt(field), 1250);
+  EXPECT_EQ(test.screenRow(5).substr(19, 10), "     12.50");
+}
+
+TEST_F(FieldEditorTest, TheRoundingOptionRoundsTypedDollars) {
+  const int field = screen.field(5, 20, kindOf('$'), 10);
+  program().options.roundToDollars = 'Y';
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  EXPECT_EQ(edit(field, {'1', '2', '.', '5', keys::TAB}), keys::TAB);
+  EXPECT_EQ(screen.longAt(field), 1300);
+  EXPECT_EQ(test.screenRow(5).substr(19, 10), "     13.00");
+}
+
+TEST_F(FieldEditorTest, WholeNumbersAreRightJustifiedAndParsed) {
+  const int number = screen.field(5, 20, kindOf('N'), 8);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  EXPECT_EQ(edit(number, {'4', '2', keys::TAB}), keys::TAB);
+  EXPECT_EQ(screen.longAt(number), 42);
+  EXPECT_EQ(test.screenRow(5).substr(19, 8), "      42");
+}
+
+TEST_F(FieldEditorTest, AFieldOfNoWidthOnlyWaitsForAnEndingKey) {
+  const int field = screen.field(5, 20, kindOf('A'), 0);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  const std::string before = test.screenRow(5);
+  EXPECT_EQ(edit(field, {'a', keys::LEFT, keys::F2}), -keys::F2);
+  EXPECT_EQ(console().bells, 0);
+  EXPECT_EQ(test.screenRow(5), before);
+}
+
+}  // namespace
+}  // namespace nytax

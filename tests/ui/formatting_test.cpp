@@ -1,0 +1,212 @@
+#include "ui/formatting.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "support/test_program.h"
+
+namespace nytax {
+namespace {
+
+struct FormatCase {
+  int32_t value;
+  int width;
+  int decimals;
+  const char* expected;
+};
+
+class FormatAmountTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatAmountTest, RightAlignsTheDecimalText) {
+  const FormatCase& c = GetParam();
+  char buffer[32];
+  formatAmount(c.value, buffer, c.width, c.decimals);
+  EXPECT_EQ(std::string(buffer), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatAmountTest,
+    ::testing::Values(FormatCase{0, 8, 2, "        "}, FormatCase{-5, 8, 2, "    -.05"},
+                      FormatCase{5, 4, 2, " .05"}, FormatCase{50, 4, 2, " .50"},
+                      FormatCase{100, 5, 2, " 1.00"}, FormatCase{123456, 10, 2, "   1234.56"},
+                      FormatCase{-1234, 10, 2, "    -12.34"}, FormatCase{7, 3, 0, "  7"},
+                      FormatCase{-7, 3, 0, " -7"},
+                      // Wider than the field: not cut.
+                      FormatCase{1234567, 4, 2, "12345.67"}, FormatCase{123456, 3, 0, "123456"},
+                      FormatCase{INT32_MIN, 1, 0, "-2147483648"},
+                      FormatCase{INT32_MIN, 1, 2, "-21474836.48"}));
+
+TEST(FormatShortTest, FormatsSixteenBitValues) {
+  char buffer[16];
+  formatShort(0, buffer, 4);
+  EXPECT_EQ(std::string(buffer), "    ");
+  formatShort(-32767, buffer, 7);
+  EXPECT_EQ(std::string(buffer), " -32767");
+  formatShort(12, buffer, 2);
+  EXPECT_EQ(std::string(buffer), "12");
+}
+
+struct NormaliseCase {
+  const char* typed;
+  char kind;
+  bool roundToDollars;
+  const char* shown;
+  int32_t stored;
+};
+
+class NormaliseTest : public ::testing::TestWithParam<NormaliseCase> {};
+
+TEST_P(NormaliseTest, ShowsTwoDecimalsAndParsesToTheStoredValue) {
+  const NormaliseCase& c = GetParam();
+  char text[32];
+  std::snprintf(text, sizeof text, "%s", c.typed);
+  normaliseMoneyText(text, c.kind, c.roundToDollars);
+  EXPECT_EQ(std::string(text), c.shown);
+  EXPECT_EQ(parseAmount(text, c.kind), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, NormaliseTest,
+    ::testing::Values(NormaliseCase{"12.5      ", '$', false, "     12.50", 1250},
+                      NormaliseCase{"12        ", '$', false, "     12.00", 1200},
+                      NormaliseCase{"125       ", '$', false, "    125.00", 12500},
+                      NormaliseCase{"12.       ", '$', false, "     12.00", 1200},
+                      NormaliseCase{"12.34     ", '$', false, "     12.34", 1234},
+                      // Extra decimals are cut, not rounded.
+                      NormaliseCase{"1.2345    ", '$', false, "      1.23", 123},
+                      NormaliseCase{"-.5       ", '$', false, "      -.50", -50},
+                      NormaliseCase{"          ", '$', false, "          ", 0},
+                      NormaliseCase{"          ", '%', false, "          ", 0},
+                      NormaliseCase{"          ", 'Z', false, "       .00", 0},
+                      NormaliseCase{"          ", '@', false, "       .00", 0},
+                      NormaliseCase{"7.5       ", '%', false, "      7.50", 750},
+                      // No room for the decimals: asterisks, stored as zero.
+                      NormaliseCase{"123456", '$', false, "******", 0},
+                      NormaliseCase{"12345.", '$', false, "******", 0},
+                      NormaliseCase{"1234.5", '$', false, "******", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeDollars, NormaliseTest,
+    ::testing::Values(NormaliseCase{"12.50     ", '$', true, "     13.00", 1300},
+                      NormaliseCase{"12.49     ", '$', true, "     12.00", 1200},
+                      NormaliseCase{"-12.50    ", '$', true, "    -13.00", -1300},
+                      NormaliseCase{"-9.50     ", '$', true, "    -10.00", -1000},
+                      NormaliseCase{"99.99     ", 'Z', true, "    100.00", 10000},
+                      NormaliseCase{"-.5       ", '$', true, "     -1.00", -100},
+                      NormaliseCase{".5        ", '$', true, "      1.00", 100},
+                      NormaliseCase{"$9.50     ", '$', true, "     10.00", 1000},
+                      NormaliseCase{"999.50", '$', true, "******", 0},
+                      NormaliseCase{"-99.50", '$', true, "******", 0},
+                      // Not for percentages, and not after cutting extra decimals.
+                      NormaliseCase{"12.50     ", '%', true, "     12.50", 1250},
+                      NormaliseCase{"12.50     ", '@', true, "     12.50", 1250},
+                      NormaliseCase{"12.555    ", '$', true, "     12.55", 1255}));
+
+struct ParseCase {
+  const char* text;
+  char kind;
+  int32_t value;
+};
+
+class ParseAmountTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseAmountTest, ReadsTheValue) {
+  const ParseCase& c = GetParam();
+  EXPECT_EQ(parseAmount(c.text, c.kind), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseAmountTest,
+                         ::testing::Values(ParseCase{"(1,234.5)", '$', -123450},
+                                           ParseCase{"$1,000", 'Z', 100000},
+                                           ParseCase{".5", '@', 50}, ParseCase{"5.", '%', 500},
+                                           ParseCase{"1.239", '$', 123}, ParseCase{"  -7", 'N', -7},
+                                           ParseCase{"1.5", 'N', 15}, ParseCase{"******", '$', 0},
+                                           ParseCase{"", '$', 0},
+                                           ParseCase{"1.00000000000000000", '$', 0}));
+
+TEST(IndexOfCharTest, FindsFromTheStartPosition) {
+  EXPECT_EQ(indexOfChar("RrY", 0, 'Y'), 2);
+  EXPECT_EQ(indexOfChar("RrY", 0, 'x'), -1);
+  EXPECT_EQ(indexOfChar("YrY", 1, 'Y'), 2);
+  EXPECT_EQ(indexOfChar("RrY", 3, 'Y'), -1);
+  EXPECT_EQ(indexOfChar("ab", 5, 'a'), -1);
+}
+
+struct TextCase {
+  const char* name;
+  void (*operation)(char*);
+  const char* before;
+  const char* after;
+};
+
+class TextOperationTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextOperationTest, RewritesInPlace) {
+  const TextCase& c = GetParam();
+  char text[32];
+  std::snprintf(text, sizeof text, "%s", c.before);
+  c.operation(text);
+  EXPECT_EQ(std::string(text), c.after) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextOperationTest,
+    ::testing::Values(TextCase{"rightJustify", rightJustify, "AB  ", "  AB"},
+                      TextCase{"rightJustify", rightJustify, "A B", "A B"},
+                      TextCase{"rightJustify", rightJustify, "   ", "   "},
+                      TextCase{"trimTrailingBlanks", trimTrailingBlanks, " AB  ", " AB"},
+                      TextCase{"trimTrailingBlanks", trimTrailingBlanks, "   ", ""},
+                      TextCase{"blanksToZeros", blanksToZeros, "  1 2", "001 2"},
+                      TextCase{"removeBlanks", removeBlanks, " C: \\ TAX ", "C:\\TAX"}));
+
+TEST(TextOperationTest, CountsBlanksAnywhere) {
+  EXPECT_EQ(countBlanks(" a b  "), 4);
+  EXPECT_EQ(countBlanks("ab"), 0);
+}
+
+TEST(TextOperationTest, ShiftsReportNoRoomAndLeaveTheTextAlone) {
+  char text[16] = "  12";
+  EXPECT_EQ(shiftLeftIntoBlanks(text, 3), -1);
+  EXPECT_EQ(std::string(text), "  12");
+  EXPECT_EQ(shiftLeftIntoBlanks(text, 2), 0);
+  EXPECT_EQ(std::string(text), "12  ");
+
+  char decimals[16] = "1.2345";
+  EXPECT_EQ(dropTrailingChars(decimals, 6), -1);
+  EXPECT_EQ(std::string(decimals), "1.2345");
+  EXPECT_EQ(dropTrailingChars(decimals, 2), 0);
+  EXPECT_EQ(std::string(decimals), "  1.23");
+}
+
+TEST(TextOperationTest, FillsAndCopiesWithATerminator) {
+  char buffer[16] = "xxxxxxxxxxxxxxx";
+  fillChars(buffer, '*', 3);
+  EXPECT_EQ(std::string(buffer), "***");
+  copyBounded(buffer, "abcdef", 4);
+  EXPECT_EQ(std::string(buffer), "abcd");
+  copyBounded(buffer, "ab", 4);
+  EXPECT_EQ(std::string(buffer), "ab");
+}
+
+TEST(KindLetterTest, ReadsTheLowFourBits) {
+  EXPECT_EQ(kindLetter(0), 'A');
+  EXPECT_EQ(kindLetter(2), 'Y');
+  EXPECT_EQ(kindLetter(5 | 0x40), '$');
+  EXPECT_EQ(kindLetter(7 | 0x80), 'Z');
+  EXPECT_EQ(kindLetter(8), '@');
+  EXPECT_EQ(kindLetter(11), '@');
+}
+
+TEST(FreeDiskSpaceTest, AsksTheDriveOfTheLetterInEitherCase) {
+  testing::TestProgram test;
+  const int32_t upper = freeDiskSpace(test.program(), 'C');
+  EXPECT_GT(upper, 0);
+  EXPECT_GT(freeDiskSpace(test.program(), 'c'), 0);
+  EXPECT_EQ(freeDiskSpace(test.program(), 'Q'), -1);  // no such drive
+  EXPECT_EQ(freeDiskSpace(test.program(), '1'), -1);
+}
+
+}  // namespace
+}  // namespace nytax

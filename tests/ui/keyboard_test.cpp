@@ -1,0 +1,99 @@
+#include "ui/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/platform.h"
+#include "program.h"
+#include "support/test_program.h"
+#include "ui/function_key_sets.h"
+#include "ui/screen.h"
+
+namespace nytax {
+namespace {
+
+struct ClassCase {
+  const ScreenKeys* set;
+  int key;
+  KeyClass expected;
+};
+
+class ClassifyKeyTest : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(ClassifyKeyTest, ClassifiesUnderTheSetInForce) {
+  const ClassCase& c = GetParam();
+  testing::TestProgram test;
+  useKeySet(test.program(), *c.set);
+  EXPECT_EQ(classifyKey(test.program().ui.keySet, static_cast<KeyCode>(c.key)), c.expected)
+      << "key " << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClassifyKeyTest,
+    ::testing::Values(ClassCase{&FORM_ENTRY_KEYS, '0', KeyClass::DIGIT},
+                      ClassCase{&FORM_ENTRY_KEYS, 'z', KeyClass::LETTER},
+                      ClassCase{&FORM_ENTRY_KEYS, ' ', KeyClass::BLANK},
+                      ClassCase{&FORM_ENTRY_KEYS, '+', KeyClass::PRINTABLE},
+                      ClassCase{&FORM_ENTRY_KEYS, '~', KeyClass::PRINTABLE},
+                      ClassCase{&FORM_ENTRY_KEYS, keys::ESC, KeyClass::END},
+                      ClassCase{&FORM_ENTRY_KEYS, keys::F3, KeyClass::END},
+                      ClassCase{&FORM_ENTRY_KEYS, keys::ENTER, KeyClass::MOVE},
+                      ClassCase{&FORM_ENTRY_KEYS, keys::PGDN, KeyClass::MOVE},
+                      ClassCase{&FORM_ENTRY_KEYS, keys::SHIFT_TAB, KeyClass::MOVE},
+                      ClassCase{&FORM_ENTRY_KEYS, keys::BACKSPACE, KeyClass::EDIT},
+                      ClassCase{&FORM_ENTRY_KEYS, keys::CTRL_END, KeyClass::EDIT},
+                      ClassCase{&FORM_ENTRY_KEYS, 127, KeyClass::EDIT},
+                      ClassCase{&FORM_ENTRY_KEYS, 0xE4, KeyClass::EDIT},
+                      ClassCase{&FORM_ENTRY_KEYS, 256, KeyClass::EDIT},
+                      ClassCase{&MAIN_MENU_KEYS, keys::F3, KeyClass::EDIT},
+                      ClassCase{&MAIN_MENU_KEYS, keys::ENTER, KeyClass::END},
+                      ClassCase{&MAIN_MENU_KEYS, keys::PGDN, KeyClass::EDIT},
+                      ClassCase{&SETUP_KEYS, keys::PGUP, KeyClass::END},
+                      // Digits and letters are never end keys; punctuation can be.
+                      ClassCase{&CALCULATOR_KEYS, '+', KeyClass::END},
+                      ClassCase{&CALCULATOR_KEYS, '5', KeyClass::DIGIT},
+                      ClassCase{&CHAINING_KEYS, keys::INS, KeyClass::END},
+                      ClassCase{&PRINT_MENU_KEYS, keys::F2, KeyClass::END}));
+
+// A console that has no key waiting until it has timed out once.
+class IdleConsole : public platform::Console {
+ public:
+  void present(const platform::Video&) override { ++presents; }
+  std::optional<int> waitForKey(int) override {
+    if (timeouts++ == 0) return std::nullopt;
+    waiting = true;
+    return keys::F1;
+  }
+  bool keyWaiting() override { return waiting; }
+  void bell() override {}
+  platform::DateTime now() override { return platform::DateTime{1989, 4, 14, 10, 5, 30, 0}; }
+
+  bool waiting = false;
+  int timeouts = 0;
+  int presents = 0;
+};
+
+TEST(ReadKeyTest, KeepsTheClockCurrentWhileWaitingAndPutsTheCursorBack) {
+  IdleConsole console;
+  const std::filesystem::path folder = testing::makeTempFolder();
+  auto noEnvironment = [](const std::string&) -> std::optional<std::string> { return {}; };
+  platform::Platform platform(console, std::make_unique<platform::DosFiles>(folder, noEnvironment));
+  Program program(platform);
+  moveCursor(program, 5, 20);
+
+  EXPECT_EQ(readKey(program), keys::F1);
+  std::string top;
+  for (int c = 65; c < 79; ++c) top += static_cast<char>(platform.video.cell(0, c).character);
+  EXPECT_EQ(top, "04/14/89 10:05");
+  EXPECT_EQ(platform.video.cursorRow(), 4);
+  EXPECT_EQ(platform.video.cursorColumn(), 19);
+  EXPECT_EQ(console.timeouts, 2);
+  EXPECT_GE(console.presents, 1);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace nytax

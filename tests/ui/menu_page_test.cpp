@@ -1,0 +1,184 @@
+#include "ui/menu_page.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "screen_fixture.h"
+#include "support/test_program.h"
+#include "ui/function_key_sets.h"
+#include "ui/page_display.h"
+
+namespace nytax {
+namespace {
+
+using testing::kindOf;
+
+class MenuPageTest : public ::testing::Test {
+ protected:
+  MenuPageTest() : screen(test.program()) {}
+
+  Program& program() { return test.program(); }
+  platform::HeadlessConsole& console() { return test.console(); }
+  void type(std::initializer_list<int> codes) {
+    for (int code : codes) console().pushKey(code);
+  }
+  // Draws the page as its screen would before running it.
+  KeyCode run(int page) {
+    drawPage(program(), 0, page, true);
+    return runMenuPage(program(), 0, page);
+  }
+
+  testing::TestProgram test;
+  testing::ScreenFixture screen;
+};
+
+TEST_F(MenuPageTest, AListMarkIsStoredInUpperCaseAndAWrongOneKeepsTheCursorThere) {
+  screen.page(12);
+  const int first = screen.field(5, 10, kindOf('B'), 1);
+  const int second = screen.field(6, 10, kindOf('B'), 1);
+  program().ui.allowedMarks = "RrYyDd_ ";
+  useKeySet(program(), FORMS_LIST_KEYS);
+  type({'x', 'r', keys::ESC});
+  EXPECT_EQ(run(12), keys::ESC);
+  EXPECT_EQ(screen.storage(first)[0], 'R');
+  EXPECT_EQ(screen.storage(second)[0], ' ');
+  EXPECT_EQ(console().bells, 1);  // message 2 for the x
+}
+
+TEST_F(MenuPageTest, F1EndsTheInputWithoutCheckingTheField) {
+  screen.page(13);
+  const int field = screen.field(5, 10, kindOf('B'), 1);
+  screen.storage(field)[0] = 'x';
+  program().ui.allowedMarks = "Yy_ ";
+  useKeySet(program(), FORMS_LIST_KEYS);
+  type({keys::F1});
+  EXPECT_EQ(run(13), keys::F1);
+  EXPECT_EQ(screen.storage(field)[0], 'x');
+  EXPECT_EQ(console().bells, 0);
+}
+
+TEST_F(MenuPageTest, EnterOnTheLastFieldReturnsTheWrapResult) {
+  screen.page(8);
+  screen.field(5, 10, kindOf('A'), 4);
+  const int last = screen.field(6, 10, kindOf('A'), 4);
+  useKeySet(program(), SAVE_RETURN_KEYS);
+  type({keys::ENTER, 'a', 'b', keys::ENTER});
+  EXPECT_EQ(run(8), '+');
+  EXPECT_EQ(screen.textAt(last), "ab  ");
+}
+
+TEST_F(MenuPageTest, WithoutAWrapResultEnterCyclesWithinThePage) {
+  screen.page(2);
+  const int first = screen.field(5, 10, kindOf('A'), 4);
+  screen.field(6, 10, kindOf('A'), 4);
+  useKeySet(program(), SETUP_KEYS);
+  type({keys::TAB, keys::TAB, 'z', keys::ESC});
+  EXPECT_EQ(run(2), keys::ESC);
+  EXPECT_EQ(screen.textAt(first), "z   ");
+}
+
+TEST_F(MenuPageTest, MoveKeysGoToTheirFieldsAndPageKeysDrawTheOtherPage) {
+  screen.page(1).text(3, 1, "Page one");
+  const int a = screen.field(5, 10, kindOf('A'), 2);
+  const int b = screen.field(6, 10, kindOf('A'), 2);
+  const int c = screen.field(7, 10, kindOf('A'), 2);
+  screen.page(2).text(3, 1, "Page two");
+  const int d = screen.field(5, 10, kindOf('A'), 2);
+  useKeySet(program(), FORM_ENTRY_KEYS);  // PgUp and PgDn move
+  type({keys::END, '3', keys::UP, '2', keys::HOME, '1', keys::DOWN, 'b', keys::PGDN, '4',
+        keys::ESC});
+  EXPECT_EQ(run(1), keys::ESC);
+  EXPECT_EQ(screen.textAt(a), "1 ");
+  EXPECT_EQ(screen.textAt(b), "b ");
+  EXPECT_EQ(screen.textAt(c), "3 ");
+  EXPECT_EQ(screen.textAt(d), "4 ");
+  EXPECT_EQ(test.screenRow(3).substr(0, 8), "Page two");
+  EXPECT_EQ(test.screenRow(6).substr(9, 2), "  ");  // page one's fields are gone
+}
+
+struct CheckCase {
+  int page;
+  int place;  // the field's place on its page
+  const char* value;
+  int valid;
+  const char* stored;
+};
+
+class MenuFieldCheckTest : public MenuPageTest, public ::testing::WithParamInterface<CheckCase> {
+ protected:
+  MenuFieldCheckTest() {
+    std::filesystem::create_directory(test.folder() / "TAX");
+    program().ui.allowedMarks = "RrYyDd_ ";
+    // Page 4 has fields up to place 13, the other pages a few; each field 8 wide.
+    for (int page : {4, 10, 12}) {
+      screen.page(page);
+      for (int q = 0; q < 14; ++q) screen.field(5 + q, 10, kindOf('A'), 8);
+    }
+  }
+};
+
+TEST_P(MenuFieldCheckTest, AcceptsOrRefusesWithItsMessage) {
+  const CheckCase& c = GetParam();
+  const int field = program().formTypes[0].pageFirstField[c.page] + c.place;
+  screen.setText(field, c.value);
+  EXPECT_EQ(checkMenuField(program(), field, c.page), c.valid);
+  EXPECT_EQ(screen.textAt(field), c.stored);
+  EXPECT_EQ(console().bells, c.valid ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintMenu, MenuFieldCheckTest,
+                         ::testing::Values(CheckCase{4, 0, "7       ", 1, "7       "},
+                                           CheckCase{4, 0, "8       ", 0, "8       "},
+                                           CheckCase{4, 0, "        ", 0, "        "},
+                                           CheckCase{4, 1, "4       ", 1, "4       "},
+                                           CheckCase{4, 1, "5       ", 0, "5       "},
+                                           CheckCase{4, 2, "0       ", 0, "0       "},
+                                           CheckCase{4, 2, "3       ", 1, "3       "},
+                                           CheckCase{4, 3, "x       ", 1, "x       "},
+                                           CheckCase{4, 13, "1       ", 1, "1       "},
+                                           CheckCase{4, 13, "2       ", 0, "2       "},
+                                           CheckCase{4, 13, "0       ", 0, "0       "}));
+
+INSTANTIATE_TEST_SUITE_P(Setup, MenuFieldCheckTest,
+                         ::testing::Values(CheckCase{10, 0, "        ", 1, "C:      "},
+                                           CheckCase{10, 1, "b       ", 1, "b:      "},
+                                           CheckCase{10, 2, "A:\\     ", 1, "A:      "},
+                                           CheckCase{10, 0, "1       ", 0, "1       "},
+                                           CheckCase{10, 1, "C:\\TAX  ", 1, "C:\\TAX  "},
+                                           CheckCase{10, 2, "C:\\NOPE ", 0, "C:\\NOPE "},
+                                           CheckCase{10, 3, "x       ", 1, "x       "},
+                                           CheckCase{10, 4, "7       ", 1, "7       "},
+                                           CheckCase{10, 10, "8       ", 0, "8       "}));
+
+INSTANTIATE_TEST_SUITE_P(ListPage, MenuFieldCheckTest,
+                         ::testing::Values(CheckCase{12, 0, "r       ", 1, "R       "},
+                                           CheckCase{12, 1, "_       ", 1, "_       "},
+                                           CheckCase{12, 2, "        ", 1, "        "},
+                                           CheckCase{12, 3, "x       ", 0, "X       "}));
+
+TEST_F(MenuFieldCheckTest, APathThatDoesNotExistShowsMessage24) {
+  const int field = program().formTypes[0].pageFirstField[10];
+  screen.setText(field, "C:\\NOPE ");
+  EXPECT_EQ(checkMenuField(program(), field, 10), 0);
+  EXPECT_EQ(test.screenRow(24).substr(2, 26), "Drive and/or path invalid.");
+}
+
+TEST_F(MenuFieldCheckTest, ADriveFieldShowsTheDriveAsStored) {
+  const int field = program().formTypes[0].pageFirstField[10] + 1;
+  screen.setText(field, "        ");
+  EXPECT_EQ(checkMenuField(program(), field, 10), 1);
+  EXPECT_EQ(test.screenRow(6).substr(9, 8), "C:______");
+}
+
+TEST_F(MenuFieldCheckTest, WithoutAPrinterPortEveryPortIsRefused) {
+  test.platform().printerPorts = 0;
+  const int field = program().formTypes[0].pageFirstField[4] + 13;
+  screen.setText(field, "1       ");
+  EXPECT_EQ(checkMenuField(program(), field, 4), 0);
+  EXPECT_EQ(test.screenRow(24).substr(2, 13), "Invalid value");
+}
+
+}  // namespace
+}  // namespace nytax
