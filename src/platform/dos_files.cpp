@@ -74,6 +74,14 @@ uint16_t dosTime(const std::tm& local) {
                                (std::min(local.tm_sec, 59) / 2));
 }
 
+// A rename is durable only once the folder that holds the new name is on the disk.
+void syncFolder(const std::filesystem::path& folder) {
+  int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
 struct Listed {
   std::string dosName;
   struct stat info;
@@ -279,8 +287,9 @@ int DosFiles::rename(std::string_view from, std::string_view to, bool replace) {
   if (target.exists && ::stat(target.host.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     return DOS_ACCESS_DENIED;
   }
-  return std::rename(source.host.c_str(), target.host.c_str()) == 0 ? DOS_OK
-                                                                    : errorFromErrno(errno);
+  if (std::rename(source.host.c_str(), target.host.c_str()) != 0) return errorFromErrno(errno);
+  syncFolder(target.folder);
+  return DOS_OK;
 }
 
 int DosFiles::getAttributes(std::string_view dosPath, uint8_t& attributes) {

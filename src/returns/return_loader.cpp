@@ -206,6 +206,8 @@ int loadReturnFile(Program& program, std::string_view path) {
   if (program.copies.lastCopyIndex > 0) --program.copies.lastCopyIndex;
   files.close(handle);
   if (loader.copiesRead == 0) {
+    // Without a main form there is no return in memory.
+    program.copies[0] = FormCopy{};
     loader.note(MESSAGE_ERROR_LOADING);
   } else if (!keepLinksInside(program) || loader.highestAttachedCopy > program.copies.lastCopyIndex) {
     loader.note(MESSAGE_ERROR_LOADING);

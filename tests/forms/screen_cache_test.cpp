@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "forms/screen_definition.h"
@@ -16,25 +15,6 @@ using testing::ScreenFileBuilder;
 
 constexpr int PAYMENTS = 8;
 constexpr int CREDITS = 2;
-
-// The resident form tables of the type: its fields and texts, with what they point at.
-std::string residentTables(const Program& program, int formType) {
-  const FormType& type = program.formTypes[formType];
-  const ScreenTables& tables = program.screens;
-  std::ostringstream out;
-  for (int i = 0; i <= type.lastField; ++i) {
-    const FieldDescriptor& f = tables.formFields[i];
-    out << int{f.row} << ' ' << int{f.column} << ' ' << int{f.kind} << ' ' << int{f.width} << ' '
-        << int{f.supportType} << ' ' << static_cast<const void*>(f.lineLabel) << ' '
-        << (f.lineLabel ? f.lineLabel : "-") << ' ' << static_cast<const void*>(f.storage) << '\n';
-  }
-  for (int i = 0; i <= type.lastText; ++i) {
-    const ScreenText& t = tables.formTexts[i];
-    out << int{t.row} << ' ' << int{t.column} << ' ' << int{t.style} << ' '
-        << static_cast<const void*>(t.text) << " [" << t.text << "]\n";
-  }
-  return out.str();
-}
 
 class ScreenCacheTest : public ::testing::Test {
  protected:
@@ -65,18 +45,18 @@ TEST_F(ScreenCacheTest, SwitchingBackToACachedFormNeedsNoDiskAndNoMessage) {
   testing::planFormMemory(program());
   ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
   program().screens.formFields[2].kind |= FIELD_SKIP;  // as a list dialog does at run time
-  const std::string payments = residentTables(program(), PAYMENTS);
+  const std::string payments = testing::residentTablesOf(program(), PAYMENTS);
   removeFile("EST.S89");
   ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
-  const std::string credits = residentTables(program(), CREDITS);
+  const std::string credits = testing::residentTablesOf(program(), CREDITS);
   removeFile("ATT.S89");
   program().ui.messagePending = false;
 
   ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
-  EXPECT_EQ(residentTables(program(), PAYMENTS), payments);
+  EXPECT_EQ(testing::residentTablesOf(program(), PAYMENTS), payments);
   EXPECT_EQ(program().screens.screenTablesType, PAYMENTS);
   ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
-  EXPECT_EQ(residentTables(program(), CREDITS), credits);
+  EXPECT_EQ(testing::residentTablesOf(program(), CREDITS), credits);
   EXPECT_FALSE(program().ui.messagePending);
 }
 
@@ -109,7 +89,7 @@ TEST_F(ScreenCacheTest, AFormTakesWholeParagraphsCountingNineBytesAFieldAndFiveA
 TEST_F(ScreenCacheTest, WithoutRoomAFormIsReadAgainWithoutUsingMoreLabelSpace) {
   testing::planFormMemory(program(), 5);
   ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
-  const std::string payments = residentTables(program(), PAYMENTS);
+  const std::string payments = testing::residentTablesOf(program(), PAYMENTS);
   const int labelsEnd = program().screens.labelPoolFree;
   ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
   EXPECT_FALSE(program().formTypes[PAYMENTS].cachedTextPool.valid);
@@ -118,7 +98,7 @@ TEST_F(ScreenCacheTest, WithoutRoomAFormIsReadAgainWithoutUsingMoreLabelSpace) {
 
   ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
   EXPECT_TRUE(program().ui.messagePending);  // read from its file again
-  EXPECT_EQ(residentTables(program(), PAYMENTS), payments);
+  EXPECT_EQ(testing::residentTablesOf(program(), PAYMENTS), payments);
   EXPECT_EQ(program().screens.labelPoolFree, labelsEnd);
 }
 

@@ -60,7 +60,6 @@ TEST_F(TerminalPainterTest, SendsOnlyWhatChanged) {
   EXPECT_NE(change.find("\u2592"), std::string::npos);  // ▒
   EXPECT_EQ(change.find("\u2554"), std::string::npos);
   EXPECT_LT(change.size(), 64u);
-  std::printf("sizes %zu %zu %zu\n", first.size(), again.size(), change.size());
 }
 
 TEST_F(TerminalPainterTest, ShowsCellsOfTheSameColoursAsBlanks) {

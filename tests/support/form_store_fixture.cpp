@@ -80,3 +80,25 @@ std::string screenStateOf(const Program& program, int formType) {
 }
 
 }  // namespace nytax::testing
+
+namespace nytax::testing {
+
+std::string residentTablesOf(const Program& program, int formType) {
+  const FormType& type = program.formTypes[formType];
+  const ScreenTables& tables = program.screens;
+  std::ostringstream out;
+  for (int i = 0; i <= type.lastField; ++i) {
+    const FieldDescriptor& f = tables.formFields[i];
+    out << int{f.row} << ' ' << int{f.column} << ' ' << int{f.kind} << ' ' << int{f.width} << ' '
+        << int{f.supportType} << ' ' << static_cast<const void*>(f.lineLabel) << ' '
+        << (f.lineLabel ? f.lineLabel : "-") << ' ' << static_cast<const void*>(f.storage) << '\n';
+  }
+  for (int i = 0; i <= type.lastText; ++i) {
+    const ScreenText& t = tables.formTexts[i];
+    out << int{t.row} << ' ' << int{t.column} << ' ' << int{t.style} << ' '
+        << static_cast<const void*>(t.text) << " [" << (t.text ? t.text : "") << "]\n";
+  }
+  return out.str();
+}
+
+}  // namespace nytax::testing

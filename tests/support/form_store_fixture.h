@@ -29,3 +29,11 @@ namespace nytax::testing {
 std::string screenStateOf(const Program& program, int formType);
 
 }  // namespace nytax::testing
+
+namespace nytax::testing {
+
+// The resident form tables of the type as text: its fields and texts, with where they point
+// and what they point at.
+std::string residentTablesOf(const Program& program, int formType);
+
+}  // namespace nytax::testing

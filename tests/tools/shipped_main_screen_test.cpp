@@ -13,6 +13,7 @@
 #include "forms/screen_definition.h"
 #include "forms/screen_tables.h"
 #include "forms/storage_layout.h"
+#include "screens/screen_compiler.h"
 #include "screens/screen_file_codec.h"
 #include "startup/options.h"
 #include "support/test_program.h"
@@ -184,6 +185,23 @@ TEST(ShippedMainScreen, TheProgramReadsIt) {
   EXPECT_EQ(program.screens.menuFields[main.pageFirstField[8] + 1].width, 25);
 }
 
+// The build's files are what the sources compile to, and print back to sources that compile
+// to the same bytes.
+TEST(ShippedScreens, DecompileRoundTrips) {
+  for (const auto& [name, type] : {std::pair<std::string, int>{"NYSCREEN", 0}, {"IT201", 1}}) {
+    std::ifstream in(std::string(NYTAX_SOURCE_DIR) + "/data/screens/" + name + ".screen");
+    std::stringstream source;
+    source << in.rdbuf();
+    const CompiledScreen compiled = compileScreenSource(source.str(), name + ".screen");
+    ASSERT_TRUE(compiled.errors.empty()) << name;
+    EXPECT_EQ(compiled.bytes, builtFile(name + ".S89")) << name;
+    std::vector<Diagnostic> errors;
+    const std::string printed = decompileScreenFile(compiled.bytes, name + ".S89", type, errors);
+    EXPECT_TRUE(errors.empty()) << name;
+    EXPECT_EQ(compileScreenSource(printed, name + ".printed").bytes, compiled.bytes) << name;
+  }
+}
+
 // The resident return: the program binds and reads every row of its layout; the lines that
 // priming attaches supporting forms to offer the same forms to F6, and the filing status
 // carries the code of its check.
@@ -215,6 +233,16 @@ TEST(ShippedCatalogue, NamesFormsWithShortBaseNames) {
     EXPECT_GE(name.size(), 1u) << type;
     EXPECT_LE(name.size(), 5u) << type;
     EXPECT_GE(form.maxCopies, 1) << type;
+  }
+  // A title fits the copy list's title column, and a statement's heading (the title of the
+  // form it supports, " Line " and a label of up to three characters) fits its place.
+  const int titleColumn = page(12)->fields[1].width;
+  const int headingRoom = fieldRoom(FORM_STATEMENT, 0) - 1;
+  for (int type = 1; type <= 13; ++type) {
+    const std::string title = program.formTypes[type].title;
+    EXPECT_LE(static_cast<int>(title.size()), titleColumn) << type;
+    EXPECT_LE(static_cast<int>(title.size() + std::string(" Line ").size()) + 3, headingRoom)
+        << type;
   }
   // The carried results of forms 5 and 6 have room for two copies.
   EXPECT_LE(program.formTypes[5].maxCopies, 2);

@@ -78,7 +78,10 @@ class Parser {
     if (page == nullptr) return;
     std::string error;
     SourceField field = parseFieldDirective(words, number, error);
-    if (!error.empty()) return fail(number, error);
+    if (!error.empty()) {
+      faultyField_ = true;
+      return fail(number, error);
+    }
     page->fields.push_back(field);
   }
 
@@ -103,7 +106,12 @@ class Parser {
   // The page's fields without "at", in the order written, take the page's markers in
   // reading order; a run of marker characters may hold several fields side by side.
   void matchMarkers() {
-    if (result_.source.pages.empty()) return;
+    if (result_.source.pages.empty() || faultyField_) {
+      // Once a field line is faulty, the markers after it would be reported as well.
+      markers_.clear();
+      faultyField_ = false;
+      return;
+    }
     SourcePage& page = result_.source.pages.back();
     std::stable_sort(markers_.begin(), markers_.end(), [](const MarkerRun& a, const MarkerRun& b) {
       return a.row != b.row ? a.row < b.row : a.column < b.column;
@@ -146,6 +154,7 @@ class Parser {
 
   ParsedSource result_;
   std::vector<MarkerRun> markers_;
+  bool faultyField_ = false;  // on the current page
 };
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// Saving the open return as "<name>.NY9" in a folder. The return is written under the
+// name "<name>.$$$", flushed to the disk, and then put in place with one atomic rename,
+// so that at every moment the return file is either the previous return or the new one.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace nytax {
+struct Program;
+
+// Answers to the question asked when the ".NY9" exists already.
+constexpr char REPLACE_KEEP_BACKUP = '1';  // the previous file becomes the ".BAK"
+constexpr char REPLACE_OVERWRITE = '2';
+constexpr char REPLACE_CANCEL = '3';
+
+// Asks whether to replace the existing return file; for REPLACE_KEEP_BACKUP it has made
+// the previous file the backup itself. Anything but '1' or '2' cancels the save.
+using ReplaceQuestion =
+    std::function<char(Program&, const std::string& returnPath, const std::string& backupPath)>;
+
+// Saves to the returns folder of the options under `returnName`, asking with askReplace.
+int saveReturn(Program& program);
+
+// Saves to `directory` under `name`; `ask` is asked only when the ".NY9" exists. 1 when
+// the return was written and put in place; 0 otherwise, after a message (6 for a name DOS
+// refuses or one that would leave the folder, 10 for a drive error) or a cancelled
+// question. Afterwards the form type and copy that were current are current again.
+int saveReturnAs(Program& program, std::string_view directory, std::string_view name,
+                 const ReplaceQuestion& ask);
+
+// The file work of answer '1': the old backup goes, the return file becomes the backup.
+// Returns REPLACE_KEEP_BACKUP.
+char keepAsBackup(Program& program, const std::string& returnPath,
+                  const std::string& backupPath);
+
+}  // namespace nytax

@@ -1,0 +1,14 @@
+#pragma once
+// The save screen of the form-entry screen's F2: the return's file name and description.
+namespace nytax {
+struct Program;
+
+// The main screen's page with the name and description fields.
+constexpr int SAVE_PAGE = 8;
+
+// Runs page 8 until the return is saved (F2 or "+") or the user leaves (Esc or F10);
+// a failed save shows the page again. 1 when saved, 0 otherwise. Saving under a new name
+// marks the return list stale. The form-entry frame is drawn again before returning.
+int showSaveScreen(Program& program);
+
+}  // namespace nytax

@@ -1,0 +1,87 @@
+// The command line of nytax89-screens, as the build runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/test_program.h"
+
+namespace nytax::screens {
+namespace {
+
+class ScreensTool : public ::testing::Test {
+ protected:
+  ~ScreensTool() override { std::filesystem::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+  }
+
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  // Runs the tool with `arguments`; its output goes to out.txt and err.txt.
+  int run(const std::string& arguments) const {
+    const std::string command = std::string(NYTAX_SCREENS_TOOL) + " " + arguments + " >" +
+                                path("out.txt") + " 2>" + path("err.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::filesystem::path folder_ = testing::makeTempFolder();
+};
+
+constexpr char kSource[] = "form 0\npage 2\n 5 |Choice ==> _\nfield 0 B 1\n";
+
+TEST_F(ScreensTool, CompilesAndPrintsBack) {
+  write("menu.screen", kSource);
+  ASSERT_EQ(run("compile " + path("menu.screen") + " -o " + path("MENU.S89")), 0)
+      << read("err.txt");
+  EXPECT_EQ(read("MENU.S89").substr(0, 6), std::string("-\x02\x05\x01\x00T", 6));
+  ASSERT_EQ(run("decompile " + path("MENU.S89") + " --form 0"), 0);
+  EXPECT_EQ(read("out.txt"), "form 0\n\npage 2\n 5 |Choice ==> _\nfield 0 B 1\n");
+}
+
+TEST_F(ScreensTool, FaultsNameFileAndLineAndWriteNothing) {
+  write("bad.screen", "form 0\npage 2\n 5 |Choice ==> _\nfield 0 Q 1\n");
+  EXPECT_EQ(run("compile " + path("bad.screen") + " -o " + path("BAD.S89")), 1);
+  EXPECT_EQ(read("err.txt"),
+            path("bad.screen") + ":4: field kind must be one of A B Y I N $ % Z @\n");
+  EXPECT_FALSE(std::filesystem::exists(path("BAD.S89")));
+}
+
+TEST_F(ScreensTool, CheckAddsUpTheLabelsOfAllSources) {
+  std::string labels = "form 0\npage 1\n 1 |labels\n";
+  for (int i = 0; i < 250; ++i) {
+    labels += "field " + std::to_string(i) + " B 1 label " + std::to_string(100 + i) + " at " +
+              std::to_string(2 + i % 20) + "," + std::to_string(1 + i / 20) + "\n";
+  }
+  write("a.screen", labels);
+  write("b.screen", labels);
+  write("c.screen", labels);
+  EXPECT_EQ(run("check " + path("a.screen") + " " + path("b.screen")), 0) << read("err.txt");
+  EXPECT_EQ(run("check " + path("a.screen") + " " + path("b.screen") + " " + path("c.screen")), 1);
+  EXPECT_NE(read("err.txt").find(path("c.screen") + ":1: with this form the labels"),
+            std::string::npos)
+      << read("err.txt");
+}
+
+TEST_F(ScreensTool, UsageErrors) {
+  EXPECT_EQ(run(""), 2);
+  EXPECT_EQ(run("compile only-one-argument"), 2);
+  EXPECT_EQ(run("decompile " + path("x.S89")), 2);
+  EXPECT_EQ(run("compile " + path("missing.screen") + " -o " + path("M.S89")), 1);
+}
+
+}  // namespace
+}  // namespace nytax::screens
