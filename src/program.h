@@ -9,6 +9,7 @@
 #include "forms/form_type.h"
 #include "forms/screen_tables.h"
 #include "platform/platform.h"
+#include "returns/return_directory.h"
 #include "startup/options.h"
 #include "ui/ui_state.h"
 
@@ -42,6 +43,8 @@ struct Program {
   std::array<char, 9> returnName{};
   std::array<char, 26> returnDescription{};
   bool returnListStale = false;
+  // The files listed by the return list screens.
+  ReturnDirectory returnDirectory;
 
   // The one-character value of the main screen's first field (the main menu's choice).
   std::array<char, 2> menuChoice{' ', '\0'};

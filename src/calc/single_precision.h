@@ -3,6 +3,7 @@
 // An integer operand that reaches 2^24 in magnitude is not exact as a float: it takes part
 // exactly (as a double), the step is done in double and its result rounded to single. Below
 // that bound the step is plain float arithmetic.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -36,6 +37,9 @@ inline float addStep(float x, int32_t addend) {
 inline int32_t truncateToInt32(float value) {
   // 2^31 is exact as a float; every float below it in magnitude truncates into range.
   constexpr float kLimit = 2147483648.0f;
+  // Not a number (0 times an infinite calculator entry) gives what the processor's own
+  // conversion gives: the lowest value.
+  if (std::isnan(value)) return std::numeric_limits<int32_t>::min();
   if (value >= kLimit) return std::numeric_limits<int32_t>::max();
   if (value < -kLimit) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);

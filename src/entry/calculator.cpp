@@ -1,11 +1,24 @@
 #include "entry/calculator.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "calc/money.h"
 #include "calc/single_precision.h"
+#include "entry/page_binding.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "ui/field_value.h"
+#include "ui/formatting.h"
+#include "ui/function_key_sets.h"
+#include "ui/key_bar.h"
+#include "ui/key_help.h"
+#include "ui/menu_page.h"
+#include "ui/page_display.h"
 
 namespace nytax {
 namespace {
@@ -37,7 +50,134 @@ double entryValue(const char* entry) {
   return std::strtod(number.c_str(), nullptr);
 }
 
+constexpr int ENTRY_LENGTH = 10;
+constexpr int ENTRY_DECIMALS = 2;
+enum CalculatorField { MEMORY_FIELD, RESULT_FIELD, ENTRY_FIELD, OPERATOR_FIELD };
+
+// The calculator's values, and the bytes its page's fields show them from. The entry has
+// room for any width the page gives its field.
+struct Calculator {
+  int32_t memory = 0;
+  int32_t result = 0;
+  std::array<uint8_t, 4> memoryBytes{};
+  std::array<uint8_t, 4> resultBytes{};
+  std::array<char, 256> entry{};
+  std::array<char, 2> pendingOperator{' ', '\0'};
+};
+
+void clearEntry(Calculator& c) {
+  c.entry.fill(0);
+  std::memset(c.entry.data(), ' ', ENTRY_LENGTH);
+}
+
+void setUpKeys(Program& program, PageBinding& page, Calculator& c) {
+  page.bind(MEMORY_FIELD, c.memoryBytes.data());
+  page.bind(RESULT_FIELD, c.resultBytes.data());
+  page.bind(ENTRY_FIELD, c.entry.data());
+  page.bind(OPERATOR_FIELD, c.pendingOperator.data());
+  clearKeySet(program);
+  useKeySet(program, CALCULATOR_KEYS);
+  drawKeyBar(program);
+}
+
+void drawCalculator(Program& program, PageBinding& page, Calculator& c, bool withTexts) {
+  if (const FieldDescriptor* f = page.field(MEMORY_FIELD)) writeFieldLong(*f, c.memory);
+  if (const FieldDescriptor* f = page.field(RESULT_FIELD)) writeFieldLong(*f, c.result);
+  selectFormType(program, FORM_MAIN_SCREEN);
+  drawPage(program, FORM_MAIN_SCREEN, CALCULATOR_PAGE, withTexts);
+}
+
+// An operator key, Enter or "=": the pending operator is applied, and the result is what
+// the form would receive.
+void calculate(Calculator& c, int32_t& transferValue, char next) {
+  applyOperator(c.pendingOperator[0], c.entry.data(), c.result);
+  transferValue = c.result;
+  c.pendingOperator[0] = next;
+  clearEntry(c);
+}
+
+// The keyboard flags and the rounding option as the calculator found them.
+struct SavedSettings {
+  uint8_t keyboardFlags;
+  char roundToDollars;
+};
+
+void restore(Program& program, const SavedSettings& saved) {
+  program.platform.keyboardFlags = saved.keyboardFlags;
+  program.options.roundToDollars = saved.roundToDollars;
+}
+
 }  // namespace
+
+int runCalculator(Program& program, int32_t& transferValue) {
+  const SavedSettings saved{program.platform.keyboardFlags, program.options.roundToDollars};
+  program.platform.keyboardFlags = saved.keyboardFlags | KEYBOARD_NUM_LOCK;
+  // Entries are never rounded while the calculator is open.
+  program.options.roundToDollars = 'N';
+  Calculator c;
+  clearEntry(c);
+  PageBinding page(program, CALCULATOR_PAGE);
+  bool keysToSetUp = true;
+  bool textsToDraw = true;
+  for (;;) {
+    if (keysToSetUp) setUpKeys(program, page, c);
+    drawCalculator(program, page, c, textsToDraw);
+    keysToSetUp = textsToDraw = false;
+    if (c.pendingOperator[0] == ' ') {
+      c.result = 0;
+      c.pendingOperator[0] = '+';
+    }
+    const KeyCode key = runMenuPage(program, FORM_MAIN_SCREEN, CALCULATOR_PAGE);
+    switch (key) {
+      case '+':
+      case '-':
+      case '*':
+      case '/':
+        calculate(c, transferValue, static_cast<char>(key));
+        break;
+      case keys::ENTER:
+      case '=':
+        calculate(c, transferValue, '+');
+        break;
+      case keys::F1:
+        showKeyHelp(program);
+        keysToSetUp = textsToDraw = true;
+        break;
+      case keys::F2:
+        clearEntry(c);
+        break;
+      case keys::F3:
+        c.memory = 0;
+        break;
+      case keys::F4:
+        c.result = 0;
+        clearEntry(c);
+        break;
+      case keys::F5:
+        c.memory = addMoney(c.memory, c.result);
+        c.result = 0;
+        break;
+      case keys::F6:
+        c.memory = subtractMoney(c.memory, c.result);
+        c.result = 0;
+        break;
+      case keys::F7:
+        c.entry.fill(0);
+        formatAmount(c.memory, c.entry.data(), ENTRY_LENGTH, ENTRY_DECIMALS);
+        break;
+      case keys::F9:
+        restore(program, saved);
+        transferValue = roundMoney(program, transferValue);
+        return 1;
+      case keys::ESC:
+      case keys::F10:
+        restore(program, saved);
+        return 0;
+      default:
+        break;
+    }
+  }
+}
 
 void applyOperator(char op, const char* entry, int32_t& result) {
   float e = static_cast<float>(entryValue(entry) * 100.0);

@@ -3,6 +3,19 @@
 #include <cstdint>
 
 namespace nytax {
+struct Program;
+
+// The main screen's calculator page: memory, result, entry and the pending operator.
+constexpr int CALCULATOR_PAGE = 15;
+// The BIOS keyboard flag that makes the numeric keypad type digits.
+constexpr uint8_t KEYBOARD_NUM_LOCK = 0x20;
+
+// Runs the calculator over the current screen. 1 when the user left with "Save R": the
+// value to store is then in `transferValue` (the result after the last operator key,
+// rounded as the options say). 0 when the user left without saving; `transferValue` then
+// holds the result after the last operator key as it stood. The keyboard flags and the
+// rounding option are as they were when it returns.
+int runCalculator(Program& program, int32_t& transferValue);
 
 // One calculation step: the entry text (in dollars) is applied to `result` (in cents)
 // with `op` ('+', '-', '*' or '/'), in single precision, and the result truncated toward

@@ -1,7 +1,7 @@
 #pragma once
 // The form-entry keys whose work belongs to other parts of the program: saving, priming
-// from the federal return, printing and the forms status screen. The driver calls these;
-// each leaves the screen for the driver to redraw.
+// from the federal return and printing. The driver calls these; each leaves the screen for
+// the driver to redraw. (The forms status screen of F8 is runStatusScreen.)
 namespace nytax {
 struct Program;
 
@@ -11,9 +11,5 @@ int saveFromEntry(Program& program);
 void primeFromEntry(Program& program);
 // F7: printing the return in memory.
 void printFromEntry(Program& program);
-// F8: the forms status screen. -2 when the user left without acting; -1 when copies were
-// deleted or nothing was chosen (the whole return is to be recalculated); otherwise the
-// copy index of the copy to open (0 for the main form).
-int runStatusScreen(Program& program);
 
 }  // namespace nytax

@@ -317,6 +317,7 @@ int DosFiles::findFirst(std::string_view dosPattern, FindData& found) {
 }
 
 int DosFiles::findNext(FindData& found) {
+  if (found.folder.empty()) return DOS_NO_MORE_FILES;  // no search was started
   bool unreadable = false;
   auto matches = listMatches(found.folder, found.pattern, unreadable);
   if (unreadable) {
@@ -343,6 +344,7 @@ int DosFiles::freeSpace(int drive, uint32_t& bytes) {
   }
   uint64_t free = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
   bytes = static_cast<uint32_t>(std::min<uint64_t>(free, LARGEST_FREE_SPACE));
+  if (freeSpaceLimit) bytes = std::min(bytes, *freeSpaceLimit);
   return DOS_OK;
 }
 

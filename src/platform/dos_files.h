@@ -72,7 +72,7 @@ class DosFiles {
   int commit(int handle);
   int remove(std::string_view dosPath);
   // Replaces an existing target atomically when `replace` is set (DOS refuses an
-  // existing target, which is the default).
+  // existing target, which is the default). The folder is flushed after the rename.
   int rename(std::string_view from, std::string_view to, bool replace = false);
   int getAttributes(std::string_view dosPath, uint8_t& attributes);
   int findFirst(std::string_view dosPattern, FindData& found);
@@ -98,6 +98,8 @@ class DosFiles {
   // Test hook: when set, writes beyond this many bytes in total fail short, as on a full
   // disk; each write that fails lowers nothing.
   std::optional<uint64_t> writeBudget;
+  // Test hook: when set, every drive reports at most this many free bytes.
+  std::optional<uint32_t> freeSpaceLimit;
 
  private:
   struct Impl;

@@ -21,7 +21,10 @@ constexpr int CLEARED_LAST_COLUMN = 79;
 char askReplace(Program& program, const std::string& returnPath, const std::string& backupPath) {
   uint8_t answer[2] = {' ', 0};
   const FormType& screen = program.formTypes[FORM_MAIN_SCREEN];
-  program.screens.menuFields[screen.pageFirstField[REPLACE_PAGE]].storage = answer;
+  // The field is bound to the answer only while the question is asked.
+  FieldDescriptor& field = program.screens.menuFields[screen.pageFirstField[REPLACE_PAGE]];
+  uint8_t* const unbound = field.storage;
+  field.storage = answer;
   useKeySet(program, SAVE_CONFIRMATION_KEYS);
   char decided = 0;
   while (decided == 0) {
@@ -39,6 +42,7 @@ char askReplace(Program& program, const std::string& returnPath, const std::stri
       decided = static_cast<char>(answer[0]);
     }
   }
+  field.storage = unbound;
   program.screen.currentAttribute = blankAttribute(program);
   clearWindow(program, 3, 1, CLEARED_LAST_ROW, CLEARED_LAST_COLUMN);
   return decided;

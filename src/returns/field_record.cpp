@@ -36,9 +36,7 @@ bool isInitialValue(const FieldDescriptor& field) {
   }
 }
 
-int fieldValueBytes(const FieldDescriptor& field) {
-  return kindValueSize(field.kind, field.width);
-}
+int fieldValueBytes(const FieldDescriptor& field) { return kindValueSize(field.kind, field.width); }
 
 int writeFieldRecord(Program& program, int handle, int fieldNumber) {
   const FieldDescriptor& field = program.screens.currentFields[fieldNumber];

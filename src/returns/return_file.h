@@ -28,8 +28,8 @@ constexpr int COPY_RECORD_LENGTH = 3 + FORM_COPY_BYTES;
 constexpr int FIELD_RECORD_HEAD = 7;  // length, type, field number, kind, status
 
 // Places in the header record.
-constexpr int HEADER_DATE = 3;         // "mm/dd/yy"
-constexpr int HEADER_TIME = 11;        // "hh:mm"
+constexpr int HEADER_DATE = 3;          // "mm/dd/yy"
+constexpr int HEADER_TIME = 11;         // "hh:mm"
 constexpr int HEADER_DESCRIPTION = 16;  // 25 bytes
 constexpr int DATE_LENGTH = 8;
 constexpr int TIME_LENGTH = 5;

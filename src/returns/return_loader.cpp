@@ -108,15 +108,13 @@ void Loader::readField() {
   const uint8_t status = payload[3];
   const int valueBytes = reader.payloadSize() - FIELD_PAYLOAD_HEAD;
   const int formType = program.copies[program.copies.lastCopyIndex - 1].formType;
-  if (fieldNumber > program.formTypes[formType].lastField ||
-      fieldNumber >= FORM_FIELD_CAPACITY) {
+  if (fieldNumber > program.formTypes[formType].lastField || fieldNumber >= FORM_FIELD_CAPACITY) {
     note(MESSAGE_ERROR_LOADING);
     return;
   }
   FieldDescriptor& field = program.screens.currentFields[fieldNumber];
   if (((field.kind ^ kind) & 0x7F) != 0 || valueBytes > fieldValueBytes(field) ||
-      (valueBytes > 0 && field.storage == nullptr) ||
-      (status & STATUS_COPY_MASK) >= MAX_COPIES) {
+      (valueBytes > 0 && field.storage == nullptr) || (status & STATUS_COPY_MASK) >= MAX_COPIES) {
     note(MESSAGE_ERROR_LOADING);
     return;
   }
@@ -124,9 +122,8 @@ void Loader::readField() {
   program.screens.currentFieldStatus[fieldNumber] = status;
   field.kind = kind;
   const uint8_t code = field.kind & KIND_MASK;
-  const int stored = code == KIND_CHARACTER || code == KIND_YES_NO
-                         ? std::min(valueBytes, 1)
-                         : valueBytes;
+  const int stored =
+      code == KIND_CHARACTER || code == KIND_YES_NO ? std::min(valueBytes, 1) : valueBytes;
   if (stored > 0) std::memcpy(field.storage, payload + FIELD_PAYLOAD_HEAD, stored);
 }
 
@@ -209,7 +206,8 @@ int loadReturnFile(Program& program, std::string_view path) {
     // Without a main form there is no return in memory.
     program.copies[0] = FormCopy{};
     loader.note(MESSAGE_ERROR_LOADING);
-  } else if (!keepLinksInside(program) || loader.highestAttachedCopy > program.copies.lastCopyIndex) {
+  } else if (!keepLinksInside(program) ||
+             loader.highestAttachedCopy > program.copies.lastCopyIndex) {
     loader.note(MESSAGE_ERROR_LOADING);
   }
   if (loader.error == 0) return 1;

@@ -101,10 +101,13 @@ int saveReturnAs(Program& program, std::string_view directory, std::string_view 
   return result;
 }
 
-char keepAsBackup(Program& program, const std::string& returnPath,
-                  const std::string& backupPath) {
+char keepAsBackup(Program& program, const std::string& returnPath, const std::string& backupPath) {
   program.files().remove(backupPath);
-  program.files().rename(returnPath, backupPath);
+  if (program.files().rename(returnPath, backupPath) != platform::DOS_OK) {
+    // Without its backup the previous return would be lost: nothing is saved.
+    showMessage(program, MESSAGE_CANT_WRITE_RETURN);
+    return REPLACE_CANCEL;
+  }
   return REPLACE_KEEP_BACKUP;
 }
 

@@ -30,8 +30,8 @@ int saveReturnAs(Program& program, std::string_view directory, std::string_view 
                  const ReplaceQuestion& ask);
 
 // The file work of answer '1': the old backup goes, the return file becomes the backup.
-// Returns REPLACE_KEEP_BACKUP.
-char keepAsBackup(Program& program, const std::string& returnPath,
-                  const std::string& backupPath);
+// Returns REPLACE_KEEP_BACKUP, or REPLACE_CANCEL after message 11 when the return file
+// cannot become the backup.
+char keepAsBackup(Program& program, const std::string& returnPath, const std::string& backupPath);
 
 }  // namespace nytax

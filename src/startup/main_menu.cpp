@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "entry/form_entry.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "program.h"
+#include "returns/return_tasks.h"
+#include "startup/setup_screen.h"
 #include "ui/formatting.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
@@ -23,6 +26,7 @@ constexpr int MESSAGE_INVALID_VALUE = 2;
 constexpr int MESSAGE_NO_WORK_SPACE = 3;
 constexpr int MESSAGE_DRIVE_NOT_READY = 7;
 constexpr int MESSAGE_NO_RETURN = 12;
+constexpr int MESSAGE_NO_SCREEN_FILE = 30;
 constexpr uint16_t NO_CRITICAL_ERROR = 255;
 constexpr int32_t NEW_RETURN_SPACE = 20000;
 constexpr int32_t OTHER_SPACE = 12000;
@@ -55,14 +59,27 @@ int refuse(Program& program, int message) {
 int newReturnChoice(Program& program, char choice, int formType) {
   if (!openWorkFile(program, choice)) return KEEP_SCREEN;
   clearReturn(program);
-  startNewReturn(program, formType);
+  return newReturn(program, formType) ? REDRAW : KEEP_SCREEN;
+}
+
+// The loader's result is the redraw flag: 0 (no saved return, its message stays), 1 (a
+// return was loaded) or the Esc key code.
+int loadChoice(Program& program) {
+  if (!openWorkFile(program, '2')) return KEEP_SCREEN;
+  clearReturn(program);
+  const int loaded = loadReturnFromList(program);
+  if (loaded == 1) runFormEntry(program, 0);
+  return loaded;
+}
+
+int backToReturnChoice(Program& program) {
+  if (!returnInMemory(program)) return refuse(program, MESSAGE_NO_RETURN);
+  runFormEntry(program, 0);
   return REDRAW;
 }
 
-// Carries out the choice typed on the menu; returns the redraw flag. Loading, printing,
-// the setup screen, deleting and restoring returns and form entry are carried out by
-// their own screens, which this build does not have yet: those choices come back to the
-// menu (loading after the work-file check that precedes it).
+// Carries out the choice typed on the menu; returns the redraw flag. Printing saved
+// returns has no screen yet: that choice comes back to the menu.
 int actOnChoice(Program& program, bool& quit) {
   const char choice = program.menuChoice[0];
   switch (choice) {
@@ -72,16 +89,18 @@ int actOnChoice(Program& program, bool& quit) {
     case 'n':
       return newReturnChoice(program, 'N', FORM_NONRESIDENT);
     case '2':
-      if (!openWorkFile(program, choice)) return KEEP_SCREEN;
-      clearReturn(program);
-      return REDRAW;
+      return loadChoice(program);
     case '3':
+      return REDRAW;
     case '4':
-    case '6':
-    case '7':
+      runSetupScreen(program);
       return REDRAW;
     case '5':
-      return returnInMemory(program) ? REDRAW : refuse(program, MESSAGE_NO_RETURN);
+      return backToReturnChoice(program);
+    case '6':
+      return deleteReturns(program);
+    case '7':
+      return restoreBackups(program);
     case 'Q':
     case 'q':
       quit = true;
@@ -163,6 +182,15 @@ int startNewReturn(Program& program, int formType) {
   copy.lineLabel[3] = '\0';
   std::memset(copy.copyName.data(), ' ', 20);
   copy.copyName[20] = '\0';
+  return 1;
+}
+
+int newReturn(Program& program, int formType) {
+  if (!startNewReturn(program, formType)) {
+    showMessage(program, MESSAGE_NO_SCREEN_FILE);
+    return 0;
+  }
+  runFormEntry(program, 0);
   return 1;
 }
 

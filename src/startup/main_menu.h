@@ -20,4 +20,8 @@ int openWorkFile(Program& program, char menuCharacter);
 // screen file cannot be loaded.
 int startNewReturn(Program& program, int formType);
 
+// Builds the new return and runs form entry on it until the user leaves it. 0 when the
+// form's screen file cannot be loaded (message 30 has been shown).
+int newReturn(Program& program, int formType);
+
 }  // namespace nytax

@@ -29,14 +29,18 @@ TEST(ItemizedReduction, BandsOfTheAdjustedGrossIncome) {
     Money agi;
     Money reduction;
   } cases[] = {
-      {'1', 9999999, 0},                                // below the threshold
-      {'1', 10000000, 0},                               // at it: no part of the phase-in yet
-      {'1', 10250000, 6173},                            // 5 % of the phase-in: 1,234.57 x 5 %
-      {'1', 16000000, 123457},                          // the phase-in is limited to $50,000
-      {'2', 16000000, 0},      {'2', 21000000, 24691},  // 20 % of the phase-in
-      {'5', 21000000, 24691},  {'3', 21000000, 123457}, {'4', 16000000, 24691},
-      {'1', 47499999, 123457}, {'1', 47500000, 123457},  // the middle band starts with nothing
-                                                         // added
+      {'1', 9999999, 0},        // below the threshold
+      {'1', 10000000, 0},       // at it: no part of the phase-in yet
+      {'1', 10250000, 6173},    // 5 % of the phase-in: 1,234.57 x 5 %
+      {'1', 16000000, 123457},  // the phase-in is limited to $50,000
+      {'2', 16000000, 0},
+      {'2', 21000000, 24691},  // 20 % of the phase-in
+      {'5', 21000000, 24691},
+      {'3', 21000000, 123457},
+      {'4', 16000000, 24691},
+      {'1', 47499999, 123457},
+      {'1', 47500000, 123457},  // the middle band starts with nothing
+                                // added
       {'1', 50000000, 185186},  // 1,234.57 + half of it, 617.29 (617.285 rounded up)
       {'1', 52500000, 246914},  // twice the tenth
       {'1', 52500001, 246913},  // a flat fifth

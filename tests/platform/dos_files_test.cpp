@@ -1,7 +1,7 @@
 #include "platform/dos_files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,15 +147,18 @@ TEST_F(DosFilesTest, MappedDrivesReachTheirFolders) {
   EXPECT_FALSE(fs::exists(folder_ / "RETURN.NY9"));
 }
 
-TEST_F(DosFilesTest, AnUnreadableDriveFolderIsACriticalError) {
+TEST_F(DosFilesTest, ADriveMappedToAFileIsNotReady) {
   put(folder_ / "NOTAFOLDER", "");
   environment_["NYTAX89_DRIVE_D"] = (folder_ / "NOTAFOLDER").string();
   int handle = -1;
   EXPECT_EQ(files_.open("D:\\X", OpenMode::Read, handle), DOS_DRIVE_NOT_READY);
   EXPECT_EQ(files_.criticalErrorCode, 2);
-  files_.criticalErrorCode = 255;
+}
+
+TEST_F(DosFilesTest, AnUnreadableDriveFolderIsACriticalError) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   fs::permissions(folder_, fs::perms::none);
+  int handle = -1;
   EXPECT_EQ(files_.open("C:\\X", OpenMode::Read, handle), DOS_DRIVE_NOT_READY);
   EXPECT_EQ(files_.criticalErrorCode, 2);
 }
@@ -328,6 +331,8 @@ TEST_F(DosFilesTest, DirectorySearchListsMatchingOrdinaryFilesWithDosDates) {
   EXPECT_EQ(files_.findNext(found), DOS_NO_MORE_FILES);
   EXPECT_EQ(files_.findNext(found), DOS_NO_MORE_FILES);
 
+  FindData neverStarted;
+  EXPECT_EQ(files_.findNext(neverStarted), DOS_NO_MORE_FILES);
   EXPECT_EQ(files_.findFirst("C:\\TAX\\*.R89", found), DOS_NO_MORE_FILES);
   EXPECT_EQ(files_.findFirst("C:\\NONE\\*.NY9", found), DOS_PATH_NOT_FOUND);
   EXPECT_EQ(files_.findFirst("Q:\\*.NY9", found), DOS_INVALID_DRIVE);

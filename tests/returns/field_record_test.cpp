@@ -111,8 +111,7 @@ TEST_F(FieldRecordTest, OtherKindsCarryTheirValueBytes) {
   fixture_.setAmount(0, amount, -123456);
   EXPECT_EQ(recordOf(character), head(8, character, fixture_.field(0, character).kind, 0) + "X");
   EXPECT_EQ(recordOf(yesNo), head(8, yesNo, fixture_.field(0, yesNo).kind, 0) + "Y");
-  EXPECT_EQ(recordOf(integer),
-            head(9, integer, fixture_.field(0, integer).kind, 0) + "\xFE\xFF");
+  EXPECT_EQ(recordOf(integer), head(9, integer, fixture_.field(0, integer).kind, 0) + "\xFE\xFF");
   EXPECT_EQ(recordOf(amount), head(11, amount, fixture_.field(0, amount).kind, 0) +
                                   std::string("\xC0\x1D\xFE\xFF", 4));
 }

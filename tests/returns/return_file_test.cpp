@@ -30,10 +30,10 @@ TEST(ReturnFile, FormCopyHasItsFileFormFieldByField) {
   uint8_t bytes[FORM_COPY_BYTES];
   std::memset(bytes, 0xEE, sizeof bytes);
   encodeFormCopy(copy, bytes);
-  const std::string expected =
-      std::string("\x02\x03\x01\x01\x28\x29", 6) + std::string("12a\0", 4) + "\x02\x01" +
-      "\x01" + std::string("ABCDEFGHIJKLMNOPQRST\0", 21) + "\xFF\xFF" + std::string("\x05\x00", 2) +
-      "\x06\x07" + "\x0D\x0C\x0B\x0A";
+  const std::string expected = std::string("\x02\x03\x01\x01\x28\x29", 6) +
+                               std::string("12a\0", 4) + "\x02\x01" + "\x01" +
+                               std::string("ABCDEFGHIJKLMNOPQRST\0", 21) + "\xFF\xFF" +
+                               std::string("\x05\x00", 2) + "\x06\x07" + "\x0D\x0C\x0B\x0A";
   EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), sizeof bytes), expected);
 
   const FormCopy back = decodeFormCopy(bytes);

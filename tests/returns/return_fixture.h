@@ -118,7 +118,8 @@ class ReturnFixture {
       parentCopy.firstChild = static_cast<int16_t>(index);
     } else {
       int sibling = parentCopy.firstChild;
-      while (program_.copies[sibling].nextSibling >= 0) sibling = program_.copies[sibling].nextSibling;
+      while (program_.copies[sibling].nextSibling >= 0)
+        sibling = program_.copies[sibling].nextSibling;
       program_.copies[sibling].nextSibling = static_cast<int16_t>(index);
       copy.prevSibling = static_cast<int16_t>(sibling);
     }
@@ -174,8 +175,7 @@ class ReturnFixture {
   std::string copyBytes(int index) {
     makeCurrent(index);
     const FormType& type = program_.formTypes[program_.copies[index].formType];
-    std::string bytes(reinterpret_cast<const char*>(program_.screens.currentData),
-                      type.dataSize);
+    std::string bytes(reinterpret_cast<const char*>(program_.screens.currentData), type.dataSize);
     bytes.append(reinterpret_cast<const char*>(program_.screens.currentFieldStatus),
                  type.lastField + 1u);
     return bytes;

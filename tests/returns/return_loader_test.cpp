@@ -70,8 +70,8 @@ std::string joinRecords(const std::vector<std::string>& records) {
 
 std::string record(char type, const std::string& payload) {
   const size_t length = 3 + payload.size();
-  return std::string(1, static_cast<char>(length & 0xFF)) +
-         static_cast<char>(length >> 8) + type + payload;
+  return std::string(1, static_cast<char>(length & 0xFF)) + static_cast<char>(length >> 8) + type +
+         payload;
 }
 
 class ReturnLoaderTest : public ::testing::Test {
@@ -203,13 +203,24 @@ TEST_F(ReturnLoaderTest, DamagedFilesAreRefusedWithoutReadingFurther) {
       {"empty body", [](auto r) { return joinRecords(r) + std::string("\x02\x00", 2); }},
       {"body over 256 bytes",
        [](auto r) { return joinRecords(r) + record('D', std::string(256, '\0')); }},
-      {"ends inside a record", [](auto r) { auto f = joinRecords(r); return f.substr(0, f.size() - 1); }},
+      {"ends inside a record",
+       [](auto r) {
+         auto f = joinRecords(r);
+         return f.substr(0, f.size() - 1);
+       }},
       {"carry block cut short", [](auto r) { return r[0] + r[1].substr(0, 50); }},
-      {"header too short", [](auto r) { r[0] = record('H', "04/05/90"); return joinRecords(r); }},
+      {"header too short",
+       [](auto r) {
+         r[0] = record('H', "04/05/90");
+         return joinRecords(r);
+       }},
       {"empty file", [](auto) { return std::string(); }},
       {"no copy record", [](auto r) { return r[0] + r[1]; }},
       {"field before any copy",
-       [](auto r) { r.insert(r.begin() + 2, r[fieldRecordOf(r, 0)]); return joinRecords(r); }},
+       [](auto r) {
+         r.insert(r.begin() + 2, r[fieldRecordOf(r, 0)]);
+         return joinRecords(r);
+       }},
       {"field number beyond lastField",
        [](auto r) {
          std::string& d = r[fieldRecordOf(r, 1)];
@@ -235,13 +246,31 @@ TEST_F(ReturnLoaderTest, DamagedFilesAreRefusedWithoutReadingFurther) {
          d[5] = static_cast<char>(KIND_TEXT);
          return joinRecords(r);
        }},
-      {"copy of form type 0", [&](auto r) { r[copyRecordOf(r, 1)][3] = 0; return joinRecords(r); }},
-      {"copy of form type 14", [&](auto r) { r[copyRecordOf(r, 1)][3] = 14; return joinRecords(r); }},
+      {"copy of form type 0",
+       [&](auto r) {
+         r[copyRecordOf(r, 1)][3] = 0;
+         return joinRecords(r);
+       }},
+      {"copy of form type 14",
+       [&](auto r) {
+         r[copyRecordOf(r, 1)][3] = 14;
+         return joinRecords(r);
+       }},
       {"copy of form type 200",
-       [&](auto r) { r[copyRecordOf(r, 1)][3] = static_cast<char>(200); return joinRecords(r); }},
+       [&](auto r) {
+         r[copyRecordOf(r, 1)][3] = static_cast<char>(200);
+         return joinRecords(r);
+       }},
       {"main form as a supporting copy",
-       [&](auto r) { r[copyRecordOf(r, 2)][3] = 11; return joinRecords(r); }},
-      {"supporting form as copy 0", [&](auto r) { r[copyRecordOf(r, 0)][3] = 2; return joinRecords(r); }},
+       [&](auto r) {
+         r[copyRecordOf(r, 2)][3] = 11;
+         return joinRecords(r);
+       }},
+      {"supporting form as copy 0",
+       [&](auto r) {
+         r[copyRecordOf(r, 0)][3] = 2;
+         return joinRecords(r);
+       }},
       {"copy record cut short",
        [&](auto r) {
          std::string& c = r[copyRecordOf(r, 1)];

@@ -23,7 +23,10 @@ class ReturnWriterTest : public ::testing::Test {
   std::string row24() { return fixture_.test().screenRow(STATUS_ROW); }
 
   std::string copyRecord(int index) {
-    std::string record("\x2F\x00" "F", 3);
+    std::string record(
+        "\x2F\x00"
+        "F",
+        3);
     uint8_t bytes[FORM_COPY_BYTES];
     encodeFormCopy(program().copies[index], bytes);
     return record + std::string(reinterpret_cast<char*>(bytes), FORM_COPY_BYTES);
@@ -34,7 +37,11 @@ class ReturnWriterTest : public ::testing::Test {
     std::string record(header.begin(), header.end());
     record.replace(HEADER_DATE, DATE_LENGTH + TIME_LENGTH,
                    savedAt.substr(HEADER_DATE, DATE_LENGTH + TIME_LENGTH));
-    return record + std::string("\x03\x00" "S", 3) +
+    return record +
+           std::string(
+               "\x03\x00"
+               "S",
+               3) +
            std::string(program().carry.bytes.begin(), program().carry.bytes.end());
   }
 
@@ -56,8 +63,10 @@ TEST_F(ReturnWriterTest, ANewReturnAlsoHoldsItsFilingStatus) {
   const std::string file = fixture_.test().readFile("NEW.NY9");
   ASSERT_EQ(file.size(), 193u);
   const uint8_t kind = program().screens.formFields[18].kind;
-  EXPECT_EQ(file.substr(185),
-            std::string("\x08\x00" "D\x12\x00", 5) + static_cast<char>(kind) + '\0' + '1');
+  EXPECT_EQ(file.substr(185), std::string("\x08\x00"
+                                          "D\x12\x00",
+                                          5) +
+                                  static_cast<char>(kind) + '\0' + '1');
 }
 
 TEST_F(ReturnWriterTest, EachCopyIsFollowedByItsFieldRecordsInFieldOrder) {
@@ -75,20 +84,29 @@ TEST_F(ReturnWriterTest, EachCopyIsFollowedByItsFieldRecordsInFieldOrder) {
   program().data.resident[FILING_STATUS_OFFSET] = ' ';
   ASSERT_EQ(writeReturnFile(program(), "C:\\TWO.NY9"), 1);
 
-  const std::string mainRecords = std::string("\x0B\x00" "D", 3) + static_cast<char>(LINE) +
-                                  '\0' + static_cast<char>(lineKind) + '\x01' +
-                                  std::string(4, '\0');
-  const std::string textRecord =
-      std::string(1, static_cast<char>(8 + text.width)) + std::string("\x00" "D", 2) +
-      static_cast<char>(textRow) + '\0' + static_cast<char>(text.kind) + '\0' + "X" +
-      std::string(text.width - 1, ' ') + '\0';
-  const std::string amountRecord = std::string("\x0B\x00" "D", 3) +
+  const std::string mainRecords = std::string(
+                                      "\x0B\x00"
+                                      "D",
+                                      3) +
+                                  static_cast<char>(LINE) + '\0' + static_cast<char>(lineKind) +
+                                  '\x01' + std::string(4, '\0');
+  const std::string textRecord = std::string(1, static_cast<char>(8 + text.width)) +
+                                 std::string(
+                                     "\x00"
+                                     "D",
+                                     2) +
+                                 static_cast<char>(textRow) + '\0' + static_cast<char>(text.kind) +
+                                 '\0' + "X" + std::string(text.width - 1, ' ') + '\0';
+  const std::string amountRecord = std::string(
+                                       "\x0B\x00"
+                                       "D",
+                                       3) +
                                    static_cast<char>(amountRow) + '\0' +
                                    static_cast<char>(amountKind) + '\0' +
                                    std::string("\xBC\x02\x00\x00", 4);
   const std::string file = fixture_.test().readFile("TWO.NY9");
-  EXPECT_EQ(file, headAndCarry(file) + copyRecord(0) + mainRecords + copyRecord(copy) +
-                      textRecord + amountRecord);
+  EXPECT_EQ(file, headAndCarry(file) + copyRecord(0) + mainRecords + copyRecord(copy) + textRecord +
+                      amountRecord);
 }
 
 TEST_F(ReturnWriterTest, ANameDosRefusesIsAnInvalidFilename) {

@@ -1,0 +1,28 @@
+#pragma once
+// The console of a command-line run: there is no terminal. Nothing is shown, no key ever
+// arrives, and the clock is the host's, so a saved return carries the real date and time.
+#include <stdexcept>
+
+#include "platform/console.h"
+
+namespace nytax::cli {
+
+// Raised when the program would wait for a key: a command-line run has nobody to answer.
+class NoKeyboard : public std::runtime_error {
+ public:
+  NoKeyboard() : std::runtime_error("a command-line run cannot wait for a key") {}
+};
+
+class NullConsole : public platform::Console {
+ public:
+  void present(const platform::Video&) override {}
+  std::optional<int> waitForKey(int timeoutMs) override;
+  bool keyWaiting() override { return false; }
+  // A message held for the reader ends at once: nobody watches the screen, and a script
+  // must not sleep two seconds for every message the program shows.
+  bool waitUntilKeyWaiting(int) override { return true; }
+  void bell() override {}
+  platform::DateTime now() override;
+};
+
+}  // namespace nytax::cli

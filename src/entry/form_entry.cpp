@@ -1,0 +1,125 @@
+#include "entry/form_entry.h"
+
+#include "calc/recalculation.h"
+#include "entry/entry_level.h"
+#include "entry/statement_total.h"
+#include "entry/validation.h"
+#include "forms/data_areas.h"
+#include "forms/form_copies.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "ui/field_editor.h"
+#include "ui/function_key_sets.h"
+#include "ui/key_bar.h"
+#include "ui/messages.h"
+#include "ui/navigation.h"
+#include "ui/page_display.h"
+#include "ui/screen.h"
+
+namespace nytax {
+namespace {
+
+constexpr int FRAME_PAGE = 1;
+
+// Brings the page of the current field on screen and redraws what is due.
+void showPage(Program& program, EntryLevel& level) {
+  const int t = level.formType;
+  if (!fieldIsOnPage(program, t, level.page, level.field)) {
+    level.redraw = level.withTexts = true;
+    level.page = pageOfField(program, t, level.field);
+    clearWorkArea(program);
+  }
+  if (!level.redraw) return;
+  level.redraw = false;
+  recalculateChain(program, level.copy);
+  selectFormType(program, t);
+  drawPage(program, t, level.page, level.withTexts);
+  drawFormHeader(program, t, level.page);
+  showResultLine(program);
+  if (level.messageAfterRedraw != 0) {
+    showMessage(program, level.messageAfterRedraw);
+    level.messageAfterRedraw = 0;
+  }
+}
+
+// The keys that move between fields and pages; false for any other key.
+bool moveByKey(Program& program, EntryLevel& level, KeyCode key) {
+  const int t = level.formType;
+  int& field = level.field;
+  switch (key) {
+    case keys::TAB:
+    case keys::ENTER:
+      field = nextField(program, t, level.page, field);
+      return true;
+    case keys::SHIFT_TAB:
+    case keys::UP:
+      field = previousField(program, t, level.page, field);
+      return true;
+    case keys::DOWN:
+      field = downField(program, t, level.page, field);
+      return true;
+    case keys::HOME:
+      field = firstEnterableField(program, t, level.page);
+      return true;
+    case keys::END:
+      field = lastEnterableField(program, t, level.page);
+      return true;
+    case keys::PGDN:
+      field = nextPage(program, t, level.page);
+      return true;
+    case keys::PGUP:
+      field = previousPage(program, t, level.page);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Opens the copy: its screen definition, its values (blank for a copy never opened) and
+// the work it needs on entry. False when the screen file cannot be loaded.
+bool enterCopy(Program& program, const EntryLevel& level) {
+  const int t = level.formType;
+  if (!loadScreenDefinition(program, t)) return false;
+  if (program.formTypes[t].residentCopy == 0 && !isMainFormType(t)) initCopyData(program, t);
+  switchResidentCopy(program, t, level.copy);
+  onEnterCopy(program, t, level.copy);
+  return true;
+}
+
+}  // namespace
+
+void showEntryFrame(Program& program) {
+  useKeySet(program, FORM_ENTRY_KEYS);
+  drawKeyBar(program);
+  selectFormType(program, FORM_MAIN_SCREEN);
+  drawPage(program, FORM_MAIN_SCREEN, FRAME_PAGE, true);
+}
+
+void runFormEntry(Program& program, int copyIndex) {
+  EntryLevel level;
+  level.copy = copyIndex;
+  level.formType = program.copies[copyIndex].formType;
+  level.copyNumber = program.copies[copyIndex].copyNumber;
+  clearWholeScreen(program);
+  program.screen.lastClockText.fill(0);
+  showEntryFrame(program);
+  if (!enterCopy(program, level)) return;
+  level.field = firstEnterableField(program, level.formType, 1);
+  for (;;) {
+    showPage(program, level);
+    const KeyCode ended = editField(program, level.field);
+    const bool unchecked = ended == -keys::F1 || ended == -keys::F5;
+    // A refused value keeps the cursor in the field; the key that ended the edit is dropped.
+    if (!unchecked && !validateField(program, level.formType, level.field)) continue;
+    if (level.formType == FORM_STATEMENT) updateStatementTotal(program, level.page);
+    const KeyCode key = static_cast<KeyCode>(ended < 0 ? -ended : ended);
+    if (moveByKey(program, level, key)) continue;
+    if (!isEntryFunctionKey(key)) {
+      beep(program);
+      continue;
+    }
+    if (runEntryFunctionKey(program, level, key) == AfterKey::LEAVE) return;
+  }
+}
+
+}  // namespace nytax

@@ -1,0 +1,87 @@
+#include <cstring>
+
+#include "entry/supporting_forms.h"
+#include "forms/form_copies.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "returns/federal_priming.h"
+#include "returns/prime_map.h"
+#include "ui/messages.h"
+
+namespace nytax {
+namespace {
+
+constexpr int MESSAGE_WORKING = 27;
+constexpr size_t LABEL_LENGTH = 3;
+
+const PrimeChainRow& chainOf(const Program& program, int formType) {
+  const bool nonresident = program.copies[0].formType == FORM_NONRESIDENT;
+  return (nonresident ? NONRESIDENT_PRIME_CHAIN : RESIDENT_PRIME_CHAIN)[formType];
+}
+
+void copyLineLabel(FormCopy& copy, const char* label) {
+  copy.lineLabel.fill(0);
+  std::memset(copy.lineLabel.data(), ' ', LABEL_LENGTH);
+  if (label == nullptr) return;
+  const size_t length = strnlen(label, LABEL_LENGTH);
+  std::memcpy(copy.lineLabel.data(), label, length);
+  copy.lineLabel[length] = 0;
+}
+
+// Links the new copy `n` into its type's chain of copies.
+void chainCopy(Program& program, int formType, int n) {
+  FormType& type = program.formTypes[formType];
+  FormCopy& copy = program.copies[n];
+  type.residentCopy = static_cast<uint8_t>(n);
+  if (type.lastCopy != 0) program.copies[type.lastCopy].nextCopy = static_cast<int16_t>(n);
+  if (copy.copyNumber == 1) type.firstCopy = static_cast<uint8_t>(n);
+  if (type.copyCount == copy.copyNumber) type.lastCopy = static_cast<uint8_t>(n);
+}
+
+}  // namespace
+
+int primeCreateCopy(Program& program, int formType) {
+  showMessage(program, MESSAGE_WORKING);
+  if (formType <= 0 || formType >= PRIME_CHAIN_TYPES) return 0;
+  const PrimeChainRow chain = chainOf(program, formType);
+  const int parentType = chain.parentType;
+  if (parentType == 0 || program.copies.lastCopyIndex + 1 >= MAX_COPIES) return 0;
+  if (program.formTypes[parentType].copyCount == 0 && !primeCreateCopy(program, parentType)) {
+    return 0;
+  }
+  const int parent = program.formTypes[parentType].residentCopy;
+  if (!loadScreenDefinition(program, parentType) ||
+      chain.secondLine > program.formTypes[parentType].lastField ||
+      chain.line > program.formTypes[parentType].lastField) {
+    return 0;
+  }
+  const int n = ++program.copies.lastCopyIndex;
+  FormType& type = program.formTypes[formType];
+  ++type.copyCount;
+  FormCopy copy;
+  copy.formType = static_cast<uint8_t>(formType);
+  copy.copyNumber = type.copyCount;
+  copy.parentType = static_cast<uint8_t>(parentType);
+  copy.parentCopyNumber = 1;
+  copy.parentField = chain.line;
+  copy.secondParentField = chain.secondLine;
+  copyLineLabel(copy, program.screens.currentFields[chain.line].lineLabel);
+  copy.nextCopy = static_cast<int16_t>(n);
+  copy.depth = static_cast<uint8_t>(program.copies[parent].depth + 1);
+  std::memset(copy.copyName.data(), ' ', copy.copyName.size() - 1);
+  copy.copyName.back() = 0;
+  program.copies[n] = copy;
+  if (program.copies[parent].firstChild == -1) {
+    program.copies[parent].firstChild = static_cast<int16_t>(n);
+  } else {
+    appendChild(program, program.copies[parent].firstChild);
+  }
+  program.screens.currentFieldStatus[chain.line] = static_cast<uint8_t>(n);
+  program.screens.currentFieldStatus[chain.secondLine] = static_cast<uint8_t>(n);
+  chainCopy(program, formType, n);
+  loadScreenDefinition(program, formType);
+  initCopyData(program, formType);
+  return 1;
+}
+
+}  // namespace nytax

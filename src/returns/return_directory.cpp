@@ -1,0 +1,110 @@
+#include "returns/return_directory.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "returns/return_file.h"
+#include "ui/messages.h"
+
+namespace nytax {
+namespace {
+
+constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
+constexpr int MESSAGE_NO_RETURNS = 13;
+constexpr int MESSAGE_LIST_FULL = 26;
+constexpr int MESSAGE_SORTING = 37;
+constexpr uint16_t NO_CRITICAL_ERROR = 255;
+constexpr int NAME_LENGTH = 8;
+
+template <size_t N>
+std::string_view textOf(const std::array<char, N>& text) {
+  return std::string_view(text.data(), N);
+}
+
+void storeName(std::array<char, 9>& slot, const std::string& fileName) {
+  slot.fill(0);
+  const size_t length = std::min<size_t>(fileName.find('.'), NAME_LENGTH);
+  std::memcpy(slot.data(), fileName.data(), std::min(length, fileName.size()));
+}
+
+// Ascending byte order, by exchanging every pair found out of order.
+void sortNames(ReturnDirectory& directory) {
+  auto& names = directory.names;
+  for (int i = 0; i < directory.count; ++i) {
+    for (int j = i + 1; j < directory.count; ++j) {
+      if (std::strcmp(names[i].data(), names[j].data()) > 0) std::swap(names[i], names[j]);
+    }
+  }
+}
+
+template <size_t N>
+void copyField(std::array<char, N>& target, const uint8_t* source) {
+  target.fill(0);
+  for (size_t i = 0; i + 1 < N && source[i] != 0; ++i) target[i] = static_cast<char>(source[i]);
+}
+
+template <size_t N>
+void blankField(std::array<char, N>& target) {
+  target.fill(' ');
+  target[N - 1] = 0;
+}
+
+}  // namespace
+
+int readReturnDirectory(Program& program, std::string_view directory, std::string_view extension) {
+  ReturnDirectory& list = program.returnDirectory;
+  if (!program.returnListStale) return list.count;
+  platform::DosFiles& files = program.files();
+  files.criticalErrorCode = NO_CRITICAL_ERROR;
+  const std::string pattern = buildPath(directory, "*", extension);
+  showMessage(program, MESSAGE_SORTING);
+  list.count = 0;
+  program.returnListStale = false;
+  platform::FindData found;
+  for (int error = files.findFirst(pattern, found);
+       error == platform::DOS_OK && list.count < MAX_LISTED_RETURNS;
+       error = files.findNext(found)) {
+    storeName(list.names[list.count++], found.name);
+  }
+  sortNames(list);
+  if (files.criticalErrorCode != NO_CRITICAL_ERROR) {
+    showMessage(program, MESSAGE_DISK_DRIVE_ERROR);
+  } else if (list.count == 0) {
+    showMessage(program, MESSAGE_NO_RETURNS);
+  } else if (list.count == MAX_LISTED_RETURNS) {
+    showMessage(program, MESSAGE_LIST_FULL);
+  }
+  return list.count;
+}
+
+void readReturnSummary(Program& program, int index, int row, int titlePage) {
+  ReturnDirectory& list = program.returnDirectory;
+  ReturnSummary& summary = list.summaries[row];
+  const bool federal = titlePage == PRIME_TITLE_PAGE;
+  const std::string path =
+      buildPath(federal ? textOf(program.options.federalPath) : textOf(program.options.returnsPath),
+                list.names[index].data(), federal ? ".R89" : ".NY9");
+  platform::DosFiles& files = program.files();
+  files.criticalErrorCode = NO_CRITICAL_ERROR;
+  std::array<uint8_t, HEADER_RECORD_LENGTH> header{};
+  uint32_t got = 0;
+  int handle = -1;
+  const bool opened = files.open(path, platform::OpenMode::Read, handle) == platform::DOS_OK;
+  if (opened) files.read(handle, header.data(), HEADER_RECORD_LENGTH, got);
+  if (got < HEADER_RECORD_LENGTH || header[2] != RECORD_HEADER) {
+    blankField(summary.date);
+    blankField(summary.time);
+    blankField(summary.description);
+  } else {
+    copyField(summary.date, header.data() + HEADER_DATE);
+    copyField(summary.time, header.data() + HEADER_TIME);
+    copyField(summary.description, header.data() + HEADER_DESCRIPTION);
+  }
+  if (opened) files.close(handle);
+  if (files.criticalErrorCode != NO_CRITICAL_ERROR) showMessage(program, MESSAGE_DISK_DRIVE_ERROR);
+}
+
+}  // namespace nytax

@@ -1,0 +1,203 @@
+#include "entry/form_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "entry_fixture.h"
+#include "ui/function_key_sets.h"
+#include "ui/screen.h"
+
+namespace nytax {
+namespace {
+
+using testing::CALCULATED_LINE;
+using testing::COUNT_LINE;
+using testing::MARK_COLUMN;
+using testing::MONTH_LINE;
+using testing::OTHER_STATE;
+using testing::OTHER_STATE_LINE;
+using testing::PLAIN_LINE;
+using testing::screenRowOf;
+
+class FormEntryTest : public testing::EntryTest {
+ protected:
+  void SetUp() override { startMainForm(); }
+  // Tab from the first field of page 1 to the line.
+  void goTo(int line) {
+    for (int i = 0; i < line; ++i) press({keys::TAB});
+  }
+  void setMonth(int16_t value) { writeFieldShort(program().screens.formFields[MONTH_LINE], value); }
+};
+
+TEST_F(FormEntryTest, LeavingTheMainFormAsksAndNoStaysOnThePage) {
+  press({keys::ESC, 'N'});
+  typeText("12");
+  press({keys::TAB, keys::ESC, 'Y'});
+  runToTheEnd();
+  EXPECT_EQ(mainLong(CALCULATED_LINE), 1200);
+}
+
+TEST_F(FormEntryTest, TheQuitQuestionStandsOnTheStatusRow) {
+  press({keys::F10});
+  runUntilKeysRunOut();
+  EXPECT_TRUE(rowShows(24, QUIT_QUESTION)) << test.screenRow(24);
+}
+
+TEST_F(FormEntryTest, AfterASaveLeavingAsksNothingEvenWhenALaterSaveIsDropped) {
+  press({keys::F2});
+  typeText("MYRET");
+  press({keys::F2});
+  // A second visit to the save screen, left without saving.
+  press({keys::F2, keys::ESC, keys::ESC});
+  runToTheEnd();
+  EXPECT_TRUE(std::filesystem::exists(test.folder() / "MYRET.NY9"));
+}
+
+TEST_F(FormEntryTest, OverrideTogglesOnlyAMarkedLine) {
+  press({keys::F9});
+  runUntilKeysRunOut();
+  EXPECT_EQ(cell(screenRowOf(CALCULATED_LINE), MARK_COLUMN), 'O');
+  EXPECT_EQ(mainStatus(CALCULATED_LINE), STATUS_OVERRIDE);
+  EXPECT_TRUE(showsMessage(17)) << test.screenRow(24);
+
+  press({keys::F9});
+  runUntilKeysRunOut();
+  EXPECT_EQ(cell(screenRowOf(CALCULATED_LINE), MARK_COLUMN), 'C');
+  EXPECT_EQ(mainStatus(CALCULATED_LINE), 0);
+  EXPECT_TRUE(showsMessage(18)) << test.screenRow(24);
+
+  goTo(PLAIN_LINE);
+  press({keys::F9});
+  runUntilKeysRunOut();
+  EXPECT_EQ(mainStatus(PLAIN_LINE), 0);
+  EXPECT_EQ(cell(screenRowOf(PLAIN_LINE), MARK_COLUMN), ' ');
+  EXPECT_FALSE(showsMessage(17) || showsMessage(18)) << test.screenRow(24);
+  EXPECT_EQ(console().bells, 0);
+}
+
+struct TransferCase {
+  int line;
+  int32_t stored;
+};
+
+class CalculatorTransferTest : public FormEntryTest,
+                               public ::testing::WithParamInterface<TransferCase> {};
+
+TEST_P(CalculatorTransferTest, TheResultGoesIntoTheFieldByItsKind) {
+  goTo(GetParam().line);
+  press({keys::F5});
+  typeText("123.45");
+  press({keys::ENTER, keys::F9});
+  runUntilKeysRunOut();
+  EXPECT_EQ(mainLong(GetParam().line), GetParam().stored);
+  // Back on the form with the value drawn.
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
+  EXPECT_EQ(program().ui.keySet.keyLabels[8], labels::OVERRIDE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CalculatorTransferTest,
+                         ::testing::Values(TransferCase{COUNT_LINE, 123},
+                                           TransferCase{PLAIN_LINE, 12345}));
+
+TEST_F(FormEntryTest, TheCalculatorLeavesAFieldOfAnotherKindAlone) {
+  setMonth(7);
+  goTo(MONTH_LINE);
+  press({keys::F5});
+  typeText("5");
+  press({keys::ENTER, keys::F9});
+  runUntilKeysRunOut();
+  EXPECT_EQ(readFieldShort(program().screens.formFields[MONTH_LINE]), 7);
+}
+
+TEST_F(FormEntryTest, ARefusedValueKeepsTheCursorAndDropsTheKey) {
+  setMonth(13);
+  goTo(MONTH_LINE);
+  press({keys::PGDN});
+  runUntilKeysRunOut();
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
+  EXPECT_EQ(program().video().cursorRow() + 1, screenRowOf(MONTH_LINE));
+  EXPECT_EQ(console().bells, 1);
+}
+
+TEST_F(FormEntryTest, HelpOpensWithoutCheckingTheFieldWhichIsCheckedWhenLeft) {
+  setMonth(13);
+  goTo(MONTH_LINE);
+  press({keys::F1});
+  runUntilKeysRunOut();
+  EXPECT_TRUE(rowShows(1, "FUNCTION KEY HELP"));
+  EXPECT_EQ(console().bells, 0);
+
+  goTo(MONTH_LINE);
+  press({keys::F1, 'x', keys::TAB});
+  runUntilKeysRunOut();
+  EXPECT_EQ(console().bells, 1);
+  EXPECT_EQ(program().video().cursorRow() + 1, screenRowOf(MONTH_LINE));
+}
+
+TEST_F(FormEntryTest, PageKeysShowTheOtherPage) {
+  press({keys::PGDN});
+  runUntilKeysRunOut();
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE TWO"));
+  EXPECT_FALSE(rowShows(3, "MAIN PAGE ONE"));
+  EXPECT_TRUE(rowShows(24, "PAGE  2 of  2")) << test.screenRow(24);
+}
+
+TEST_F(FormEntryTest, SuppOnALineWithoutSupportOpensNothing) {
+  goTo(PLAIN_LINE);
+  press({keys::F6});
+  runUntilKeysRunOut();
+  EXPECT_EQ(program().copies.lastCopyIndex, 0);
+  EXPECT_EQ(console().bells, 1);  // message 15
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
+}
+
+TEST_F(FormEntryTest, SuppOnAFreshLineOpensANewCopyAndLeavingItAsksNothing) {
+  goTo(OTHER_STATE_LINE);
+  press({keys::F6});
+  runUntilKeysRunOut();
+  EXPECT_TRUE(rowShows(3, "OTHER STATE PAGE"));
+  EXPECT_TRUE(rowShows(1, "OTHER STATE FIXTURE"));
+  ASSERT_EQ(program().copies.lastCopyIndex, 1);
+  EXPECT_EQ(program().copies[1].formType, OTHER_STATE);
+  EXPECT_EQ(mainStatus(OTHER_STATE_LINE), 1);
+}
+
+TEST_F(FormEntryTest, F10LeavesASupportingFormWithoutTheQuestion) {
+  goTo(OTHER_STATE_LINE);
+  press({keys::F6, keys::F10, keys::ESC, 'Y'});
+  runToTheEnd();
+}
+
+TEST_F(FormEntryTest, SuppAgainListsTheLineCopiesWithTheParentOnTheFirstRow) {
+  goTo(OTHER_STATE_LINE);
+  press({keys::F6, keys::F10, keys::F6});
+  runUntilKeysRunOut();
+  const std::string first = test.screenRow(6);
+  EXPECT_EQ(first.substr(3, 1), "_");
+  EXPECT_EQ(first.substr(6, 19), "OTHER STATE FIXTURE");
+  EXPECT_EQ(first.substr(40, 4), "MAIN");
+  EXPECT_EQ(first.substr(50, 2), "L4");
+  EXPECT_EQ(test.screenRow(7).substr(3, 1), " ");
+  EXPECT_TRUE(rowShows(25, "  Go  "));
+}
+
+TEST_F(FormEntryTest, TheListOpensTheMarkedCopyOrANewOneOnIns) {
+  goTo(OTHER_STATE_LINE);
+  press({keys::F6, keys::F10, keys::F6, keys::INS});
+  runUntilKeysRunOut();
+  ASSERT_EQ(program().copies.lastCopyIndex, 2);
+  EXPECT_EQ(program().copies[2].copyNumber, 2);
+  EXPECT_EQ(mainStatus(OTHER_STATE_LINE), 2);
+  EXPECT_TRUE(rowShows(3, "OTHER STATE PAGE"));
+
+  // The list now has both copies; y on the first row and '+' opens copy 1.
+  goTo(OTHER_STATE_LINE);
+  press({keys::F6, 'y', '+'});
+  runUntilKeysRunOut();
+  EXPECT_EQ(program().formTypes[OTHER_STATE].residentCopy, 1);
+  EXPECT_TRUE(rowShows(3, "OTHER STATE PAGE"));
+}
+
+}  // namespace
+}  // namespace nytax
