@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/command_line.h"
 #include "platform/dos_files.h"
 #include "platform/platform.h"
 #include "platform/terminal_console.h"
@@ -54,7 +55,9 @@ int run(uint32_t memory) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // With arguments the program runs a subcommand and never opens the terminal.
+  if (argc > 1) return nytax::cli::runCommandLine(argc, argv);
   uint32_t memory = nytax::LARGEST_BLOCK_PARAGRAPHS;
   if (auto setting = environmentVariable(nytax::MEMORY_VARIABLE)) {
     auto parsed = nytax::parseMemorySetting(*setting);

@@ -1,7 +1,6 @@
 // Closing the gaps in the FormCopyTable after deletions: the later entries move down one
 // place for each free entry, every link and type bookkeeping index with them.
 #include "entry/copy_deletion.h"
-
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"

@@ -1,5 +1,5 @@
-// Priming and printing from the form-entry screen are not available yet: their keys say
-// so on the status row and change nothing.
+// Printing from the form-entry screen is not available yet: F7 says so on the status row
+// and changes nothing.
 #include "entry/entry_actions.h"
 #include "program.h"
 #include "ui/screen.h"
@@ -7,25 +7,18 @@
 namespace nytax {
 namespace {
 
-constexpr int NOTICE_ROW = STATUS_ROW;
 constexpr int NOTICE_COLUMN = 4;
 constexpr int NOTICE_HOLD_MS = 2000;
 
-void showUnavailable(Program& program, const char* notice) {
+}  // namespace
+
+void printFromEntry(Program& program) {
   clearMessageArea(program);
   program.screen.currentAttribute = attribute(program, ATTR_MESSAGE) | BRIGHT;
-  putText(program, NOTICE_ROW, NOTICE_COLUMN, notice);
+  putText(program, STATUS_ROW, NOTICE_COLUMN, "Printing is not available yet");
   flushScreen(program);
   beep(program);
   program.platform.console.waitUntilKeyWaiting(NOTICE_HOLD_MS);
 }
-
-}  // namespace
-
-void primeFromEntry(Program& program) {
-  showUnavailable(program, "Priming from a federal return is not available yet");
-}
-
-void printFromEntry(Program& program) { showUnavailable(program, "Printing is not available yet"); }
 
 }  // namespace nytax

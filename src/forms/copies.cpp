@@ -38,14 +38,15 @@ void blankField(const FieldDescriptor& field) {
   }
 }
 
-void clearEarningsEntries(Program& program) {
+// Nothing of an earlier return is carried into the next one; the earnings entries of the
+// copy numbers forms 5 and 6 can have are blank codes with no tax.
+void clearCarryBlock(Program& program) {
+  program.carry.bytes.fill(0);
   for (int n = 1; n <= program.formTypes[EARNINGS_CITY_TYPE].maxCopies; ++n) {
     program.carry.setCityEarningsCode(n, ' ');
-    program.carry.setCityEarningsTax(n, 0);
   }
   for (int n = 1; n <= program.formTypes[EARNINGS_YONKERS_TYPE].maxCopies; ++n) {
     program.carry.setYonkersEarningsCode(n, ' ');
-    program.carry.setYonkersEarningsTax(n, 0);
   }
 }
 
@@ -63,7 +64,7 @@ void clearReturn(Program& program) {
     type.lastCopy = 0;
     type.residentCopy = 0;
   }
-  clearEarningsEntries(program);
+  clearCarryBlock(program);
   program.returnName.fill(0);
   std::memset(program.returnName.data(), ' ', 8);
   program.returnDescription.fill(0);
@@ -76,6 +77,9 @@ void initCopyData(Program& program, int formType) {
   ScreenTables& tables = program.screens;
   if (formType == FORM_MAIN_SCREEN || tables.screenTablesType != formType) return;
   const FormType& type = program.formTypes[formType];
+  // The two main forms share the resident area but not every place in it: a place only
+  // the other form uses must not keep a value from an earlier return.
+  if (isMainFormType(formType)) program.data.resident.fill(0);
   uint8_t* status = fieldStatusOf(program, formType);
   for (int i = 0; i <= type.lastField; ++i) {
     status[i] = 0;

@@ -66,7 +66,8 @@ void bindFirstPage(PageBinding& page, Options& options, ColourDigits& colours) {
   bindText(page, 1, options.workPath);
   bindText(page, 2, options.federalPath);
   page.bind(3, &options.roundToDollars);
-  for (int i = 0; i <= COLOUR_COUNT; ++i) page.bind(FIRST_COLOUR_FIELD + i, colours.digits[i].data());
+  for (int i = 0; i <= COLOUR_COUNT; ++i)
+    page.bind(FIRST_COLOUR_FIELD + i, colours.digits[i].data());
 }
 
 void bindSecondPage(PageBinding& page, Options& options) {
@@ -97,7 +98,8 @@ void drawSetupPage(Program& program, int page) {
 
 void leaveSetup(Program& program, const ColourDigits& colours) {
   Options& options = program.options;
-  program.workFilePath = buildPath(options.workPath.data(), WORK_FILE_BASE_NAME, WORK_FILE_EXTENSION);
+  program.workFilePath =
+      buildPath(options.workPath.data(), WORK_FILE_BASE_NAME, WORK_FILE_EXTENSION);
   options.workDrive = options.workPath[0];
   setColours(options, colours);
   applyColourSettings(program);

@@ -30,7 +30,7 @@ struct Session {
   std::string text;
   std::vector<int> keys;
   char roundToDollars;
-  int left;          // runCalculator's answer
+  int left;            // runCalculator's answer
   int32_t handedBack;  // the value for the form
 };
 
@@ -51,17 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
     Sessions, CalculatorSessionTest,
     ::testing::Values(
         // Each operator key applies the one pressed before it.
-        Session{"12.34*2/4\r", {keys::F9}, 'N', 1, 617},
-        Session{"10/3\r", {keys::F9}, 'N', 1, 333},
+        Session{"12.34*2/4\r", {keys::F9}, 'N', 1, 617}, Session{"10/3\r", {keys::F9}, 'N', 1, 333},
         // Mem + keeps the result in memory and clears it; R Mem puts it into the entry.
         Session{"5\r", {keys::F5, keys::F7, '+', keys::F9}, 'N', 1, 500},
         Session{"5\r", {keys::F6, keys::F7, '+', keys::F9}, 'N', 1, -500},
-        Session{"7/0\r", {keys::F9}, 'N', 1, 700},
-        Session{"12.50\r", {keys::F9}, 'Y', 1, 1300},
+        Session{"7/0\r", {keys::F9}, 'N', 1, 700}, Session{"12.50\r", {keys::F9}, 'Y', 1, 1300},
         Session{"12.50\r", {keys::F9}, 'N', 1, 1250},
         // C All changes the result, not what is handed back.
-        Session{"5\r", {keys::F4, keys::F9}, 'N', 1, 500},
-        Session{"", {keys::F9}, 'N', 1, 0},
+        Session{"5\r", {keys::F4, keys::F9}, 'N', 1, 500}, Session{"", {keys::F9}, 'N', 1, 0},
         Session{"5\r", {keys::ESC}, 'N', 0, 500},
         Session{"5", {keys::F2, '+', keys::F10}, 'N', 0, 0}));
 

@@ -153,25 +153,69 @@ TEST_F(CopyDeletionTest, TheOnlyCopyLeavesAnEmptyChain) {
   EXPECT_EQ(program().copies.lastCopyIndex, 0);
 }
 
-TEST_F(CopyDeletionTest, EarningsResultsAndChildrenFollowTheRenumberedCopy) {
-  const int first = attach(CITY_EARNINGS, 0, PLAIN_LINE);
-  const int second = attach(CITY_EARNINGS, 0, PLAIN_LINE);
+constexpr int YONKERS_EARNINGS = 6;
+
+// Forms 5 and 6 carry their results per copy number.
+class EarningsCopies : public CopyDeletionTest, public ::testing::WithParamInterface<int> {
+ protected:
+  EarningsCopies() {
+    testing::nameFormType(program(), YONKERS_EARNINGS, "YONK6", "YONKERS FIXTURE", 2);
+    testing::FieldRecord value;
+    value.row = 5;
+    value.kind = 'B';
+    value.width = 1;
+    testing::FieldRecord supported = value;
+    supported.row = 6;
+    supported.supportType = OTHER_STATE;
+    test.writeFile("YONK6.S89", testing::ScreenFileBuilder()
+                                    .page(1)
+                                    .text(3, 5, 0, "YONKERS PAGE")
+                                    .field(value)
+                                    .field(supported)
+                                    .bytes());
+  }
+  void setResult(int copyNumber, char code, Money tax) {
+    CarryBlock& carry = program().carry;
+    if (GetParam() == CITY_EARNINGS) {
+      carry.setCityEarningsCode(copyNumber, code);
+      carry.setCityEarningsTax(copyNumber, tax);
+    } else {
+      carry.setYonkersEarningsCode(copyNumber, code);
+      carry.setYonkersEarningsTax(copyNumber, tax);
+    }
+  }
+  char codeOf(int copyNumber) {
+    const CarryBlock& carry = program().carry;
+    return GetParam() == CITY_EARNINGS ? carry.cityEarningsCode(copyNumber)
+                                       : carry.yonkersEarningsCode(copyNumber);
+  }
+  Money taxOf(int copyNumber) {
+    const CarryBlock& carry = program().carry;
+    return GetParam() == CITY_EARNINGS ? carry.cityEarningsTax(copyNumber)
+                                       : carry.yonkersEarningsTax(copyNumber);
+  }
+};
+
+TEST_P(EarningsCopies, ResultsAndChildrenFollowTheRenumberedCopy) {
+  const int earnings = GetParam();
+  const int first = attach(earnings, 0, PLAIN_LINE);
+  const int second = attach(earnings, 0, PLAIN_LINE);
   const int child = attach(OTHER_STATE, second, SUPPORTED_LINE);
-  CarryBlock& carry = program().carry;
-  carry.setCityEarningsCode(1, 'A');
-  carry.setCityEarningsTax(1, 1111);
-  carry.setCityEarningsCode(2, 'B');
-  carry.setCityEarningsTax(2, 2222);
+  setResult(1, 'A', 1111);
+  setResult(2, 'B', 2222);
   ASSERT_EQ(copy(child).parentCopyNumber, 2);
 
   deleteCopy(program(), first);
 
   EXPECT_EQ(copy(second).copyNumber, 1);
-  EXPECT_EQ(carry.cityEarningsCode(1), 'B');
-  EXPECT_EQ(carry.cityEarningsTax(1), 2222);
+  EXPECT_EQ(codeOf(1), 'B');
+  EXPECT_EQ(taxOf(1), 2222);
   EXPECT_EQ(copy(child).parentCopyNumber, 1);
-  EXPECT_EQ(nthCopyOfType(program(), CITY_EARNINGS, copy(child).parentCopyNumber), second);
+  EXPECT_EQ(nthCopyOfType(program(), earnings, copy(child).parentCopyNumber), second);
 }
+
+INSTANTIATE_TEST_SUITE_P(CityAndYonkers, EarningsCopies,
+                         ::testing::Values(CITY_EARNINGS, YONKERS_EARNINGS));
 
 }  // namespace
 }  // namespace nytax

@@ -131,10 +131,10 @@ class EntryTest : public ::testing::Test {
     }
   }
 
-  static FieldRecord line(int row, char kind, int width) {
+  static FieldRecord line(int row, char kind, int width, int column = FIELD_COLUMN) {
     FieldRecord f;
     f.row = static_cast<uint8_t>(row);
-    f.column = FIELD_COLUMN;
+    f.column = static_cast<uint8_t>(column);
     f.kind = kind;
     f.width = static_cast<uint8_t>(width);
     return f;
@@ -168,12 +168,13 @@ class EntryTest : public ::testing::Test {
   void writeStatement() {
     ScreenFileBuilder file;
     file.page(1)
-        .field(line(3, 'A', 40))
+        .text(STATEMENT_TOTAL_ROW, 5, 0, "TOTAL")
+        .field(line(3, 'A', 40, 5))
         .field(line(STATEMENT_TOTAL_ROW, '$', 10))
-        .field(line(4, 'A', 40))
-        .field(line(6, 'A', 30))
+        .field(line(4, 'A', 40, 5))
+        .field(line(6, 'A', 30, 5))
         .field(line(6, '$', 10))
-        .field(line(7, 'A', 30))
+        .field(line(7, 'A', 30, 5))
         .field(line(7, '$', 10));
     test.writeFile("STMT.S89", file.bytes());
   }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "entry/forms_status.h"
+#include "entry/supporting_forms.h"
 #include "entry_fixture.h"
 #include "ui/function_key_sets.h"
 #include "ui/screen.h"
@@ -197,6 +199,47 @@ TEST_F(FormEntryTest, TheListOpensTheMarkedCopyOrANewOneOnIns) {
   runUntilKeysRunOut();
   EXPECT_EQ(program().formTypes[OTHER_STATE].residentCopy, 1);
   EXPECT_TRUE(rowShows(3, "OTHER STATE PAGE"));
+}
+
+TEST_F(FormEntryTest, AStatementShowsItsTotalAsSoonAsAnAmountIsLeft) {
+  ASSERT_EQ(createSupportingCopy(program(), FORM_STATEMENT, 0, PLAIN_LINE), 1);
+  // The cursor starts in the heading; four Tabs reach the first line's amount.
+  press({keys::TAB, keys::TAB, keys::TAB, keys::TAB});
+  typeText("12.5");
+  press({keys::TAB, keys::TAB});
+  typeText("1");
+  press({keys::TAB});
+  runUntilKeysRunOut(1);
+  EXPECT_EQ(test.screenRow(testing::STATEMENT_TOTAL_ROW).substr(testing::FIELD_COLUMN - 1, 10),
+            "     13.50");
+  EXPECT_TRUE(rowShows(3, "RESIDENT FIXTURE Line"));
+}
+
+// The forms status screen over the fixture's list page.
+class StatusKeyTest : public FormEntryTest {
+ protected:
+  StatusKeyTest() {
+    menu.page(FORMS_STATUS_PAGE).text(1, 30, "FORMS STATUS");
+    menu.field(21, 56, testing::kindOf('A') | FIELD_SKIP, 25);
+  }
+};
+
+TEST_F(StatusKeyTest, TheLevelReturnsWhenItsCopyMovedInTheTable) {
+  ASSERT_EQ(createSupportingCopy(program(), OTHER_STATE, 0, OTHER_STATE_LINE), 1);
+  ASSERT_EQ(createSupportingCopy(program(), testing::PAYMENTS, 0, testing::PAYMENTS_LINE), 2);
+  // The list: the main form, form 9, form 8. Deleting form 9 moves form 8 to index 1.
+  press({keys::F8, keys::TAB, 'D', keys::F2});
+  runToTheEnd(2);
+  EXPECT_EQ(program().copies.lastCopyIndex, 1);
+  EXPECT_EQ(program().copies[1].formType, testing::PAYMENTS);
+}
+
+TEST_F(StatusKeyTest, TheLevelStaysWhenNothingChanged) {
+  ASSERT_EQ(createSupportingCopy(program(), testing::PAYMENTS, 0, testing::PAYMENTS_LINE), 1);
+  press({keys::F8, keys::ESC});
+  runUntilKeysRunOut(1);
+  EXPECT_TRUE(rowShows(3, "PAYMENTS PAGE"));
+  EXPECT_EQ(program().ui.keySet.keyLabels[7], labels::STATUS);
 }
 
 }  // namespace

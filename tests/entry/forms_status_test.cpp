@@ -13,9 +13,11 @@ namespace {
 
 using testing::CITY_EARNINGS;
 using testing::kindOf;
+using testing::MARK_COLUMN;
 using testing::OTHER_STATE;
 using testing::OTHER_STATE_LINE;
 using testing::PLAIN_LINE;
+using testing::screenRowOf;
 using testing::screenRows;
 
 constexpr int FIRST_LIST_ROW = 6;
@@ -73,7 +75,7 @@ TEST_F(FormsStatusTest, CopiesAreListedInFormOrderThenByTheirChain) {
   press({keys::ESC});
   EXPECT_EQ(runStatusScreen(program()), -2);
   EXPECT_EQ(listRows(5),
-            "   _  RESIDENT FIXTURE                                          ____________________\n"
+            "   _  RESIDENT FIXTURE                                 ____________________\n"
             "   _  OTHER STATE FIXTURE               MAIN      L4   ____________________\n"
             "   _  OTHER STATE FIXTURE               MAIN      L4   SECOND______________\n"
             "   _  CITY FIXTURE                      MAIN           ____________________\n"
@@ -98,9 +100,9 @@ TEST_P(StatusMarks, TheMarksChooseTheCopyToOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Opening, StatusMarks,
-                         ::testing::Values(MarkCase{".rr", 1}, MarkCase{"r.y", 2},
-                                           MarkCase{"y", 0}, MarkCase{"r", -1},
-                                           MarkCase{"", -1}, MarkCase{".yr", 2}));
+                         ::testing::Values(MarkCase{".rr", 1}, MarkCase{"r.y", 2}, MarkCase{"y", 0},
+                                           MarkCase{"r", -1}, MarkCase{"", -1},
+                                           MarkCase{".yr", 2}));
 
 TEST_F(FormsStatusTest, DeletingTheFirstCityCopyRenumbersTheSecond) {
   attach(CITY_EARNINGS, 0, PLAIN_LINE);
@@ -141,19 +143,24 @@ TEST_F(FormsStatusTest, AMarkOutsideTheAllowedOnesIsRefused) {
   typeMarks("x");
   EXPECT_THROW(runStatusScreen(program()), platform::KeyQueueExhausted);
   EXPECT_TRUE(showsMessage(2)) << test.screenRow(24);
-  // The refused mark stays in the field until it is typed over; d is stored upper case.
-  press({'d', keys::ESC});
-  EXPECT_EQ(runStatusScreen(program()), -2);
-  EXPECT_EQ(test.screenRow(FIRST_LIST_ROW)[3], 'D');
+
+  // The cursor stays on the refused mark; typed over with d, the mark is stored upper case.
+  program().ui.allowedMarks = STATUS_MARKS;
+  FormsList list;
+  press({'x', 'd', keys::ESC});
+  EXPECT_EQ(showFormsList(program(), FORMS_STATUS_PAGE, list), keys::ESC);
+  EXPECT_EQ(list.formListMarks[0], 'D');
+  EXPECT_EQ(list.formListMarks[1], '_');
   EXPECT_EQ(program().copies.lastCopyIndex, 1);
 }
 
 TEST_F(FormsStatusTest, TheListPagesByFourteenRows) {
   program().formTypes[OTHER_STATE].maxCopies = 30;
-  for (int i = 1; i < 20; ++i) name(attach(OTHER_STATE, 0, OTHER_STATE_LINE), "COPY " + std::to_string(i));
+  for (int i = 1; i < 20; ++i)
+    name(attach(OTHER_STATE, 0, OTHER_STATE_LINE), "COPY " + std::to_string(i));
   press({keys::PGDN, keys::ESC});
   EXPECT_EQ(runStatusScreen(program()), -2);
-  EXPECT_EQ(note(), std::string(25, '_'));
+  EXPECT_EQ(note(), std::string(25, ' '));
   EXPECT_NE(test.screenRow(FIRST_LIST_ROW).find("COPY 14"), std::string::npos);
   EXPECT_NE(test.screenRow(FIRST_LIST_ROW + 5).find("COPY 19"), std::string::npos);
   EXPECT_EQ(test.screenRow(FIRST_LIST_ROW + 6).substr(0, 8), "        ");
@@ -182,6 +189,20 @@ TEST_F(FormsStatusTest, ThePrintSelectionShowsTheReturnName) {
   EXPECT_EQ(test.screenRow(3).substr(14, 8), "MYRETURN");
   EXPECT_EQ(list.formListMarks[0], 'Y');
   EXPECT_EQ(test.screenRow(1).find("SELECT THE FORMS TO PRINT"), 29u);
+}
+
+TEST_F(FormsStatusTest, F8DeletesFromTheFormEntryScreenAndTheLineLosesItsMark) {
+  attach(OTHER_STATE, 0, OTHER_STATE_LINE);
+  runUntilKeysRunOut();
+  ASSERT_EQ(cell(screenRowOf(OTHER_STATE_LINE), MARK_COLUMN), '*');
+
+  press({keys::F8, keys::TAB, 'd', keys::F2});
+  runUntilKeysRunOut();
+  EXPECT_EQ(program().copies.lastCopyIndex, 0);
+  EXPECT_EQ(program().formTypes[OTHER_STATE].copyCount, 0);
+  EXPECT_EQ(mainStatus(OTHER_STATE_LINE), 0);
+  EXPECT_EQ(cell(screenRowOf(OTHER_STATE_LINE), MARK_COLUMN), ' ');
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ struct LimitCase {
   int message;  // 0: the copy is created
 };
 
-class CopyLimitTest : public SupportingFormsTest, public ::testing::WithParamInterface<LimitCase> {};
+class CopyLimitTest : public SupportingFormsTest,
+                      public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(CopyLimitTest, TheLastFailingCheckGivesTheMessage) {
   const LimitCase& c = GetParam();
@@ -74,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"DepthNine", chainOfNine, OTHER_STATE, 20},
         LimitCase{"DepthEight", [](Program& p) { p.copies[0].depth = 8; }, OTHER_STATE, 0},
         LimitCase{"NoScreenFile", noScreenFile, OTHER_STATE, 30},
-        LimitCase{"NoScreenFileAndTooDeep",
-                  [](Program& p) { noScreenFile(p), chainOfNine(p); }, OTHER_STATE, 20},
+        LimitCase{"NoScreenFileAndTooDeep", [](Program& p) { noScreenFile(p), chainOfNine(p); },
+                  OTHER_STATE, 20},
         LimitCase{"NoWorkSpace", noWorkDrive, OTHER_STATE, 3},
         LimitCase{"SingleCopyTypeNeedsNoWorkSpace", noWorkDrive, PAYMENTS, 0},
         LimitCase{"NoWorkSpaceAndTableFull", [](Program& p) { noWorkDrive(p), tableFull(p); },

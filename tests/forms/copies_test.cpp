@@ -184,7 +184,7 @@ TEST_F(CopiesTest, ANewMainFormIsBlankWithFilingStatusOne) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(resident.data()), 26),
             std::string(25, ' ') + '\0');
   EXPECT_EQ(resident[26], ' ');   // row 3, a one-character field
-  EXPECT_EQ(resident[27], 0xEE);  // beyond what the field holds
+  EXPECT_EQ(resident[27], 0);  // beyond the fields: blank too, no earlier value
   EXPECT_EQ(resident[350], '1');  // row 18
   EXPECT_EQ(resident[351], '_');  // row 19
   EXPECT_EQ(resident[354], 0);    // row 22
@@ -204,6 +204,8 @@ TEST_F(CopiesTest, ClearingTheReturnForgetsItsCopiesAndEarningsEntries) {
     carry.setYonkersEarningsCode(n, 'Y');
     carry.setYonkersEarningsTax(n, 700);
   }
+  carry.setMinimumTaxState(4200);
+  carry.setForm8Line(5, 900);
   program().formTypes[PAYMENTS].residentCopy = 2;
 
   clearReturn(program());
@@ -218,9 +220,13 @@ TEST_F(CopiesTest, ClearingTheReturnForgetsItsCopiesAndEarningsEntries) {
     EXPECT_EQ(carry.yonkersEarningsCode(n), ' ');
     EXPECT_EQ(carry.yonkersEarningsTax(n), 0);
   }
-  EXPECT_EQ(carry.cityEarningsCode(0), 'C');
-  EXPECT_EQ(carry.yonkersEarningsCode(0), 'Y');
-  EXPECT_EQ(carry.yonkersEarningsTax(0), 700);
+  // Everything else of the block is zero: the next return starts from nothing.
+  CarryBlock expected;
+  for (int n = 1; n < 3; ++n) {
+    expected.setCityEarningsCode(n, ' ');
+    expected.setYonkersEarningsCode(n, ' ');
+  }
+  EXPECT_EQ(carry.bytes, expected.bytes);
   EXPECT_STREQ(program().returnName.data(), "        ");
   EXPECT_STREQ(program().returnDescription.data(), std::string(25, ' ').c_str());
   EXPECT_EQ(program().copies.lastCopyIndex, 2);

@@ -29,11 +29,13 @@ constexpr int STATEMENT_TYPE = 7;
 // more a text filling the room.
 inline std::string fixtureScreenFile(int formType, int rows) {
   ScreenFileBuilder builder;
-  builder.page(1).text(1, 1, 0, "TEST FORM");
+  constexpr int FIELDS_PER_PAGE = 18;
+  builder.text(1, 1, 0, "TEST FORM");
   for (int row = 0; row < rows; ++row) {
+    if (row % FIELDS_PER_PAGE == 0) builder.page(static_cast<uint8_t>(row / FIELDS_PER_PAGE + 1));
     FieldRecord field;
-    field.row = static_cast<uint8_t>(3 + row % 18);
-    field.column = static_cast<uint8_t>(row / 18 * 40 + 20);
+    field.row = static_cast<uint8_t>(3 + row % FIELDS_PER_PAGE);
+    field.column = 20;
     const int room = fieldRoom(formType, row);
     EXPECT_GT(room, 0) << "type " << formType << " row " << row;
     if (room == 1) {
@@ -58,7 +60,7 @@ inline std::string fixtureScreenFile(int formType, int rows) {
 
 class ReturnFixture {
  public:
-  static constexpr int MAIN_ROWS = 30;
+  static constexpr int MAIN_ROWS = 117;
   static constexpr int SUPPORT_ROWS = 12;
   static constexpr int STATEMENT_ROWS = 12;
 
@@ -67,10 +69,16 @@ class ReturnFixture {
     nameFormType(program_, 1, "RES", "Resident return", 1);
     nameFormType(program_, SUPPORT_TYPE, "SUPP", "Supporting form", 5);
     nameFormType(program_, STATEMENT_TYPE, "STMT", "Statement", 10);
+    nameFormType(program_, 3, "MIN", "Minimum tax", 1);
+    nameFormType(program_, 11, "NONRES", "Nonresident return", 1);
+    nameFormType(program_, 12, "NRCR", "Nonresident credits", 1);
     planFormMemory(program_);
     test_.writeFile("RES.S89", fixtureScreenFile(1, MAIN_ROWS));
     test_.writeFile("SUPP.S89", fixtureScreenFile(SUPPORT_TYPE, SUPPORT_ROWS));
     test_.writeFile("STMT.S89", fixtureScreenFile(STATEMENT_TYPE, STATEMENT_ROWS));
+    test_.writeFile("MIN.S89", fixtureScreenFile(3, layoutRowCount(3)));
+    test_.writeFile("NONRES.S89", fixtureScreenFile(11, layoutRowCount(11)));
+    test_.writeFile("NRCR.S89", fixtureScreenFile(12, layoutRowCount(12)));
     EXPECT_EQ(program_.files().create("C:\\TEMP!.S89", program_.workFile), platform::DOS_OK);
     clearReturn(program_);
     startMainForm();
@@ -79,17 +87,17 @@ class ReturnFixture {
   Program& program() { return program_; }
   TestProgram& test() { return test_; }
 
-  // Copy 0, the resident main form, blank.
-  void startMainForm() {
+  // Copy 0, a blank main form of type 1 (resident) or 11 (nonresident).
+  void startMainForm(int formType = 1) {
     FormCopy main;
-    main.formType = 1;
+    main.formType = static_cast<uint8_t>(formType);
     main.copyNumber = 1;
     std::memcpy(main.lineLabel.data(), "   ", 4);
     std::memset(main.copyName.data(), ' ', 20);
     program_.copies[0] = main;
     program_.copies.lastCopyIndex = 0;
-    EXPECT_EQ(loadScreenDefinition(program_, 1), 1);
-    initCopyData(program_, 1);
+    EXPECT_EQ(loadScreenDefinition(program_, formType), 1);
+    initCopyData(program_, formType);
   }
 
   // Attaches a new copy of `formType` to field `parentField` of copy `parent`.

@@ -142,7 +142,7 @@ TEST_F(ReturnWriterTest, AShortWriteStopsTheSaveWithTheFullDiskMessage) {
 
 TEST_F(ReturnWriterTest, ACopyWhoseScreenIsMissingCannotBeWritten) {
   const int copy = fixture_.addCopy(testing::SUPPORT_TYPE, 0, 20, "20");
-  program().copies[copy].formType = 3;  // no screen file for type 3
+  program().copies[copy].formType = 4;  // no screen file for type 4
   EXPECT_EQ(writeReturnFile(program(), "C:\\MISSING.NY9"), 0);
   EXPECT_NE(row24().find("Can't write tax return to disk"), std::string::npos);
 }

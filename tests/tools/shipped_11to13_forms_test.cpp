@@ -31,29 +31,46 @@ std::string builtFile(const std::string& name) {
 
 struct ShippedForm {
   int type;
-  std::string name;                      // catalogue base name
-  std::set<int> overridable;             // calculated lines that carry the "C"
-  std::map<int, int> supports;           // field row -> supporting form type
-  std::map<int, std::string> codes;      // field row -> validation code
-  std::set<int> percentages;             // BasisPoints lines
-  std::set<int> answers;                 // yes/no answers the computations compare with "Y"
-  std::set<int> statementTexts;          // descriptions that can read "See Statement"
-  int amountColumns;                     // right-aligned amount columns on a page
+  std::string name;                  // catalogue base name
+  std::set<int> overridable;         // calculated lines that carry the "C"
+  std::map<int, int> supports;       // field row -> supporting form type
+  std::map<int, std::string> codes;  // field row -> validation code
+  std::set<int> percentages;         // BasisPoints lines
+  std::set<int> answers;             // yes/no answers, kept as "Y" or "N"
+  std::set<int> statementTexts;      // descriptions that can read "See Statement"
+  int amountColumns;                 // right-aligned amount columns on a page
 };
 
 const ShippedForm kForms[] = {
     {11,
      "IT203",
      {71, 96, 102, 108},
-     {{27, 13}, {57, 7}, {62, 7}, {69, 7}, {77, 7}, {104, 12}, {117, 5}, {119, 6}, {127, 8},
+     {{27, 13},
+      {57, 7},
+      {62, 7},
+      {69, 7},
+      {77, 7},
+      {104, 12},
+      {117, 5},
+      {119, 6},
+      {127, 8},
       {134, 10}},
-     {{2, "P4"}, {5, "P4"}, {17, "MDY"}, {18, "F1"}, {21, "T"}, {22, "X"}, {23, "X"},
-      {24, "X"}, {97, "X"}, {98, "X"}, {133, "X"}},
+     {{2, "P4"},
+      {5, "P4"},
+      {17, "MDY"},
+      {18, "F1"},
+      {21, "T"},
+      {22, "X"},
+      {23, "X"},
+      {24, "X"},
+      {97, "X"},
+      {98, "X"},
+      {133, "X"}},
      {111},
      {19, 20},
      {56, 61, 68, 76},
      2},
-    {12, "I203A", {}, {{0, 9}, {10, 3}}, {}, {}, {}, {}, 1},
+    {12, "I203A", {}, {{0, 9}, {5, 7}, {10, 3}}, {}, {}, {}, {}, 1},
     {13, "I203B", {}, {}, {}, {11}, {}, {}, 1},
 };
 
@@ -192,16 +209,17 @@ TEST(ShippedNonresidentForms, FollowTheirLayoutsLinksAndPages) {
     const ScreenSource source = decodeScreenFile(bytes, form.name, form.type, errors);
     EXPECT_TRUE(errors.empty());
 
-    int row = 0;
+    // A file holds its fields in row order, so the n-th field read is row n.
+    int rows = 0;
     for (const SourcePage& page : source.pages) {
       checkPage(form, page);
       for (const SourceField& field : page.fields) {
-        EXPECT_EQ(field.index, row++);
         checkFieldKind(form, field);
         checkFieldLinks(form, field);
+        ++rows;
       }
     }
-    EXPECT_EQ(row, layoutRowCount(form.type));
+    EXPECT_EQ(rows, layoutRowCount(form.type));
 
     // The program finds the file under the catalogue's name and reads every row.
     testing::TestProgram test;

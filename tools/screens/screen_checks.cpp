@@ -98,13 +98,16 @@ class Checker {
   static bool isSupportingType(int type) { return type >= 2 && type <= 13 && type != 11; }
 
   // The value must fit the room the layout gives the row: 32-bit kinds a room of 4, short
-  // integers 2, characters 1, texts their width and a terminator.
+  // integers 2, characters 1, texts their width and a terminator. A number whose row is
+  // followed by unused cells (a room wider than any number) only has to fit in it.
   void checkRoom(const SourceField& field, const std::string& name) {
     const int room = fieldRoom(source_.formType, field.index);
     if (room == 0) return;  // past the layout; the row count check reports it
     const uint8_t kind = kindCodeOfLetter(static_cast<uint8_t>(field.kind));
     const int size = kindValueSize(kind, static_cast<uint8_t>(field.width));
-    const bool fits = kind == KIND_TEXT ? size <= room : size == room;
+    constexpr int WIDEST_NUMBER = 4;
+    const bool fits =
+        kind == KIND_TEXT || room > WIDEST_NUMBER ? size <= room : size == room;
     if (!fits) {
       fail(field.line, name + " of kind " + field.kind + " and width " +
                            std::to_string(field.width) + " needs " + std::to_string(size) +

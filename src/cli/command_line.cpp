@@ -1,0 +1,102 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "cli/command_failure.h"
+#include "cli/commands.h"
+#include "startup/startup.h"
+
+namespace nytax::cli {
+namespace {
+
+constexpr const char* PROGRAM_NAME = "nytax89";
+
+std::optional<std::string> processEnvironment(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+void describe(CLI::App& app) {
+  app.description(
+      "New York State personal income tax return for 1989. Started without arguments it runs "
+      "on the terminal; the subcommands below work on return files without it.");
+  app.footer("Exit status: 0 success, 1 a file cannot be read, is damaged or cannot be "
+             "written, 2 a usage error, 8 the program cannot start.\nSee nytax89(1).");
+  app.set_version_flag("--version", std::string(PROGRAM_NAME) + " " + NYTAX_VERSION,
+                       "Print the version and exit");
+  app.require_subcommand(1);
+}
+
+void addShow(CLI::App& app, ShowRequest& request, bool& noRecalc) {
+  CLI::App* show = app.add_subcommand(
+      "show", "Print every copy of a return with every field, then the result line");
+  show->add_option("FILE", request.file, "The return file (NAME.NY9)")->required();
+  show->add_flag("--json", request.json, "Print one JSON document instead of the table");
+  show->add_flag("--no-recalc", noRecalc, "Show the values as stored, without recalculating");
+}
+
+void addRecalc(CLI::App& app, RecalcRequest& request) {
+  CLI::App* recalc = app.add_subcommand(
+      "recalc", "Recalculate a return fully and save it back with the program's atomic save");
+  recalc->add_option("FILE", request.file, "The return file (NAME.NY9)")->required();
+  recalc->add_flag("--backup", request.keepBackup,
+                   "Keep the previous file as NAME.BAK before saving");
+}
+
+void addPrime(CLI::App& app, PrimeRequest& request) {
+  CLI::App* prime = app.add_subcommand(
+      "prime", "Start a new return, prime it from a federal return as F3 does, and save it");
+  prime->add_option("FEDERAL", request.federalFile, "The federal return file (NAME.R89)")
+      ->required();
+  prime->add_option("-o,--output", request.output, "The return file to write (NAME.NY9)")
+      ->required();
+  prime->add_flag("--nonresident", request.nonresident,
+                  "Start a nonresident and part-year return instead of a resident one");
+  prime->add_flag("--force", request.force, "Replace the output file when it exists");
+}
+
+int report(const std::string& text, int status) {
+  std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, text.c_str());
+  return status;
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+  CLI::App app;
+  app.name(PROGRAM_NAME);
+  describe(app);
+  ShowRequest show;
+  bool noRecalc = false;
+  RecalcRequest recalc;
+  addShow(app, show, noRecalc);
+  addRecalc(app, recalc);
+  PrimeRequest prime;
+  addPrime(app, prime);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? EXIT_SUCCESS_STATUS : EXIT_USAGE_ERROR;
+  }
+  try {
+    if (app.got_subcommand("show")) {
+      show.recalculate = !noRecalc;
+      return runShow(show, processEnvironment, std::cout);
+    }
+    if (app.got_subcommand("recalc")) return runRecalc(recalc, processEnvironment);
+    return runPrime(prime, processEnvironment);
+  } catch (const CommandFailure& failure) {
+    return report(failure.what(), failure.exitStatus());
+  } catch (const FatalStartupError& error) {
+    return report(error.what(), EXIT_FATAL);
+  } catch (const std::exception& error) {
+    return report(error.what(), EXIT_FILE_ERROR);
+  }
+}
+
+}  // namespace nytax::cli

@@ -1,0 +1,82 @@
+#include "cli/headless_session.h"
+
+#include <stdlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/command_failure.h"
+#include "cli/shown_message.h"
+#include "forms/screen_definition.h"
+#include "startup/main_menu.h"
+#include "startup/memory_setting.h"
+#include "startup/startup.h"
+
+namespace nytax::cli {
+namespace {
+
+std::filesystem::path makePrivateFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "nytax89-XXXXXX").string();
+  std::vector<char> text(pattern.begin(), pattern.end());
+  text.push_back('\0');
+  if (::mkdtemp(text.data()) == nullptr) {
+    throw CommandFailure(EXIT_FILE_ERROR, pattern + ": cannot create a folder for the work file");
+  }
+  return std::filesystem::path(text.data());
+}
+
+uint32_t memoryOf(const platform::Environment& environment) {
+  const auto setting = environment ? environment(MEMORY_VARIABLE) : std::nullopt;
+  if (!setting) return LARGEST_BLOCK_PARAGRAPHS;
+  const auto parsed = parseMemorySetting(*setting);
+  if (!parsed) throw CommandFailure(EXIT_FATAL, memorySettingError(*setting));
+  return *parsed;
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(platform::Environment environment)
+    : privateFolder_(makePrivateFolder()), drives_(environment) {
+  try {
+    const uint32_t memory = memoryOf(environment);
+    platform_ = std::make_unique<platform::Platform>(
+        console_, std::make_unique<platform::DosFiles>(std::filesystem::current_path(),
+                                                       drives_.environment()));
+    platform_->largestFreeParagraphs = memory;
+    program_ = std::make_unique<Program>(*platform_);
+    startUp(*program_);
+    useOwnWorkFolder();
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove_all(privateFolder_, ignored);
+    throw;
+  }
+}
+
+HeadlessSession::~HeadlessSession() {
+  platform::DosFiles& files = program_->files();
+  if (program_->workFile >= 0) files.close(program_->workFile);
+  program_->workFile = WORK_FILE_INVALID;
+  files.remove(program_->workFilePath);
+  std::error_code ignored;
+  std::filesystem::remove_all(privateFolder_, ignored);
+}
+
+// The options in memory name the private folder's drive as the work path; they are never
+// written back, so "RO89.OPT" keeps the user's own.
+void HeadlessSession::useOwnWorkFolder() {
+  const std::string drive = std::string(1, drives_.map(privateFolder_)) + ":";
+  Options& options = program_->options;
+  options.workPath.fill('\0');
+  std::memcpy(options.workPath.data(), drive.data(), drive.size());
+  options.workDrive = drive[0];
+  program_->workFilePath = buildPath(drive, WORK_FILE_BASE_NAME, WORK_FILE_EXTENSION);
+}
+
+void HeadlessSession::openWorkFile(char menuCharacter) {
+  if (nytax::openWorkFile(*program_, menuCharacter)) return;
+  failOnFile(privateFolder_.string(), shownMessage(*program_, "cannot create the work file"));
+}
+
+}  // namespace nytax::cli

@@ -1,0 +1,57 @@
+#include "cli/host_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "cli/command_failure.h"
+#include "cli/host_drives.h"
+#include "platform/dos_names.h"
+
+namespace nytax::cli {
+
+HostFile mapHostFile(HostDrives& drives, const std::string& argument) {
+  HostFile file;
+  file.argument = argument;
+  file.host = std::filesystem::absolute(argument).lexically_normal();
+  const std::string name = file.host.filename().string();
+  if (name.empty() || !platform::isDosVisibleName(name)) {
+    failOnUsage(argument + ": not a DOS file name (up to 8 characters, a dot and up to 3)");
+  }
+  const std::string dosName = platform::upperAscii(name);
+  const size_t dot = dosName.find('.');
+  file.baseName = dosName.substr(0, dot);
+  file.extension = dot == std::string::npos ? "" : dosName.substr(dot);
+  file.folder = std::string(1, drives.map(file.host.parent_path())) + ":";
+  file.dosPath = file.folder + "\\" + dosName;
+  return file;
+}
+
+void requireSameFile(platform::DosFiles& files, const HostFile& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file.host, error)) return;
+  std::filesystem::path reached;
+  if (files.hostPath(file.dosPath, reached) != platform::DOS_OK) return;
+  if (!std::filesystem::equivalent(reached, file.host, error)) {
+    failOnFile(file.argument,
+               "another file whose name differs only in case stands in the same folder");
+  }
+}
+
+namespace {
+
+std::string accessProblem(const std::filesystem::path& path, int mode) {
+  if (::access(path.c_str(), mode) == 0) return "";
+  return std::strerror(errno);
+}
+
+}  // namespace
+
+std::string readProblem(const HostFile& file) { return accessProblem(file.host, R_OK); }
+
+std::string writeProblem(const HostFile& file) {
+  return accessProblem(file.host.parent_path(), W_OK | X_OK);
+}
+
+}  // namespace nytax::cli

@@ -1,0 +1,52 @@
+#include "cli/host_return.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cli/command_failure.h"
+#include "cli/headless_session.h"
+#include "cli/host_file.h"
+#include "cli/shown_message.h"
+#include "forms/form_copies.h"
+#include "program.h"
+#include "returns/return_loader.h"
+#include "returns/save_return.h"
+
+namespace nytax::cli {
+void nameReturn(Program& program, const HostFile& file) {
+  program.returnName.fill(' ');
+  program.returnName.back() = '\0';
+  std::copy_n(file.baseName.begin(),
+              std::min(file.baseName.size(), program.returnName.size() - 1),
+              program.returnName.begin());
+}
+
+void failWithShownMessage(const Program& program, const HostFile& file,
+                          const std::string& fallback, const std::string& problem) {
+  const std::string message = shownMessage(program, fallback);
+  failOnFile(file.argument, problem.empty() ? message : message + " (" + problem + ")");
+}
+
+void loadHostReturn(HeadlessSession& session, const HostFile& file) {
+  Program& program = session.program();
+  requireSameFile(program.files(), file);
+  session.openWorkFile('2');
+  clearReturn(program);
+  nameReturn(program, file);
+  if (loadReturnFile(program, file.dosPath)) return;
+  failWithShownMessage(program, file, "cannot be loaded", readProblem(file));
+}
+
+void saveHostReturn(HeadlessSession& session, const HostFile& file, bool keepBackup) {
+  Program& program = session.program();
+  const ReplaceQuestion answer = [keepBackup](Program& p, const std::string& returnPath,
+                                              const std::string& backupPath) {
+    return keepBackup ? keepAsBackup(p, returnPath, backupPath) : REPLACE_OVERWRITE;
+  };
+  requireSameFile(program.files(), file);
+  nameReturn(program, file);
+  if (saveReturnAs(program, file.folder, file.baseName, answer)) return;
+  failWithShownMessage(program, file, "cannot be written", writeProblem(file));
+}
+
+}  // namespace nytax::cli

@@ -1,0 +1,30 @@
+#pragma once
+// Loading and saving the return of a host file the way the main menu and the save screen
+// do, with the program's message (and what the host says) as the failure.
+#include <string>
+
+namespace nytax {
+struct Program;
+}
+
+namespace nytax::cli {
+class HeadlessSession;
+struct HostFile;
+
+// The return is known by its file's base name, as the return list names it.
+void nameReturn(Program& program, const HostFile& file);
+
+// Fails on the file with the message the program showed (`fallback` when none) and what
+// the host says, when it says anything.
+[[noreturn]] void failWithShownMessage(const Program& program, const HostFile& file,
+                                       const std::string& fallback, const std::string& problem);
+
+// Re-creates the work file, empties the return in memory and loads the file.
+void loadHostReturn(HeadlessSession& session, const HostFile& file);
+
+// Saves the open return as the file with the atomic save of the save screen; with
+// `keepBackup` the previous file becomes its ".BAK" first. The file's name must end in
+// ".NY9", the name every return file has.
+void saveHostReturn(HeadlessSession& session, const HostFile& file, bool keepBackup);
+
+}  // namespace nytax::cli

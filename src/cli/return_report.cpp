@@ -1,0 +1,132 @@
+#include "cli/return_report.h"
+
+#include <array>
+
+#include "calc/form_fields.h"
+#include "cli/command_failure.h"
+#include "forms/field_kinds.h"
+#include "forms/form_copies.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "returns/return_file.h"
+#include "ui/field_value.h"
+#include "ui/messages.h"
+
+namespace nytax::cli {
+namespace {
+
+constexpr int MESSAGE_TEMP_FILE_ERROR = 19;
+constexpr int MESSAGE_SCREEN_NOT_AVAILABLE = 30;
+
+// Where the result line finds its totals on each main form.
+constexpr int RESIDENT_TOTAL_TAX = 104;
+constexpr int RESIDENT_OVERPAYMENT = 111;
+constexpr int RESIDENT_BALANCE_DUE = 114;
+constexpr int NONRESIDENT_TOTAL_TAX = 123;
+constexpr int NONRESIDENT_OVERPAYMENT = 129;
+constexpr int NONRESIDENT_BALANCE_DUE = 132;
+
+FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
+  FieldReport report;
+  report.row = row;
+  if (field.lineLabel != nullptr) report.label = field.lineLabel;
+  report.kind = kindLetterOf(field.kind);
+  report.status = status;
+  switch (report.kind) {
+    case 'A': {
+      std::array<char, 256> text{};
+      readFieldText(field, text.data());
+      report.text = text.data();
+      break;
+    }
+    case 'B':
+    case 'Y':
+      if (field.storage != nullptr) report.text = std::string(1, static_cast<char>(*field.storage));
+      break;
+    case 'I':
+      report.numeric = true;
+      report.number = readFieldShort(field);
+      break;
+    default:
+      report.numeric = true;
+      report.number = readFieldLong(field);
+      break;
+  }
+  return report;
+}
+
+CopyReport reportCopy(Program& program, int index, const std::string& path) {
+  const FormCopy& copy = program.copies[index];
+  const int formType = copy.formType;
+  if (!loadScreenDefinition(program, formType)) {
+    failOnFile(path, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1);
+  }
+  if (!switchResidentCopy(program, formType, index)) {
+    failOnFile(path, messageText(MESSAGE_TEMP_FILE_ERROR) + 1);
+  }
+  const FormType& type = program.formTypes[formType];
+  CopyReport report;
+  report.index = index;
+  report.copy = copy;
+  report.form = type.fileName != nullptr ? type.fileName : "";
+  report.title = type.title != nullptr ? type.title : "";
+  for (int row = 0; row <= type.lastField; ++row) {
+    report.fields.push_back(reportField(program.screens.currentFields[row], row,
+                                        program.screens.currentFieldStatus[row]));
+  }
+  return report;
+}
+
+}  // namespace
+
+ReturnReport reportReturn(Program& program, const std::string& path) {
+  ReturnReport report;
+  report.name = storedText(program.returnName);
+  report.description = storedText(program.returnDescription);
+  report.carry = program.carry;
+  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+    report.copies.push_back(reportCopy(program, index, path));
+  }
+  report.result = resultTotals(program);
+  return report;
+}
+
+ResultTotals resultTotals(const Program& program) {
+  const bool nonresident = program.copies[0].formType == FORM_NONRESIDENT;
+  const int form = nonresident ? FORM_NONRESIDENT : FORM_RESIDENT;
+  ResultTotals totals;
+  totals.tax = readMoney(program, form, nonresident ? NONRESIDENT_TOTAL_TAX : RESIDENT_TOTAL_TAX);
+  const Money overpayment =
+      readMoney(program, form, nonresident ? NONRESIDENT_OVERPAYMENT : RESIDENT_OVERPAYMENT);
+  if (overpayment > 0) {
+    totals.refund = overpayment;
+  } else {
+    totals.balanceDue =
+        readMoney(program, form, nonresident ? NONRESIDENT_BALANCE_DUE : RESIDENT_BALANCE_DUE);
+  }
+  return totals;
+}
+
+std::optional<SaveStamp> readSaveStamp(Program& program, const std::string& dosPath) {
+  platform::DosFiles& files = program.files();
+  int handle = -1;
+  if (files.open(dosPath, platform::OpenMode::Read, handle) != platform::DOS_OK) return {};
+  std::array<uint8_t, HEADER_RECORD_LENGTH> header{};
+  uint32_t got = 0;
+  files.read(handle, header.data(), HEADER_RECORD_LENGTH, got);
+  files.close(handle);
+  if (got != HEADER_RECORD_LENGTH || getUint16(header.data()) != HEADER_RECORD_LENGTH ||
+      header[2] != RECORD_HEADER) {
+    return {};
+  }
+  auto textAt = [&header](int offset, int length) {
+    std::string text;
+    for (int i = 0; i < length && header[offset + i] != 0; ++i) {
+      text += static_cast<char>(header[offset + i]);
+    }
+    return text;
+  };
+  return SaveStamp{textAt(HEADER_DATE, DATE_LENGTH), textAt(HEADER_TIME, TIME_LENGTH)};
+}
+
+}  // namespace nytax::cli

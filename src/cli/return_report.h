@@ -1,0 +1,81 @@
+#pragma once
+// The open return as a subcommand shows it: every copy in table order with every field row
+// of its form, the carry block and the totals of the result line. Texts are kept as the
+// PC bytes they are stored as; the writers convert them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/carry_block.h"
+#include "calc/money.h"
+#include "forms/form_copy.h"
+
+namespace nytax {
+struct Program;
+}
+
+namespace nytax::cli {
+
+struct FieldReport {
+  int row = 0;
+  std::optional<std::string> label;  // none when the field has no line label
+  char kind = 'A';                   // the kind letter
+  bool numeric = false;              // I, N, $, %, Z and @ hold a number
+  int32_t number = 0;                // amounts in cents, percentages in basis points
+  std::string text;                  // A, B and Y: as stored, trailing blanks kept
+  uint8_t status = 0;                // the FieldStatus byte
+};
+
+struct CopyReport {
+  int index = 0;
+  FormCopy copy;
+  std::string form;   // the form type's base name
+  std::string title;
+  std::vector<FieldReport> fields;
+};
+
+struct SaveStamp {
+  std::string date;  // "mm/dd/yy"
+  std::string time;  // "hh:mm"
+};
+
+// What the result line shows: the total tax, then the refund when there is an overpayment
+// and the balance due otherwise.
+struct ResultTotals {
+  Money tax = 0;
+  std::optional<Money> refund;
+  std::optional<Money> balanceDue;
+};
+
+struct ReturnReport {
+  std::string name;
+  std::string description;
+  std::optional<SaveStamp> saved;
+  CarryBlock carry;
+  std::vector<CopyReport> copies;
+  ResultTotals result;
+};
+
+// Walks the copies of the open return, making each current in turn. CommandFailure (with
+// `path` in its text) when a copy's form or values cannot be brought in.
+ReturnReport reportReturn(Program& program, const std::string& path);
+
+ResultTotals resultTotals(const Program& program);
+
+// The date and time of the header record that starts the return file; none when the file
+// does not start with one.
+std::optional<SaveStamp> readSaveStamp(Program& program, const std::string& dosPath);
+
+// The text of an array held with a terminator: up to the terminator or the array's end.
+template <size_t N>
+std::string storedText(const std::array<char, N>& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\0') break;
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace nytax::cli

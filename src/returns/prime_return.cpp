@@ -1,0 +1,277 @@
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "calc/recalculation.h"
+#include "forms/form_copies.h"
+#include "forms/screen_definition.h"
+#include "forms/storage_layout.h"
+#include "program.h"
+#include "returns/federal_priming.h"
+#include "returns/field_record.h"
+#include "returns/prime_map.h"
+#include "returns/return_file.h"
+#include "ui/messages.h"
+
+namespace nytax {
+namespace {
+
+constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
+constexpr int MESSAGE_ERROR_LOADING = 28;
+constexpr uint32_t FEDERAL_CARRY_SIZE = 3946;
+constexpr int FIELD_PAYLOAD_HEAD = FIELD_RECORD_HEAD - 3;
+constexpr int HEADER_PAYLOAD_DESCRIPTION = HEADER_DESCRIPTION - 3;
+constexpr int CODE_LENGTH = 9;
+// Main-form rows that receive the withholding totals, and the two check marks.
+constexpr int NY_WITHHELD_ROW = 106;
+constexpr int NYC_WITHHELD_ROW = 107;
+constexpr int YONKERS_WITHHELD_ROW = 108;
+constexpr int CHECK_MARK_ROWS[] = {19, 20};
+
+struct Priming {
+  Program& program;
+  ReturnRecordReader reader;
+  int federalForm = 0;
+  int32_t pendingWithheld = 0;
+  int32_t nyWithheld = 0;
+  int32_t nycWithheld = 0;
+  int32_t yonkersWithheld = 0;
+  std::string codeText{};
+};
+
+int32_t addWrapping(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+// The first `count` value bytes, the missing ones as zero bytes.
+std::string valueText(const uint8_t* value, int size, int count) {
+  std::string text(count, '\0');
+  std::memcpy(text.data(), value, std::min(size, count));
+  return text;
+}
+
+int32_t valueAmount(const uint8_t* value, int size) {
+  const std::string bytes = valueText(value, size, 4);
+  return static_cast<int32_t>(getUint32(reinterpret_cast<const uint8_t*>(bytes.data())));
+}
+
+int16_t valueShort(const uint8_t* value, int size) {
+  const std::string bytes = valueText(value, size, 2);
+  return static_cast<int16_t>(getUint16(reinterpret_cast<const uint8_t*>(bytes.data())));
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+const std::array<PrimeMapRow, PRIME_MAP_ROWS + 1>& mapOf(const Program& program) {
+  return program.copies[0].formType == FORM_RESIDENT ? RESIDENT_PRIME_MAP : NONRESIDENT_PRIME_MAP;
+}
+
+// The row for the federal field, or -1.
+int findRow(const Program& program, int federalForm, int federalField) {
+  const auto& map = mapOf(program);
+  for (int i = 0; i < static_cast<int>(map.size()); ++i) {
+    const PrimeMapRow& row = map[i];
+    if (row.federalForm > LAST_FEDERAL_FORM || row.federalForm > federalForm) return -1;
+    if (row.federalForm == federalForm && row.federalField == federalField) return i;
+  }
+  return -1;
+}
+
+// Consecutive rows with one state field sum into it: the first stores, the others add.
+bool addsToPrevious(const Program& program, int rowIndex) {
+  const auto& map = mapOf(program);
+  return rowIndex > 0 && map[rowIndex - 1].stateField == map[rowIndex].stateField;
+}
+
+// The withholding rows: amounts and the state or locality they were withheld for.
+void collectWithheld(Priming& priming, char kind, const uint8_t* value, int size) {
+  switch (kind) {
+    case 'W':
+      priming.pendingWithheld = valueAmount(value, size);
+      return;
+    case 'S':
+      priming.codeText = valueText(value, size, 2);
+      if (equalsIgnoringCase(priming.codeText, "NY")) {
+        priming.nyWithheld = addWrapping(priming.nyWithheld, priming.pendingWithheld);
+      }
+      priming.pendingWithheld = 0;
+      return;
+    case 'L': {
+      priming.codeText = valueText(value, size, CODE_LENGTH);
+      const std::string& code = priming.codeText;
+      if (equalsIgnoringCase(code, "NY       ") || equalsIgnoringCase(code, "NYC      ") ||
+          equalsIgnoringCase(code, "NEW YORK ")) {
+        priming.nycWithheld = addWrapping(priming.nycWithheld, priming.pendingWithheld);
+      } else if (equalsIgnoringCase(code, "YK       ") || equalsIgnoringCase(code, "YONKERS  ")) {
+        priming.yonkersWithheld = addWrapping(priming.yonkersWithheld, priming.pendingWithheld);
+      }
+      priming.pendingWithheld = 0;
+      return;
+    }
+    case 'T':
+      priming.codeText = valueText(value, size, 2);
+      return;
+    case 'C':
+      priming.pendingWithheld = valueAmount(value, size);
+      if (priming.codeText == "NY") {
+        priming.nyWithheld = addWrapping(priming.nyWithheld, priming.pendingWithheld);
+      }
+      priming.pendingWithheld = 0;
+      return;
+    default:
+      return;
+  }
+}
+
+// Writes a value into the state field of the current form; a text is cut to the field's
+// storage and keeps its terminator.
+void storeValue(Program& program, int rowIndex, const PrimeMapRow& row, const uint8_t* value,
+                int size) {
+  if (row.stateField > program.formTypes[row.stateForm].lastField) return;
+  const FieldDescriptor& field = program.screens.currentFields[row.stateField];
+  const int room = fieldValueBytes(field);
+  if (field.storage == nullptr) return;
+  const bool add = addsToPrevious(program, rowIndex);
+  switch (row.kind) {
+    case 'A': {
+      const int length = std::min(size, room);
+      std::memcpy(field.storage, value, length);
+      if (length < size) field.storage[room - 1] = 0;
+      return;
+    }
+    case 'B':
+      if (size > 0) field.storage[0] = value[0];
+      return;
+    case 'I': {
+      if (room < 2) return;
+      int16_t amount = valueShort(value, size);
+      if (add)
+        amount = static_cast<int16_t>(amount + static_cast<int16_t>(getUint16(field.storage)));
+      putUint16(field.storage, static_cast<uint16_t>(amount));
+      return;
+    }
+    default: {
+      if (room < 4) return;
+      int32_t amount = valueAmount(value, size);
+      if (add) amount = addWrapping(amount, static_cast<int32_t>(getUint32(field.storage)));
+      putUint32(field.storage, static_cast<uint32_t>(amount));
+      return;
+    }
+  }
+}
+
+bool isWithholdingKind(char kind) { return std::strchr("WSLTC", kind) != nullptr; }
+
+void primeField(Priming& priming) {
+  Program& program = priming.program;
+  const ReturnRecordReader& reader = priming.reader;
+  if (reader.payloadSize() < FIELD_PAYLOAD_HEAD) return;
+  const int rowIndex = findRow(program, priming.federalForm, getUint16(reader.payload()));
+  if (rowIndex < 0) return;
+  const PrimeMapRow& row = mapOf(program)[rowIndex];
+  const int stateForm = row.stateForm;
+  if (program.formTypes[stateForm].copyCount == 0 && !primeCreateCopy(program, stateForm)) return;
+  if (stateForm != program.screens.screenTablesType && !loadScreenDefinition(program, stateForm)) {
+    return;
+  }
+  selectFormType(program, stateForm);
+  const uint8_t* value = reader.payload() + FIELD_PAYLOAD_HEAD;
+  const int size = reader.payloadSize() - FIELD_PAYLOAD_HEAD;
+  if (isWithholdingKind(row.kind)) {
+    collectWithheld(priming, row.kind, value, size);
+  } else {
+    storeValue(program, rowIndex, row, value, size);
+  }
+}
+
+void primeDescription(Priming& priming) {
+  const ReturnRecordReader& reader = priming.reader;
+  auto& description = priming.program.returnDescription;
+  const int available = reader.payloadSize() - HEADER_PAYLOAD_DESCRIPTION;
+  if (available <= 0) return;
+  const uint8_t* text = reader.payload() + HEADER_PAYLOAD_DESCRIPTION;
+  description.fill(0);
+  for (int i = 0; i < std::min(available, DESCRIPTION_LENGTH) && text[i] != 0; ++i) {
+    description[i] = static_cast<char>(text[i]);
+  }
+}
+
+// Reads every record; false on a damaged one.
+bool readFederalRecords(Priming& priming) {
+  ReturnRecordReader& reader = priming.reader;
+  for (;;) {
+    const auto result = reader.next();
+    if (result == ReturnRecordReader::Result::End) return true;
+    if (result == ReturnRecordReader::Result::Damaged) return false;
+    switch (reader.type()) {
+      case RECORD_HEADER:
+        primeDescription(priming);
+        break;
+      case RECORD_CARRY: {
+        std::string skipped(FEDERAL_CARRY_SIZE, '\0');
+        reader.readTrailing(reinterpret_cast<uint8_t*>(skipped.data()), FEDERAL_CARRY_SIZE);
+        break;
+      }
+      case RECORD_COPY:
+        if (reader.payloadSize() > 0) priming.federalForm = reader.payload()[0];
+        break;
+      default:
+        primeField(priming);
+        break;
+    }
+  }
+}
+
+void putMainAmount(Program& program, int row, int32_t amount) {
+  putUint32(program.data.resident.data() + fieldOffset(FORM_RESIDENT, row),
+            static_cast<uint32_t>(amount));
+}
+
+void finishMainForm(Program& program, const Priming& priming) {
+  putMainAmount(program, NY_WITHHELD_ROW, priming.nyWithheld);
+  putMainAmount(program, NYC_WITHHELD_ROW, priming.nycWithheld);
+  putMainAmount(program, YONKERS_WITHHELD_ROW, priming.yonkersWithheld);
+  for (int row : CHECK_MARK_ROWS) {
+    uint8_t& mark = program.data.resident[fieldOffset(FORM_RESIDENT, row)];
+    mark = mark == 'X' ? 'Y' : 'N';
+  }
+}
+
+}  // namespace
+
+int primeReturn(Program& program) {
+  const int formType = program.screens.screenTablesType;
+  const int copyIndex = program.formTypes[formType].residentCopy;
+  const auto& folder = program.options.federalPath;
+  const std::string path =
+      buildPath(std::string_view(folder.data(), folder.size()), program.returnName.data(), ".R89");
+  platform::DosFiles& files = program.files();
+  int handle = -1;
+  if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
+    showMessage(program, MESSAGE_DISK_DRIVE_ERROR);
+    return 0;
+  }
+  Priming priming{program, ReturnRecordReader(program, handle)};
+  const bool whole = readFederalRecords(priming);
+  files.close(handle);
+  if (!whole) {
+    showMessage(program, MESSAGE_ERROR_LOADING);
+    return 0;
+  }
+  finishMainForm(program, priming);
+  recalculateAll(program);
+  if (formType != FORM_MAIN_SCREEN) {
+    loadScreenDefinition(program, formType);
+    switchResidentCopy(program, formType, copyIndex);
+  }
+  return 1;
+}
+
+}  // namespace nytax

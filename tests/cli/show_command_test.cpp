@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "calc/recalculation.h"
+#include "cli/cli_fixture.h"
+#include "forms/field_kinds.h"
+#include "ui/field_value.h"
+
+namespace nytax::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+const Json& fieldOf(const Json& copy, int row) {
+  const Json& field = copy.at("fields").at(row);
+  EXPECT_EQ(field.at("row"), row);
+  return field;
+}
+
+class ShowCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture_.buildJointReturn();
+    fixture_.save("JOINT.NY9");
+  }
+  Json showJson(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"show", "JOINT.NY9", "--json"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const RunResult run = runProgram(fixture_.folder(), args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return Json::parse(run.out);
+  }
+  CliReturnFixture fixture_;
+};
+
+// The worked joint return of the form computations, with its wages and interest itemised
+// on statements: recalculated, every line the computation tests know comes out.
+TEST_F(ShowCommandTest, JsonHoldsTheRecalculatedReturnWithEveryCopy) {
+  const Json shown = showJson();
+
+  EXPECT_EQ(shown.at("name"), "JOINT");
+  ASSERT_EQ(shown.at("copies").size(), 3u);
+  const Json& main = shown["copies"][0];
+  EXPECT_EQ(main.at("form"), "RES");
+  EXPECT_EQ(main.at("title"), "RESIDENT RETURN");
+  EXPECT_EQ(main.at("formType"), 1);
+  const struct {
+    int row;
+    Money value;
+  } known[] = {{40, 1550000}, {57, 1500000}, {74, 950000}, {80, 450000}, {81, 18100},
+               {85, 9000},    {93, 10000},   {99, 1125},   {104, 11125}, {111, 8875},
+               {112, 7875},   {114, 0}};
+  for (const auto& line : known) {
+    EXPECT_EQ(fieldOf(main, line.row).at("value"), line.value) << "row " << line.row;
+  }
+  EXPECT_EQ(fieldOf(main, 18).at("value"), "2");
+  EXPECT_EQ(fieldOf(main, 18).at("kind"), "B");
+  EXPECT_EQ(fieldOf(main, 22).at("value"), 3);
+  EXPECT_EQ(fieldOf(main, 0).at("value").get<std::string>().substr(0, 6), "JOINT ");
+
+  const struct {
+    int line;
+    Money total;
+  } statements[] = {{WAGES_ROW, 1500000}, {INTEREST_ROW, 50000}};
+  for (int i = 0; i < 2; ++i) {
+    const Json& copy = shown["copies"][i + 1];
+    EXPECT_EQ(copy.at("index"), i + 1);
+    EXPECT_EQ(copy.at("form"), "STMT");
+    EXPECT_EQ(copy.at("copyNumber"), i + 1);
+    EXPECT_EQ(copy.at("parentType"), 1);
+    EXPECT_EQ(copy.at("parentField"), statements[i].line);
+    EXPECT_EQ(copy.at("lineLabel"), std::to_string(statements[i].line) + " ");
+    EXPECT_EQ(copy.at("depth"), 1);
+    EXPECT_EQ(fieldOf(copy, STATEMENT_TOTAL).at("value"), statements[i].total);
+    const Json& line = fieldOf(main, statements[i].line);
+    EXPECT_EQ(line.at("value"), statements[i].total);
+    EXPECT_EQ(line.at("supportCopy"), i + 1);
+    EXPECT_EQ(line.at("override"), false);
+    EXPECT_EQ(line.at("label"), std::to_string(statements[i].line));
+  }
+  EXPECT_EQ(fieldOf(main, 24).at("supportCopy"), nullptr);
+  EXPECT_EQ(shown.at("result"), Json::parse(R"({"tax":11125,"refund":8875,"balanceDue":null})"));
+}
+
+// Every field row of every copy, as the program holds it after the same recalculation.
+TEST_F(ShowCommandTest, JsonShowsEveryFieldAsTheProgramHoldsIt) {
+  const Json shown = showJson();
+  Program& program = fixture_.program();
+  recalculateAll(program);
+
+  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+    const int type = program.copies[index].formType;
+    ASSERT_EQ(loadScreenDefinition(program, type), 1);
+    ASSERT_EQ(switchResidentCopy(program, type, index), 1);
+    const Json& copy = shown.at("copies").at(index);
+    ASSERT_EQ(copy.at("fields").size(), program.formTypes[type].lastField + 1u);
+    for (int row = 0; row <= program.formTypes[type].lastField; ++row) {
+      const FieldDescriptor& field = program.screens.currentFields[row];
+      const Json& json = fieldOf(copy, row);
+      const char kind = kindLetterOf(field.kind);
+      ASSERT_EQ(json.at("kind"), std::string(1, kind));
+      if (kind == 'A') {
+        char text[256];
+        readFieldText(field, text);
+        EXPECT_EQ(json.at("value"), text) << index << ":" << row;
+      } else if (kind == 'B' || kind == 'Y') {
+        EXPECT_EQ(json.at("value"), std::string(1, static_cast<char>(*field.storage)));
+      } else if (kind == 'I') {
+        EXPECT_EQ(json.at("value"), readFieldShort(field)) << index << ":" << row;
+      } else {
+        EXPECT_EQ(json.at("value"), readFieldLong(field)) << index << ":" << row;
+      }
+      EXPECT_EQ(json.at("status"), program.screens.currentFieldStatus[row]);
+    }
+  }
+  EXPECT_EQ(shown.at("carry").at("form2Line0"), program.carry.form2Line0());
+  EXPECT_EQ(shown.at("carry").at("cityEarningsTax").size(), 3u);
+  EXPECT_EQ(shown.at("saved").at("date").get<std::string>().size(), 8u);
+}
+
+TEST_F(ShowCommandTest, NoRecalcShowsTheStoredValues) {
+  const Json shown = showJson({"--no-recalc"});
+  const Json& main = shown.at("copies").at(0);
+  EXPECT_EQ(fieldOf(main, 104).at("value"), 0);
+  EXPECT_EQ(fieldOf(main, WAGES_ROW).at("value"), 1500000);
+  EXPECT_EQ(fieldOf(shown["copies"][1], STATEMENT_TOTAL).at("value"), 0);
+  EXPECT_EQ(shown.at("result").at("refund"), nullptr);
+  EXPECT_EQ(shown.at("result").at("balanceDue"), 0);
+}
+
+TEST_F(ShowCommandTest, TableShowsCopiesLinesAndTheResultLine) {
+  const RunResult run = runProgram(fixture_.folder(), {"show", "JOINT.NY9"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Copy 0  RES  RESIDENT RETURN  copy 1\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Copy 2  STMT  STATEMENT  copy 2  supports RES copy 1 line \"26 \" "
+                         "(row 26)\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("\n   104  104    $     111.25\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n    26  26     @     500.00  supported by copy 2\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("\n    18  18     B     \"2\"\n"), std::string::npos);
+  EXPECT_TRUE(run.out.ends_with("\nTAX = 111.25  REFUND = 88.75\n")) << run.out;
+}
+
+// The options of "RO89.OPT" apply as in the interactive program, and no command writes
+// the file.
+TEST_F(ShowCommandTest, RoundingOptionChangesTheComputationAndTheOptionsStayUnwritten) {
+  const Json exact = showJson();
+  EXPECT_FALSE(std::filesystem::exists(fixture_.folder() / "RO89.OPT"));
+
+  fixture_.test().writeFile("RO89.OPT", "FY\n");
+  const Json rounded = showJson();
+  EXPECT_EQ(fixture_.test().readFile("RO89.OPT"), "FY\n");
+
+  const Money tax = rounded.at("result").at("tax");
+  EXPECT_NE(tax, exact.at("result").at("tax").get<Money>());
+  EXPECT_EQ(tax % 100, 0);
+}
+
+}  // namespace
+}  // namespace nytax::testing
