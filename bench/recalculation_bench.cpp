@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "calc/form_fields.h"
@@ -40,16 +40,16 @@ struct Attachment {
   bool onForm2;
 };
 constexpr Attachment SUPPORTING_FORMS[] = {
-    {2, 87, false}, {3, 10, true},  {9, 0, true},   {4, 105, false}, {5, 96, false},
-    {5, 96, false}, {6, 100, false}, {6, 100, false}, {8, 109, false}, {10, 116, false},
-    {12, 90, false}, {13, 23, false},
+    {2, 87, false},  {3, 10, true},    {9, 0, true},    {4, 105, false},
+    {5, 96, false},  {5, 96, false},   {6, 100, false}, {6, 100, false},
+    {8, 109, false}, {10, 116, false}, {12, 90, false}, {13, 23, false},
 };
 // Main-form amount lines that statements stand behind.
 constexpr int STATEMENT_LINES[] = {24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 39, 42, 47, 55};
 
 // Screen file names by form type.
-constexpr const char* SCREEN_FILES[] = {nullptr, "RES",  "CRED", "MIN",  "PROP", "CITY", "YONK",
-                                        "STMT",  "PAY",  "OTHR", "PEN",  "NONR", "NCRD", "DAYS"};
+constexpr const char* SCREEN_FILES[] = {nullptr, "RES", "CRED", "MIN", "PROP", "CITY", "YONK",
+                                        "STMT",  "PAY", "OTHR", "PEN", "NONR", "NCRD", "DAYS"};
 
 void fail(const char* what) {
   std::cerr << what << '\n';
@@ -61,7 +61,7 @@ void fail(const char* what) {
 void prepareFormStore(TestProgram& test) {
   Program& program = test.program();
   for (int type = 1; type < static_cast<int>(std::size(SCREEN_FILES)); ++type) {
-    const int maxCopies = type == STATEMENT              ? STATEMENT_MAX_COPIES
+    const int maxCopies = type == STATEMENT        ? STATEMENT_MAX_COPIES
                           : type == 5 || type == 6 ? EARNINGS_MAX_COPIES
                                                    : 1;
     testing::nameFormType(program, type, SCREEN_FILES[type], SCREEN_FILES[type], maxCopies);
@@ -96,6 +96,13 @@ void enterMainForm(Program& program) {
   writeMoney(program, FORM_RESIDENT, 106, 250000);
 }
 
+// The main form's wages, 200 of 250 days worked in the state.
+void enterDaysWorked(Program& program) {
+  writeMoney(program, 13, 0, readMoney(program, FORM_RESIDENT, 23));
+  writeShort(program, 13, 1, 250);
+  writeShort(program, 13, 9, 50);
+}
+
 void enterSupportingForms(Program& program) {
   int form2 = 0;
   for (const Attachment& a : SUPPORTING_FORMS) {
@@ -103,6 +110,7 @@ void enterSupportingForms(Program& program) {
     if (index < 0) fail("cannot attach a supporting form");
     if (a.formType == 2) form2 = index;
     enterAmounts(program, a.formType, 1, 5, 1);
+    if (a.formType == 13) enterDaysWorked(program);
   }
   // The rest of the table holds statements of a few amounts each.
   int line = 0;

@@ -120,17 +120,7 @@ void computeLocalTaxes(MainFormLines& f) {
 
 void computeRefundOrBalanceDue(MainFormLines& f) {
   f.set(128, f.sum({124, 125, 126, 127}));
-  if (f.get(128) > f.get(123)) {
-    f.set(129, subtractMoney(f.get(128), f.get(123)));
-    f.set(131, std::min(f.get(131), f.get(129)));
-    f.set(130, subtractMoney(f.get(129), f.get(131)));
-    f.set(132, 0);
-  } else {
-    f.set(129, 0);
-    f.set(130, 0);
-    f.set(131, 0);
-    f.set(132, subtractMoney(f.get(123), f.get(128)));
-  }
+  settlePayments(f, 128, 123, 129);
   if (hasCopies(f.program(), FORM_PENALTY)) computeForm10(f.program());
   f.setFlag(133, f.get(134) > 0 ? 'X' : ' ');
 }

@@ -141,17 +141,7 @@ void computeLocalTaxes(MainFormLines& f) {
 void computeRefundOrBalanceDue(MainFormLines& f) {
   if (hasCopies(f.program(), FORM_ESTIMATED_PAYMENTS)) computeForm8(f.program());
   f.set(110, f.sum({105, 106, 107, 108, 109}));
-  if (f.get(110) > f.get(104)) {
-    f.set(111, subtractMoney(f.get(110), f.get(104)));
-    f.set(113, std::min(f.get(113), f.get(111)));
-    f.set(112, subtractMoney(f.get(111), f.get(113)));
-    f.set(114, 0);
-  } else {
-    f.set(111, 0);
-    f.set(112, 0);
-    f.set(113, 0);
-    f.set(114, subtractMoney(f.get(104), f.get(110)));
-  }
+  settlePayments(f, 110, 104, 111);
   if (hasCopies(f.program(), FORM_PENALTY)) computeForm10(f.program());
   f.setFlag(115, f.get(116) > 0 ? 'X' : ' ');
 }

@@ -42,6 +42,10 @@ class MainFormLines {
 // return has copies of that form; without copies the line keeps its value.
 void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row);
 
+// The overpayment, refund, amount applied to next year's tax and balance due, on four
+// consecutive lines from `overpayment`, from the total payments and the total tax.
+void settlePayments(MainFormLines& lines, int paymentsRow, int taxRow, int overpaymentRow);
+
 // The text a line's description shows when a statement or an override stands behind it.
 constexpr std::string_view SEE_STATEMENT_TEXT = "See Statement       ";
 

@@ -3,6 +3,7 @@
 #include "entry/supporting_forms.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
+#include "forms/screen_tables.h"
 #include "program.h"
 #include "returns/federal_priming.h"
 #include "returns/prime_map.h"
@@ -11,6 +12,7 @@
 namespace nytax {
 namespace {
 
+constexpr int MESSAGE_NO_MORE_FORMS = 16;
 constexpr int MESSAGE_WORKING = 27;
 constexpr size_t LABEL_LENGTH = 3;
 
@@ -28,6 +30,18 @@ void copyLineLabel(FormCopy& copy, const char* label) {
   copy.lineLabel[length] = 0;
 }
 
+// The copies creating a copy of `formType` adds: the copy itself and each missing form
+// above it in the chain.
+int copiesNeeded(const Program& program, int formType) {
+  int needed = 1;
+  for (int parent = chainOf(program, formType).parentType;
+       parent != 0 && program.formTypes[parent].copyCount == 0;
+       parent = chainOf(program, parent).parentType) {
+    ++needed;
+  }
+  return needed;
+}
+
 // Links the new copy `n` into its type's chain of copies.
 void chainCopy(Program& program, int formType, int n) {
   FormType& type = program.formTypes[formType];
@@ -38,6 +52,11 @@ void chainCopy(Program& program, int formType, int n) {
   if (type.copyCount == copy.copyNumber) type.lastCopy = static_cast<uint8_t>(n);
 }
 
+// The line leads to the new copy; an override the user set on it stays.
+void attachToLine(uint8_t& status, int n) {
+  status = static_cast<uint8_t>((status & STATUS_OVERRIDE) | n);
+}
+
 }  // namespace
 
 int primeCreateCopy(Program& program, int formType) {
@@ -45,7 +64,12 @@ int primeCreateCopy(Program& program, int formType) {
   if (formType <= 0 || formType >= PRIME_CHAIN_TYPES) return 0;
   const PrimeChainRow chain = chainOf(program, formType);
   const int parentType = chain.parentType;
-  if (parentType == 0 || program.copies.lastCopyIndex + 1 >= MAX_COPIES) return 0;
+  if (parentType == 0) return 0;
+  if (program.copies.lastCopyIndex + copiesNeeded(program, formType) >= MAX_COPIES) {
+    // Nothing is created, not even the parent, when the whole chain does not fit.
+    showMessage(program, MESSAGE_NO_MORE_FORMS);
+    return 0;
+  }
   if (program.formTypes[parentType].copyCount == 0 && !primeCreateCopy(program, parentType)) {
     return 0;
   }
@@ -76,8 +100,8 @@ int primeCreateCopy(Program& program, int formType) {
   } else {
     appendChild(program, program.copies[parent].firstChild);
   }
-  program.screens.currentFieldStatus[chain.line] = static_cast<uint8_t>(n);
-  program.screens.currentFieldStatus[chain.secondLine] = static_cast<uint8_t>(n);
+  attachToLine(program.screens.currentFieldStatus[chain.line], n);
+  attachToLine(program.screens.currentFieldStatus[chain.secondLine], n);
   chainCopy(program, formType, n);
   loadScreenDefinition(program, formType);
   initCopyData(program, formType);

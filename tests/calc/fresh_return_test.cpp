@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/recalculation.h"
 #include "calc/form_fields.h"
+#include "calc/recalculation.h"
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"

@@ -209,10 +209,10 @@ TEST_F(WholeReturn, ResidentReturnWithCreditsPaymentsEarningsTaxesAndPenalty) {
   // Paid per period: 100 + 62.50 by each of the first two due dates, only the withholding
   // by the third (the 09-20-89 payment is after it), 100 + 100 + 62.50 by the fourth.
   // Balances carry on: 15.52, 31.04, then 53.44 short, then 62.07 over.
-  expectLines(F10, {{22, 16250}, {29, 16250}, {36, 6250},  {43, 26250}, {23, 0},
-                    {30, 1552},  {37, 3104},  {44, -5344}, {24, 16250}, {31, 17802},
-                    {38, 9354},  {45, 20906}, {25, 1552},  {32, 3104},  {39, -5344},
-                    {46, 6207},  {47, 0},     {48, 0},     {49, 5344},  {50, 0}});
+  expectLines(
+      F10, {{22, 16250}, {29, 16250}, {36, 6250},  {43, 26250}, {23, 0},     {30, 1552}, {37, 3104},
+            {44, -5344}, {24, 16250}, {31, 17802}, {38, 9354},  {45, 20906}, {25, 1552}, {32, 3104},
+            {39, -5344}, {46, 6207},  {47, 0},     {48, 0},     {49, 5344},  {50, 0}});
   EXPECT_EQ(readText(program(), F10, 12), "04-15-90");
   EXPECT_EQ(paymentDate(0), "        ");
   EXPECT_EQ(paymentDate(1), "        ");
@@ -347,8 +347,9 @@ TEST_F(WholeReturn, ChainRecomputesStatementThenSupportingFormThenMainForm) {
   expectLines(F2, {{11, 4000}, {14, 14000}});
   // The main form took form 2's total: $10,000 less the $6,000 standard deduction,
   // midpoint 4,025 x 4 % = 161 of tax, less the household credit of 45.
-  expectLines(F1, {{80, 400000}, {81, 16100}, {85, 4500}, {89, 11600}, {90, 14000}, {91, 25600},
-                   {104, 25600}});
+  expectLines(
+      F1,
+      {{80, 400000}, {81, 16100}, {85, 4500}, {89, 11600}, {90, 14000}, {91, 25600}, {104, 25600}});
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(CopiesTest, ANewMainFormIsBlankWithFilingStatusOne) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(resident.data()), 26),
             std::string(25, ' ') + '\0');
   EXPECT_EQ(resident[26], ' ');   // row 3, a one-character field
-  EXPECT_EQ(resident[27], 0);  // beyond the fields: blank too, no earlier value
+  EXPECT_EQ(resident[27], 0);     // beyond the fields: blank too, no earlier value
   EXPECT_EQ(resident[350], '1');  // row 18
   EXPECT_EQ(resident[351], '_');  // row 19
   EXPECT_EQ(resident[354], 0);    // row 22

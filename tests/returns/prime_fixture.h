@@ -26,6 +26,7 @@ namespace nytax::testing {
 constexpr int CREDITS_FORM = 2;
 constexpr int MINIMUM_TAX_FORM = 3;
 constexpr int NONRESIDENT_CREDITS_FORM = 12;
+constexpr int OTHER_STATE_FORM = 9;
 
 class PrimeFixture {
  public:
@@ -37,9 +38,10 @@ class PrimeFixture {
     nameFormType(program_, MINIMUM_TAX_FORM, "MINT", "Minimum tax", 1);
     nameFormType(program_, FORM_NONRESIDENT, "NONR", "Nonresident return", 1);
     nameFormType(program_, NONRESIDENT_CREDITS_FORM, "NCRED", "Nonresident credits", 1);
+    nameFormType(program_, OTHER_STATE_FORM, "OTHER", "Other state credit", MAX_COPIES);
     planFormMemory(program_);
     for (const int type : {FORM_RESIDENT, CREDITS_FORM, MINIMUM_TAX_FORM, FORM_NONRESIDENT,
-                           NONRESIDENT_CREDITS_FORM}) {
+                           NONRESIDENT_CREDITS_FORM, OTHER_STATE_FORM}) {
       test_.writeFile(std::string(program_.formTypes[type].fileName) + ".S89",
                       fixtureScreenFile(type, layoutRowCount(type)));
     }

@@ -1,0 +1,71 @@
+// Federal files that cannot be read: a missing file, and damaged records, which stop the
+// priming and keep what the records before them brought.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "prime_fixture.h"
+
+namespace nytax {
+namespace {
+
+using testing::FederalFileBuilder;
+using testing::PrimeFixture;
+
+TEST(PrimeFailuresTest, AMissingFileIsADriveError) {
+  PrimeFixture f;
+  f.setAmount(FORM_RESIDENT, 23, 77);
+  EXPECT_EQ(f.primeNamed("NOFILE"), 0);
+  EXPECT_TRUE(f.showsMessage(10));
+  EXPECT_EQ(f.amount(FORM_RESIDENT, 23), 77);
+}
+
+struct DamageCase {
+  const char* name;
+  std::string bytes;  // after a record that primes line 23
+};
+
+class PrimeDamagedTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(PrimeDamagedTest, StopsWithErrorLoadingAndKeepsTheEarlierValues) {
+  PrimeFixture f;
+  FederalFileBuilder file;
+  file.form(1).amount(74, 123400).raw(GetParam().bytes).amount(75, 555);
+  EXPECT_EQ(f.prime("DAMAGED", file), 0);
+  EXPECT_TRUE(f.showsMessage(28));
+  EXPECT_EQ(f.amount(FORM_RESIDENT, 23), 123400);
+  EXPECT_EQ(f.amount(FORM_RESIDENT, 24), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrimeDamagedTest,
+                         ::testing::Values(DamageCase{"LengthOfOne", std::string("\x01\x00", 2)},
+                                           DamageCase{
+                                               "LengthBeyondTheLargestRecord",
+                                               std::string("\x03\x01", 2) + std::string(257, 'D')},
+                                           DamageCase{"BodyCutShort", std::string("\x20\x00"
+                                                                                  "D\x4b\x00",
+                                                                                  5)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrimeFailuresTest, AStrayByteAfterTheLastRecordIsAccepted) {
+  PrimeFixture f;
+  FederalFileBuilder file;
+  file.form(1).amount(74, 900).raw("\x07");
+  EXPECT_EQ(f.prime("STRAY", file), 1);
+  EXPECT_EQ(f.amount(FORM_RESIDENT, 23), 900);
+}
+
+TEST(PrimeFailuresTest, TheFormCurrentBeforeIsCurrentAfterwards) {
+  PrimeFixture f;
+  Program& program = f.program();
+  FederalFileBuilder file;
+  file.form(14).amount(24, 100).form(1).amount(74, 200);
+  ASSERT_EQ(f.prime("BACK", file), 1);
+  EXPECT_EQ(program.screens.screenTablesType, FORM_RESIDENT);
+  EXPECT_EQ(program.screens.currentData, program.data.resident.data());
+  EXPECT_EQ(program.screens.currentFields[23].storage,
+            program.data.resident.data() + fieldOffset(FORM_RESIDENT, 23));
+}
+
+}  // namespace
+}  // namespace nytax
