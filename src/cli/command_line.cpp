@@ -25,11 +25,14 @@ void describe(CLI::App& app) {
   app.description(
       "New York State personal income tax return for 1989. Started without arguments it runs "
       "on the terminal; the subcommands below work on return files without it.");
-  app.footer("Exit status: 0 success, 1 a file cannot be read, is damaged or cannot be "
-             "written, 2 a usage error, 8 the program cannot start.\nSee nytax89(1).");
+  app.footer(
+      "Exit status: 0 success, 1 a file cannot be read, is damaged or cannot be "
+      "written, 2 a usage error, 8 the program cannot start.\nSee nytax89(1).");
   app.set_version_flag("--version", std::string(PROGRAM_NAME) + " " + NYTAX_VERSION,
                        "Print the version and exit");
-  app.require_subcommand(1);
+  // At most one; a missing one is reported after parsing, so that a stray argument is
+  // named as such rather than hidden behind the missing subcommand.
+  app.require_subcommand(0, 1);
 }
 
 void addShow(CLI::App& app, ShowRequest& request, bool& noRecalc) {
@@ -82,6 +85,9 @@ int runCommandLine(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? EXIT_SUCCESS_STATUS : EXIT_USAGE_ERROR;
+  }
+  if (app.get_subcommands().empty()) {
+    return report("a subcommand is required (show, recalc or prime); see --help", EXIT_USAGE_ERROR);
   }
   try {
     if (app.got_subcommand("show")) {

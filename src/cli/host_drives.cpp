@@ -14,8 +14,7 @@ std::string driveVariable(char letter) { return DRIVE_VARIABLE + std::string(1, 
 
 }  // namespace
 
-HostDrives::HostDrives(platform::Environment environment)
-    : environment_(std::move(environment)) {}
+HostDrives::HostDrives(platform::Environment environment) : environment_(std::move(environment)) {}
 
 char HostDrives::map(const std::filesystem::path& folder) {
   const std::string text = folder.string();

@@ -11,12 +11,12 @@ namespace nytax::cli {
 class HostDrives;
 
 struct HostFile {
-  std::string argument;           // as typed, for messages
-  std::filesystem::path host;     // absolute
-  std::string folder;             // the folder's drive, "Z:"
-  std::string dosPath;            // "Z:\NAME.EXT"
-  std::string baseName;           // "NAME", upper case
-  std::string extension;          // ".EXT", upper case, or empty
+  std::string argument;        // as typed, for messages
+  std::filesystem::path host;  // absolute
+  std::string folder;          // the folder's drive, "Z:"
+  std::string dosPath;         // "Z:\NAME.EXT"
+  std::string baseName;        // "NAME", upper case
+  std::string extension;       // ".EXT", upper case, or empty
 };
 
 // Maps the file's folder; a name that is no DOS name is a usage error.

@@ -16,13 +16,12 @@ namespace nytax::cli {
 void nameReturn(Program& program, const HostFile& file) {
   program.returnName.fill(' ');
   program.returnName.back() = '\0';
-  std::copy_n(file.baseName.begin(),
-              std::min(file.baseName.size(), program.returnName.size() - 1),
+  std::copy_n(file.baseName.begin(), std::min(file.baseName.size(), program.returnName.size() - 1),
               program.returnName.begin());
 }
 
-void failWithShownMessage(const Program& program, const HostFile& file,
-                          const std::string& fallback, const std::string& problem) {
+void failWithShownMessage(const Program& program, const HostFile& file, const std::string& fallback,
+                          const std::string& problem) {
   const std::string message = shownMessage(program, fallback);
   failOnFile(file.argument, problem.empty() ? message : message + " (" + problem + ")");
 }

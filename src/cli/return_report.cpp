@@ -82,6 +82,7 @@ CopyReport reportCopy(Program& program, int index, const std::string& path) {
 ReturnReport reportReturn(Program& program, const std::string& path) {
   ReturnReport report;
   report.name = storedText(program.returnName);
+  report.name.erase(report.name.find_last_not_of(' ') + 1);
   report.description = storedText(program.returnDescription);
   report.carry = program.carry;
   for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {

@@ -2,6 +2,7 @@
 // The open return as a subcommand shows it: every copy in table order with every field row
 // of its form, the carry block and the totals of the result line. Texts are kept as the
 // PC bytes they are stored as; the writers convert them.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +31,7 @@ struct FieldReport {
 struct CopyReport {
   int index = 0;
   FormCopy copy;
-  std::string form;   // the form type's base name
+  std::string form;  // the form type's base name
   std::string title;
   std::vector<FieldReport> fields;
 };

@@ -36,8 +36,8 @@ std::string formOfType(const ReturnReport& report, int formType) {
 
 std::string copyHeading(const ReturnReport& report, const CopyReport& copy) {
   const FormCopy& c = copy.copy;
-  std::string text = "Copy " + std::to_string(copy.index) + "  " + utf8FromCp437(copy.form) +
-                     "  " + utf8FromCp437(copy.title) + "  copy " + std::to_string(c.copyNumber);
+  std::string text = "Copy " + std::to_string(copy.index) + "  " + utf8FromCp437(copy.form) + "  " +
+                     utf8FromCp437(copy.title) + "  copy " + std::to_string(c.copyNumber);
   if (c.parentType != 0) {
     text += "  supports " + utf8FromCp437(formOfType(report, c.parentType)) + " copy " +
             std::to_string(c.parentCopyNumber) + " line " + quoted(storedText(c.lineLabel)) +
@@ -74,7 +74,8 @@ std::string twoDecimals(int32_t value) {
 std::string textReport(const ReturnReport& report) {
   std::string text = "Return " + utf8FromCp437(report.name) + "  " + quoted(report.description);
   if (report.saved) {
-    text += "  saved " + utf8FromCp437(report.saved->date) + " " + utf8FromCp437(report.saved->time);
+    text +=
+        "  saved " + utf8FromCp437(report.saved->date) + " " + utf8FromCp437(report.saved->time);
   }
   text += "\n";
   for (const CopyReport& copy : report.copies) {

@@ -1,6 +1,7 @@
 #pragma once
 // `show`: the return as a table for people, one block per copy in table order, then the
 // result line.
+#include <cstdint>
 #include <string>
 
 namespace nytax::cli {

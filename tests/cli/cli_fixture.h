@@ -53,8 +53,8 @@ inline RunResult runProgram(const std::filesystem::path& folder,
                             const std::vector<std::string>& args,
                             const std::map<std::string, std::string>& environment = {}) {
   const std::filesystem::path outputs = makeTempFolder();
-  std::string command = "cd " + shellQuoted(folder.string()) + " && env NYTAX89_DATA=" +
-                        shellQuoted(NYTAX_BUILD_DATA_DIR);
+  std::string command = "cd " + shellQuoted(folder.string()) +
+                        " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR);
   for (const auto& [name, value] : environment) command += " " + shellQuoted(name + "=" + value);
   command += " " + shellQuoted(NYTAX_BINARY);
   for (const std::string& arg : args) command += " " + shellQuoted(arg);
@@ -117,7 +117,8 @@ inline std::string labelledScreenFile(int formType) {
 // 7 ("STMT").
 class CliReturnFixture {
  public:
-  CliReturnFixture() : test_({{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}}) {
+  CliReturnFixture()
+      : test_(std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}}) {
     std::string catalogue = "NYSCREEN,MAIN SCREEN,0,1,,\nRES,RESIDENT RETURN,1,1,,\n";
     for (int type = 2; type < STATEMENT_FORM; ++type) {
       catalogue += "F" + std::to_string(type) + ",FORM " + std::to_string(type) + ",0,1,,\n";
@@ -165,9 +166,7 @@ class CliReturnFixture {
   }
 
   // Writes the open return as a file of the folder.
-  void save(const std::string& name) {
-    ASSERT_EQ(writeReturnFile(program(), "C:\\" + name), 1);
-  }
+  void save(const std::string& name) { ASSERT_EQ(writeReturnFile(program(), "C:\\" + name), 1); }
 
  private:
   void attachStatement(int row, Money first, Money second) {

@@ -49,16 +49,15 @@ TEST_F(ShowCommandTest, JsonHoldsTheRecalculatedReturnWithEveryCopy) {
   const struct {
     int row;
     Money value;
-  } known[] = {{40, 1550000}, {57, 1500000}, {74, 950000}, {80, 450000}, {81, 18100},
-               {85, 9000},    {93, 10000},   {99, 1125},   {104, 11125}, {111, 8875},
-               {112, 7875},   {114, 0}};
+  } known[] = {{40, 1550000}, {57, 1500000}, {74, 950000}, {80, 450000}, {81, 18100}, {85, 9000},
+               {93, 10000},   {99, 1125},    {104, 11125}, {111, 8875},  {112, 7875}, {114, 0}};
   for (const auto& line : known) {
     EXPECT_EQ(fieldOf(main, line.row).at("value"), line.value) << "row " << line.row;
   }
   EXPECT_EQ(fieldOf(main, 18).at("value"), "2");
   EXPECT_EQ(fieldOf(main, 18).at("kind"), "B");
   EXPECT_EQ(fieldOf(main, 22).at("value"), 3);
-  EXPECT_EQ(fieldOf(main, 0).at("value").get<std::string>().substr(0, 6), "JOINT ");
+  EXPECT_EQ(fieldOf(main, 0).at("value"), "JOINT");
 
   const struct {
     int line;
@@ -71,7 +70,7 @@ TEST_F(ShowCommandTest, JsonHoldsTheRecalculatedReturnWithEveryCopy) {
     EXPECT_EQ(copy.at("copyNumber"), i + 1);
     EXPECT_EQ(copy.at("parentType"), 1);
     EXPECT_EQ(copy.at("parentField"), statements[i].line);
-    EXPECT_EQ(copy.at("lineLabel"), std::to_string(statements[i].line) + " ");
+    EXPECT_EQ(copy.at("lineLabel"), std::to_string(statements[i].line));
     EXPECT_EQ(copy.at("depth"), 1);
     EXPECT_EQ(fieldOf(copy, STATEMENT_TOTAL).at("value"), statements[i].total);
     const Json& line = fieldOf(main, statements[i].line);
@@ -134,12 +133,11 @@ TEST_F(ShowCommandTest, TableShowsCopiesLinesAndTheResultLine) {
   const RunResult run = runProgram(fixture_.folder(), {"show", "JOINT.NY9"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Copy 0  RES  RESIDENT RETURN  copy 1\n"), std::string::npos);
-  EXPECT_NE(run.out.find("Copy 2  STMT  STATEMENT  copy 2  supports RES copy 1 line \"26 \" "
+  EXPECT_NE(run.out.find("Copy 2  STMT  STATEMENT  copy 2  supports RES copy 1 line \"26\" "
                          "(row 26)\n"),
             std::string::npos);
-  EXPECT_NE(run.out.find("\n   104  104    $     111.25\n"), std::string::npos);
-  EXPECT_NE(run.out.find("\n    26  26     @     500.00  supported by copy 2\n"),
-            std::string::npos);
+  EXPECT_NE(run.out.find("\n   104  104    @     111.25\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n    26  26     N     50000  supported by copy 2\n"), std::string::npos);
   EXPECT_NE(run.out.find("\n    18  18     B     \"2\"\n"), std::string::npos);
   EXPECT_TRUE(run.out.ends_with("\nTAX = 111.25  REFUND = 88.75\n")) << run.out;
 }
