@@ -17,7 +17,8 @@ int primeReturn(Program& program);
 
 // Creates a copy of state form type `formType` on its line of the parent form (creating
 // the parent first when it is missing); the new copy is blank, resident and selected.
-// 0 when the type has no parent or the copy table is full.
+// 0 when the type has no parent, or after message 16 when the copy table has no room
+// for the copy and the missing forms above it (nothing is created then).
 int primeCreateCopy(Program& program, int formType);
 
 }  // namespace nytax

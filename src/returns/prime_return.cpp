@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "calc/recalculation.h"
 #include "forms/form_copies.h"
+#include "forms/form_type.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
 #include "program.h"
@@ -39,6 +41,7 @@ struct Priming {
   int32_t nycWithheld = 0;
   int32_t yonkersWithheld = 0;
   std::string codeText{};
+  std::array<bool, FORM_TYPE_COUNT> refused{};
 };
 
 int32_t addWrapping(int32_t a, int32_t b) {
@@ -169,17 +172,24 @@ void storeValue(Program& program, int rowIndex, const PrimeMapRow& row, const ui
 
 bool isWithholdingKind(char kind) { return std::strchr("WSLTC", kind) != nullptr; }
 
-void primeField(Priming& priming) {
+// Primes one field record; false when the record is too short for its fixed part.
+bool primeField(Priming& priming) {
   Program& program = priming.program;
   const ReturnRecordReader& reader = priming.reader;
-  if (reader.payloadSize() < FIELD_PAYLOAD_HEAD) return;
+  if (reader.payloadSize() < FIELD_PAYLOAD_HEAD) return false;
   const int rowIndex = findRow(program, priming.federalForm, getUint16(reader.payload()));
-  if (rowIndex < 0) return;
+  if (rowIndex < 0) return true;
   const PrimeMapRow& row = mapOf(program)[rowIndex];
   const int stateForm = row.stateForm;
-  if (program.formTypes[stateForm].copyCount == 0 && !primeCreateCopy(program, stateForm)) return;
+  if (program.formTypes[stateForm].copyCount == 0) {
+    // A form the copy table had no room for is not asked for again by later records.
+    if (priming.refused[stateForm] || !primeCreateCopy(program, stateForm)) {
+      priming.refused[stateForm] = true;
+      return true;
+    }
+  }
   if (stateForm != program.screens.screenTablesType && !loadScreenDefinition(program, stateForm)) {
-    return;
+    return true;
   }
   selectFormType(program, stateForm);
   const uint8_t* value = reader.payload() + FIELD_PAYLOAD_HEAD;
@@ -189,43 +199,54 @@ void primeField(Priming& priming) {
   } else {
     storeValue(program, rowIndex, row, value, size);
   }
+  return true;
 }
 
-void primeDescription(Priming& priming) {
+// False when the header is too short to hold the description.
+bool primeDescription(Priming& priming) {
   const ReturnRecordReader& reader = priming.reader;
+  if (reader.payloadSize() < HEADER_PAYLOAD_DESCRIPTION + DESCRIPTION_LENGTH) return false;
   auto& description = priming.program.returnDescription;
-  const int available = reader.payloadSize() - HEADER_PAYLOAD_DESCRIPTION;
-  if (available <= 0) return;
   const uint8_t* text = reader.payload() + HEADER_PAYLOAD_DESCRIPTION;
   description.fill(0);
-  for (int i = 0; i < std::min(available, DESCRIPTION_LENGTH) && text[i] != 0; ++i) {
+  for (int i = 0; i < DESCRIPTION_LENGTH && text[i] != 0; ++i) {
     description[i] = static_cast<char>(text[i]);
+  }
+  return true;
+}
+
+bool skipFederalCarry(Priming& priming) {
+  std::string skipped(FEDERAL_CARRY_SIZE, '\0');
+  return priming.reader.readTrailing(reinterpret_cast<uint8_t*>(skipped.data()),
+                                     FEDERAL_CARRY_SIZE);
+}
+
+bool startFederalForm(Priming& priming) {
+  if (priming.reader.payloadSize() < 1) return false;
+  priming.federalForm = priming.reader.payload()[0];
+  return true;
+}
+
+bool primeRecord(Priming& priming) {
+  switch (priming.reader.type()) {
+    case RECORD_HEADER:
+      return primeDescription(priming);
+    case RECORD_CARRY:
+      return skipFederalCarry(priming);
+    case RECORD_COPY:
+      return startFederalForm(priming);
+    default:
+      return primeField(priming);
   }
 }
 
-// Reads every record; false on a damaged one.
+// Reads every record; false on a damaged one: a length out of range, a record cut short
+// or one too short for its fixed part.
 bool readFederalRecords(Priming& priming) {
-  ReturnRecordReader& reader = priming.reader;
   for (;;) {
-    const auto result = reader.next();
+    const auto result = priming.reader.next();
     if (result == ReturnRecordReader::Result::End) return true;
-    if (result == ReturnRecordReader::Result::Damaged) return false;
-    switch (reader.type()) {
-      case RECORD_HEADER:
-        primeDescription(priming);
-        break;
-      case RECORD_CARRY: {
-        std::string skipped(FEDERAL_CARRY_SIZE, '\0');
-        reader.readTrailing(reinterpret_cast<uint8_t*>(skipped.data()), FEDERAL_CARRY_SIZE);
-        break;
-      }
-      case RECORD_COPY:
-        if (reader.payloadSize() > 0) priming.federalForm = reader.payload()[0];
-        break;
-      default:
-        primeField(priming);
-        break;
-    }
+    if (result == ReturnRecordReader::Result::Damaged || !primeRecord(priming)) return false;
   }
 }
 
@@ -242,6 +263,12 @@ void finishMainForm(Program& program, const Priming& priming) {
     uint8_t& mark = program.data.resident[fieldOffset(FORM_RESIDENT, row)];
     mark = mark == 'X' ? 'Y' : 'N';
   }
+}
+
+void restoreCurrentCopy(Program& program, int formType, int copyIndex) {
+  if (formType == FORM_MAIN_SCREEN) return;
+  loadScreenDefinition(program, formType);
+  switchResidentCopy(program, formType, copyIndex);
 }
 
 }  // namespace
@@ -261,15 +288,15 @@ int primeReturn(Program& program) {
   Priming priming{program, ReturnRecordReader(program, handle)};
   const bool whole = readFederalRecords(priming);
   files.close(handle);
+  if (whole) {
+    finishMainForm(program, priming);
+    recalculateAll(program);
+  }
+  // The form-entry screen goes on with the copy it showed, whatever the records made current.
+  restoreCurrentCopy(program, formType, copyIndex);
   if (!whole) {
     showMessage(program, MESSAGE_ERROR_LOADING);
     return 0;
-  }
-  finishMainForm(program, priming);
-  recalculateAll(program);
-  if (formType != FORM_MAIN_SCREEN) {
-    loadScreenDefinition(program, formType);
-    switchResidentCopy(program, formType, copyIndex);
   }
   return 1;
 }

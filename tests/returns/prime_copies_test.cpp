@@ -9,7 +9,9 @@
 namespace nytax {
 namespace {
 
+using testing::CREDITS_FORM;
 using testing::FederalFileBuilder;
+using testing::MAIN_LINE_FORM;
 using testing::MINIMUM_TAX_FORM;
 using testing::OTHER_STATE_FORM;
 using testing::PrimeFixture;
@@ -107,19 +109,52 @@ TEST(PrimeCopiesTest, AnExistingParentGetsTheNewFormAfterItsOtherChildren) {
   EXPECT_EQ(f.amount(MINIMUM_TAX_FORM, 14), 700);
 }
 
-TEST(PrimeCopiesTest, AFullCopyTableTakesNoNewFormAndTheOtherValuesStillCome) {
+struct FullTableCase {
+  const char* name;
+  int fillerForm;  // the form whose copies fill the table
+  int usedCopies;  // the table's last index once filled
+};
+
+class PrimeFullTableTest : public ::testing::TestWithParam<FullTableCase> {};
+
+// The minimum-tax form and, when missing, its parent must both fit; otherwise neither is
+// created, the message is shown once and the other values still come.
+TEST_P(PrimeFullTableTest, NoRoomForTheFormsChainCreatesNothing) {
+  const FullTableCase& c = GetParam();
   PrimeFixture f;
   Program& program = f.program();
-  while (program.copies.lastCopyIndex < MAX_COPIES - 1) {
-    ASSERT_EQ(primeCreateCopy(program, OTHER_STATE_FORM), 1);
+  while (program.copies.lastCopyIndex < c.usedCopies) {
+    ASSERT_EQ(primeCreateCopy(program, c.fillerForm), 1);
   }
+  const int parentCopies = program.formTypes[CREDITS_FORM].copyCount;
+  EXPECT_EQ(primeCreateCopy(program, MINIMUM_TAX_FORM), 0);
+  EXPECT_TRUE(f.showsMessage(16));
+  // Priming says it once however many values the form would have received.
+  const int bellsBefore = f.test().console().bells;
   FederalFileBuilder file = preferenceItems();
   file.form(1).amount(74, 4200);
   ASSERT_EQ(f.prime("FULL", file), 1);
-  EXPECT_EQ(program.copies.lastCopyIndex, MAX_COPIES - 1);
+  EXPECT_EQ(f.test().console().bells, bellsBefore + 1);
+  EXPECT_EQ(program.copies.lastCopyIndex, c.usedCopies);
   EXPECT_EQ(program.formTypes[MINIMUM_TAX_FORM].copyCount, 0);
-  EXPECT_EQ(program.data.fieldStatus[2][10], 0);
+  EXPECT_EQ(program.formTypes[CREDITS_FORM].copyCount, parentCopies);
+  EXPECT_EQ(program.data.fieldStatus[CREDITS_FORM][10], 0);
   EXPECT_EQ(f.amount(FORM_RESIDENT, 23), 4200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrimeFullTableTest,
+                         ::testing::Values(FullTableCase{"TableFull", OTHER_STATE_FORM,
+                                                         MAX_COPIES - 1},
+                                           FullTableCase{"RoomForTheFormButNotItsParent",
+                                                         MAIN_LINE_FORM, MAX_COPIES - 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrimeCopiesTest, AnOverriddenLineKeepsItsOverrideWhenAFormIsAttached) {
+  PrimeFixture f;
+  Program& program = f.program();
+  program.data.fieldStatus[FORM_RESIDENT][86] = STATUS_OVERRIDE;
+  ASSERT_EQ(primeCreateCopy(program, CREDITS_FORM), 1);
+  EXPECT_EQ(program.data.fieldStatus[FORM_RESIDENT][86], STATUS_OVERRIDE | 1);
 }
 
 TEST(PrimeCopiesTest, FormsWithoutAParentInTheChainAreNotCreated) {

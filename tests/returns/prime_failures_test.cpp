@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "prime_fixture.h"
 
@@ -37,15 +38,29 @@ TEST_P(PrimeDamagedTest, StopsWithErrorLoadingAndKeepsTheEarlierValues) {
   EXPECT_EQ(f.amount(FORM_RESIDENT, 24), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrimeDamagedTest,
-                         ::testing::Values(DamageCase{"LengthOfOne", std::string("\x01\x00", 2)},
-                                           DamageCase{
-                                               "LengthBeyondTheLargestRecord",
-                                               std::string("\x03\x01", 2) + std::string(257, 'D')},
-                                           DamageCase{"BodyCutShort", std::string("\x20\x00"
-                                                                                  "D\x4b\x00",
-                                                                                  5)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrimeDamagedTest,
+    ::testing::Values(DamageCase{"LengthOfOne", std::string("\x01\x00", 2)},
+                      DamageCase{"LengthBeyondTheLargestRecord",
+                                 std::string("\x03\x01", 2) + std::string(257, 'D')},
+                      DamageCase{"BodyCutShort", std::string("\x20\x00"
+                                                             "D\x4b\x00",
+                                                             5)},
+                      // Records too short for their fixed part.
+                      DamageCase{"FieldWithoutKindAndStatus", std::string("\x05\x00"
+                                                                          "D\x4b\x00",
+                                                                          5)},
+                      DamageCase{"CopyWithoutItsFormType",
+                                 "\x03\x00"
+                                 "F"},
+                      DamageCase{"HeaderWithoutItsDescription", std::string("\x0d\x00"
+                                                                            "H12/31/89 10",
+                                                                            13)},
+                      DamageCase{"CarryBlockCutShort", std::string("\x03\x00"
+                                                                   "S",
+                                                                   3) +
+                                                           std::string(100, '\0')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimeFailuresTest, AStrayByteAfterTheLastRecordIsAccepted) {
   PrimeFixture f;
@@ -56,15 +71,21 @@ TEST(PrimeFailuresTest, AStrayByteAfterTheLastRecordIsAccepted) {
 }
 
 TEST(PrimeFailuresTest, TheFormCurrentBeforeIsCurrentAfterwards) {
-  PrimeFixture f;
-  Program& program = f.program();
-  FederalFileBuilder file;
-  file.form(14).amount(24, 100).form(1).amount(74, 200);
-  ASSERT_EQ(f.prime("BACK", file), 1);
-  EXPECT_EQ(program.screens.screenTablesType, FORM_RESIDENT);
-  EXPECT_EQ(program.screens.currentData, program.data.resident.data());
-  EXPECT_EQ(program.screens.currentFields[23].storage,
-            program.data.resident.data() + fieldOffset(FORM_RESIDENT, 23));
+  FederalFileBuilder whole;
+  whole.form(14).amount(24, 100).form(1).amount(74, 200);
+  FederalFileBuilder damaged;
+  damaged.form(14).amount(24, 100).raw(std::string("\x01\x00", 2));
+  for (const auto& [name, file, result] :
+       {std::tuple{"WHOLE", whole, 1}, std::tuple{"DAMAGED", damaged, 0}}) {
+    SCOPED_TRACE(name);
+    PrimeFixture f;
+    Program& program = f.program();
+    ASSERT_EQ(f.prime(name, file), result);
+    EXPECT_EQ(program.screens.screenTablesType, FORM_RESIDENT);
+    EXPECT_EQ(program.screens.currentData, program.data.resident.data());
+    EXPECT_EQ(program.screens.currentFields[23].storage,
+              program.data.resident.data() + fieldOffset(FORM_RESIDENT, 23));
+  }
 }
 
 }  // namespace

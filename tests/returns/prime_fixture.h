@@ -1,6 +1,7 @@
 #pragma once
 // A state return open on the headless program for the priming tests: the two main forms and
-// the supporting forms priming creates (2, 3 and 12), each from a screen file in drive C
+// the supporting forms priming creates (2, 3 and 12) and two more that hang in its chain
+// (5 on the resident main form, 9 on form 2 or 12), each from a screen file in drive C
 // with a field for every row of its storage layout, and a federal returns folder C:\FED.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ constexpr int CREDITS_FORM = 2;
 constexpr int MINIMUM_TAX_FORM = 3;
 constexpr int NONRESIDENT_CREDITS_FORM = 12;
 constexpr int OTHER_STATE_FORM = 9;
+constexpr int MAIN_LINE_FORM = 5;  // attached straight to the main form
 
 class PrimeFixture {
  public:
@@ -39,9 +41,10 @@ class PrimeFixture {
     nameFormType(program_, FORM_NONRESIDENT, "NONR", "Nonresident return", 1);
     nameFormType(program_, NONRESIDENT_CREDITS_FORM, "NCRED", "Nonresident credits", 1);
     nameFormType(program_, OTHER_STATE_FORM, "OTHER", "Other state credit", MAX_COPIES);
+    nameFormType(program_, MAIN_LINE_FORM, "MAINL", "Main line form", MAX_COPIES);
     planFormMemory(program_);
     for (const int type : {FORM_RESIDENT, CREDITS_FORM, MINIMUM_TAX_FORM, FORM_NONRESIDENT,
-                           NONRESIDENT_CREDITS_FORM, OTHER_STATE_FORM}) {
+                           NONRESIDENT_CREDITS_FORM, OTHER_STATE_FORM, MAIN_LINE_FORM}) {
       test_.writeFile(std::string(program_.formTypes[type].fileName) + ".S89",
                       fixtureScreenFile(type, layoutRowCount(type)));
     }

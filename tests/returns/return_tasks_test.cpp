@@ -110,7 +110,7 @@ TEST_F(ReturnTasksTest, NewDirSearchesTheFolderAgain) {
 }
 
 TEST_F(ReturnTasksTest, DeletingAsksOnceAndNoDeletesNothing) {
-  for (const char* name : {"A", "B", "C"}) putFile(std::string(name) + ".NY9");
+  for (const char* name : {"A", "B", "C", "D"}) putFile(std::string(name) + ".NY9");
   putFile("A.BAK", "backup");
   program().ui.allowedMarks = "Dd_ ";
   mark("ddd");
@@ -120,13 +120,13 @@ TEST_F(ReturnTasksTest, DeletingAsksOnceAndNoDeletesNothing) {
   EXPECT_TRUE(exists("A.NY9") && exists("B.NY9") && exists("C.NY9"));
   EXPECT_TRUE(program().returnListStale);
 
-  mark("dd");
+  // One answer for the three: a second question would read past the keys given.
+  mark("ddd");
   console().pushKey(keys::F2);
   console().pushText("Y");
   EXPECT_EQ(deleteReturns(program()), 1);
-  EXPECT_FALSE(exists("A.NY9"));
-  EXPECT_FALSE(exists("B.NY9"));
-  EXPECT_TRUE(exists("C.NY9"));
+  EXPECT_FALSE(exists("A.NY9") || exists("B.NY9") || exists("C.NY9"));
+  EXPECT_TRUE(exists("D.NY9"));
   EXPECT_TRUE(exists("A.BAK"));
 }
 

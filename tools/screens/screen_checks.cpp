@@ -5,6 +5,7 @@
 #include "forms/field_kinds.h"
 #include "forms/screen_tables.h"
 #include "forms/storage_layout.h"
+#include "screens/page_zones.h"
 #include "screens/screen_text_codes.h"
 
 namespace nytax::screens {
@@ -24,6 +25,7 @@ class Checker {
     for (const SourcePage& page : source_.pages) {
       checkPageFields(page, expectedIndex);
       checkPageTexts(page);
+      for (Diagnostic& d : checkPageOverlaps(source_, page)) errors_.push_back(std::move(d));
     }
     checkTotals(expectedIndex);
     return std::move(errors_);
@@ -106,8 +108,7 @@ class Checker {
     const uint8_t kind = kindCodeOfLetter(static_cast<uint8_t>(field.kind));
     const int size = kindValueSize(kind, static_cast<uint8_t>(field.width));
     constexpr int WIDEST_NUMBER = 4;
-    const bool fits =
-        kind == KIND_TEXT || room > WIDEST_NUMBER ? size <= room : size == room;
+    const bool fits = kind == KIND_TEXT || room > WIDEST_NUMBER ? size <= room : size == room;
     if (!fits) {
       fail(field.line, name + " of kind " + field.kind + " and width " +
                            std::to_string(field.width) + " needs " + std::to_string(size) +

@@ -1,14 +1,19 @@
 // nytax89-screens: compiles screen sources into the screen definition files the program
-// reads, checks them, and prints compiled files back as sources.
+// reads, checks them, prints compiled files back as sources or as the screens they draw,
+// and writes the field reference of the forms.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "screens/field_reference.h"
+#include "screens/page_render.h"
 #include "screens/screen_checks.h"
 #include "screens/screen_compiler.h"
+#include "screens/screen_file_codec.h"
 #include "screens/source_words.h"
 
 namespace {
@@ -22,7 +27,10 @@ constexpr int EXIT_USAGE = 2;
 int usage() {
   std::cerr << "usage: nytax89-screens compile SOURCE -o FILE\n"
                "       nytax89-screens check SOURCE...\n"
-               "       nytax89-screens decompile FILE --form TYPE\n";
+               "       nytax89-screens decompile FILE --form TYPE\n"
+               "       nytax89-screens render FILE --form TYPE [--page N] [--frame FILE]\n"
+               "                              [--title TEXT] [--marks]\n"
+               "       nytax89-screens reference --catalogue FILE -o FILE SOURCE...\n";
   return EXIT_USAGE;
 }
 
@@ -103,6 +111,89 @@ int decompile(const std::vector<std::string>& args) {
   return report(errors) ? 0 : EXIT_FAULT;
 }
 
+bool decodeFile(const std::string& path, int formType, nytax::screens::ScreenSource& source) {
+  std::string bytes;
+  if (!readWholeFile(path, bytes)) return false;
+  std::vector<Diagnostic> errors;
+  source = nytax::screens::decodeScreenFile(bytes, path, formType, errors);
+  return report(errors);
+}
+
+// The options of "render", after the file: each page drawn, or the one asked for.
+struct RenderRequest {
+  std::optional<int> formType;
+  std::optional<int> page;
+  std::string framePath;
+  nytax::screens::RenderOptions options;
+};
+
+bool parseRenderOptions(const std::vector<std::string>& args, RenderRequest& request) {
+  for (size_t i = 2; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == "--marks") {
+      request.options.supportMarks = true;
+    } else if (args[i] == "--form" && hasValue) {
+      request.formType = nytax::screens::parseNumber(args[++i], 0, 14);
+      if (!request.formType) return false;
+    } else if (args[i] == "--page" && hasValue) {
+      request.page = nytax::screens::parseNumber(args[++i], 0, 24);
+      if (!request.page) return false;
+    } else if (args[i] == "--frame" && hasValue) {
+      request.framePath = args[++i];
+    } else if (args[i] == "--title" && hasValue) {
+      request.options.title = args[++i];
+    } else {
+      return false;
+    }
+  }
+  return request.formType.has_value();
+}
+
+int render(const std::vector<std::string>& args) {
+  RenderRequest request;
+  if (args.size() < 2 || !parseRenderOptions(args, request)) return usage();
+  nytax::screens::ScreenSource source;
+  nytax::screens::ScreenSource frame;
+  if (!decodeFile(args[1], *request.formType, source)) return EXIT_FAULT;
+  if (!request.framePath.empty()) {
+    if (!decodeFile(request.framePath, 0, frame)) return EXIT_FAULT;
+    request.options.frame = &frame;
+  }
+  bool shown = false;
+  for (size_t i = 0; i < source.pages.size(); ++i) {
+    if (request.page && source.pages[i].number != *request.page) continue;
+    if (shown) std::cout << "\n";
+    std::cout << nytax::screens::renderedScreenText(
+        nytax::screens::renderFormPage(source, i, request.options));
+    shown = true;
+  }
+  if (!shown) {
+    std::cerr << args[1] << ": no page " << request.page.value_or(0) << "\n";
+    return EXIT_FAULT;
+  }
+  return 0;
+}
+
+int reference(const std::vector<std::string>& args) {
+  if (args.size() < 6 || args[1] != "--catalogue" || args[3] != "-o") return usage();
+  std::string catalogue;
+  if (!readWholeFile(args[2], catalogue)) return EXIT_FAULT;
+  std::vector<nytax::screens::ScreenSource> sources;
+  bool ok = true;
+  for (size_t i = 5; i < args.size(); ++i) {
+    CompiledScreen compiled;
+    if (compileFile(args[i], compiled)) {
+      sources.push_back(std::move(compiled.source));
+    } else {
+      ok = false;
+    }
+  }
+  if (!ok) return EXIT_FAULT;
+  const std::string text = nytax::screens::writeFieldReference(
+      sources, nytax::screens::parseCatalogueEntries(catalogue));
+  return writeWholeFile(args[4], text) ? 0 : EXIT_FAULT;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,5 +202,7 @@ int main(int argc, char** argv) {
   if (args[0] == "compile") return compile(args);
   if (args[0] == "check") return check(args);
   if (args[0] == "decompile") return decompile(args);
+  if (args[0] == "render") return render(args);
+  if (args[0] == "reference") return reference(args);
   return usage();
 }

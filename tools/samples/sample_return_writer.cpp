@@ -1,0 +1,47 @@
+#include "samples/sample_return_writer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/recalculation.h"
+#include "cli/shown_message.h"
+#include "returns/save_return.h"
+#include "samples/return_filler.h"
+#include "samples/sample_session.h"
+
+namespace nytax::samples {
+namespace {
+
+// The name the return is saved under in the session's folder; a return file holds no name
+// of its own, so the output may be called anything.
+constexpr const char* SESSION_RETURN_NAME = "SAMPLE";
+
+void describe(Program& program, const std::string& description) {
+  program.returnDescription.fill(' ');
+  program.returnDescription.back() = '\0';
+  std::copy(description.begin(), description.end(), program.returnDescription.begin());
+}
+
+}  // namespace
+
+void writeSampleReturn(const ReturnSource& source, const std::filesystem::path& dataFolder,
+                       const std::filesystem::path& output) {
+  SampleSession session(dataFolder, source.header.savedAt);
+  Program& program = session.program();
+  fillReturn(program, source);
+  recalculateAll(program);
+  describe(program, source.header.description);
+  const ReplaceQuestion overwrite = [](Program&, const std::string&, const std::string&) {
+    return REPLACE_OVERWRITE;
+  };
+  if (!saveReturnAs(program, "C:", SESSION_RETURN_NAME, overwrite)) {
+    throw SampleError(output.string() + ": " +
+                      cli::shownMessage(program, "the return cannot be saved"));
+  }
+  std::error_code error;
+  std::filesystem::copy_file(session.folder() / (std::string(SESSION_RETURN_NAME) + ".NY9"),
+                             output, std::filesystem::copy_options::overwrite_existing, error);
+  if (error) throw SampleError(output.string() + ": " + error.message());
+}
+
+}  // namespace nytax::samples

@@ -1,0 +1,70 @@
+#include "samples/sample_session.h"
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/shown_message.h"
+#include "samples/source_lines.h"
+#include "startup/main_menu.h"
+#include "startup/startup.h"
+
+namespace nytax::samples {
+namespace {
+
+constexpr char NEW_RETURN_CHOICE = '1';
+
+std::filesystem::path makePrivateFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "nytax89-samples-XXXXXX").string();
+  std::vector<char> text(pattern.begin(), pattern.end());
+  text.push_back('\0');
+  if (::mkdtemp(text.data()) == nullptr) throw SampleError(pattern + ": cannot create a folder");
+  return std::filesystem::path(text.data());
+}
+
+}  // namespace
+
+SampleSession::SampleSession(const std::filesystem::path& dataFolder,
+                             const platform::DateTime& savedAt)
+    : folder_(makePrivateFolder()), dataFolder_(dataFolder), console_(savedAt) {
+  try {
+    start();
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+    throw;
+  }
+}
+
+// The forms are found in the data folder, as the installed program finds them; no other
+// variable of the environment reaches the run.
+void SampleSession::start() {
+  const std::string data = dataFolder_.string();
+  auto environment = [data](const std::string& name) -> std::optional<std::string> {
+    if (name == "NYTAX89_DATA") return data;
+    return std::nullopt;
+  };
+  platform_ = std::make_unique<platform::Platform>(
+      console_, std::make_unique<platform::DosFiles>(folder_, environment));
+  program_ = std::make_unique<Program>(*platform_);
+  try {
+    startUp(*program_);
+  } catch (const FatalStartupError&) {
+    throw SampleError(data + ": " + cli::shownMessage(*program_, "the program cannot start"));
+  }
+  if (!openWorkFile(*program_, NEW_RETURN_CHOICE)) {
+    throw SampleError(folder_.string() + ": " +
+                      cli::shownMessage(*program_, "cannot create the work file"));
+  }
+}
+
+SampleSession::~SampleSession() {
+  if (program_ && program_->workFile >= 0) program_->files().close(program_->workFile);
+  program_.reset();
+  platform_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+}  // namespace nytax::samples
