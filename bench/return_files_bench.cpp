@@ -60,7 +60,7 @@ void fail(const char* what) {
 void prepareFormStore(TestProgram& test) {
   Program& program = test.program();
   for (int type = 1; type < static_cast<int>(std::size(SCREEN_FILES)); ++type) {
-    const int maxCopies = type == FORM_STATEMENT        ? STATEMENT_MAX_COPIES
+    const int maxCopies = type == FORM_STATEMENT   ? STATEMENT_MAX_COPIES
                           : type == 5 || type == 6 ? EARNINGS_MAX_COPIES
                                                    : 1;
     testing::nameFormType(program, type, SCREEN_FILES[type], SCREEN_FILES[type], maxCopies);

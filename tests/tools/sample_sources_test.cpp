@@ -40,8 +40,9 @@ class SampleSourcesTest : public ::testing::Test {
   Program& program() { return test_.program(); }
 
   void write(const std::string& text) {
-    samples::writeSampleReturn(samples::parseReturnSource(samples::splitSource("case.return", text)),
-                               NYTAX_BUILD_DATA_DIR, test_.folder() / "CASE.NY9");
+    samples::writeSampleReturn(
+        samples::parseReturnSource(samples::splitSource("case.return", text)), NYTAX_BUILD_DATA_DIR,
+        test_.folder() / "CASE.NY9");
   }
 
   // The message of the fault the description gives, empty when it gives none.
@@ -84,6 +85,10 @@ supporting 8 on 1:109
 supporting 2 on 1:86
 supporting 9 on 2:0
 supporting 9 on 2:0
+supporting 7 on 1:39
+2 "OTHER INCOME"
+3 "JURY DUTY"
+4 120.00
 )");
   const std::string file = test_.readFile("CASE.NY9");
   EXPECT_EQ(file.substr(3, 13), "04/12/9019:45");
@@ -95,14 +100,15 @@ supporting 9 on 2:0
   EXPECT_EQ(readMoney(program(), FORM_RESIDENT, 23), 100050);
   EXPECT_EQ(readChar(program(), FORM_RESIDENT, 92), 'Y');
 
-  ASSERT_EQ(program().copies.lastCopyIndex, 4);
+  ASSERT_EQ(program().copies.lastCopyIndex, 5);
   struct Attached {
     int copy, formType, parentType, parentField;
   };
   for (const Attached& a : {Attached{1, ESTIMATED_PAYMENTS_FORM, FORM_RESIDENT, 109},
                             Attached{2, CREDITS_FORM, FORM_RESIDENT, 86},
                             Attached{3, OTHER_STATE_FORM, CREDITS_FORM, 0},
-                            Attached{4, OTHER_STATE_FORM, CREDITS_FORM, 0}}) {
+                            Attached{4, OTHER_STATE_FORM, CREDITS_FORM, 0},
+                            Attached{5, FORM_STATEMENT, FORM_RESIDENT, 39}}) {
     const FormCopy& copy = program().copies[a.copy];
     EXPECT_EQ(copy.formType, a.formType) << a.copy;
     EXPECT_EQ(copy.parentType, a.parentType) << a.copy;
@@ -111,8 +117,12 @@ supporting 9 on 2:0
   EXPECT_EQ(program().copies[4].copyNumber, 2);
   use(1);
   EXPECT_EQ(readMoney(program(), ESTIMATED_PAYMENTS_FORM, 0), 1234);
-  // The return was recalculated before it was saved: the payments reached their line.
+  // The return was recalculated before it was saved: the payments and the statement reached
+  // their lines, and the statement is named by its title.
   EXPECT_EQ(readMoney(program(), FORM_RESIDENT, 109), 1234);
+  EXPECT_EQ(readMoney(program(), FORM_RESIDENT, 39), 12000);
+  EXPECT_EQ(readText(program(), FORM_RESIDENT, 38), "See Statement       ");
+  EXPECT_EQ(std::string(program().copies[5].copyName.data()), "OTHER INCOME        ");
 }
 
 TEST_F(SampleSourcesTest, ReportsAFaultyReturnAtItsLine) {
@@ -136,6 +146,7 @@ TEST_F(SampleSourcesTest, ReportsAFaultyReturnAtItsLine) {
       {"form 1\n23 \"12\"\n", "case.return:2: 1:23 takes an amount with up to two decimals"},
       {"form 1\n40 1.00\n", "case.return:2: 1:40 is computed"},
       {"form 1\n200 1.00\n", "case.return:2: form 1 has no field row 200"},
+      {"form 1\nsupporting 8 on 1:250\n", "case.return:2: form 1 has no field row 250"},
       {"form 1\nsupporting 7 on 1:109\n", "case.return:2: line 1:109 takes no copy of form 7"},
       {"form 1\nsupporting 9 on 2:0\n", "case.return:2: no copy of form 2 comes before this line"},
       {"form 1\nsupporting 11 on 1:86\n", "case.return:2: supporting needs a supporting form type"},
@@ -168,7 +179,8 @@ TEST(FederalSampleSource, ReportsAFaultyFederalReturnAtItsLine) {
       {"form 1\n0 text 5 ABC\n", "case.federal:2: a federal field is"},
       {"form 1\n16 char \"XY\"\n", "case.federal:2: char takes one character in quotes"},
       {"form 1\n60 short 1.5\n", "case.federal:2: short takes a whole number"},
-      {"form 1\n74 amount 1,000\n", "case.federal:2: amount takes a number with up to two decimals"},
+      {"form 1\n74 amount 1,000\n",
+       "case.federal:2: amount takes a number with up to two decimals"},
       {"form 1\n74 money 1.00\n", "case.federal:2: a federal field is"},
   };
   for (const auto& c : cases) {

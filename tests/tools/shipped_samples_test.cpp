@@ -42,7 +42,8 @@ std::string shippedSample(const std::string& name) {
 // The program started on the shipped forms, with both samples in its folder.
 class ShippedSamplesTest : public ::testing::Test {
  protected:
-  ShippedSamplesTest() : test_(std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}}) {
+  ShippedSamplesTest()
+      : test_(std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}}) {
     startUp(program());
     test_.writeFile("SAMPLE.NY9", sampleReturn_);
     test_.writeFile("SAMPLE.R89", shippedSample("SAMPLE.R89"));

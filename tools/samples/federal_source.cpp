@@ -32,7 +32,8 @@ void addField(const SourceText& source, const SourceLine& line, testing::Federal
   if (kind == "text" && line.words.size() == 4 && line.words[3].quoted) {
     const auto width = wholeNumber(line.words[2].text, 1, MAX_TEXT_WIDTH);
     if (!width) source.fail(line, "a text width is 1 to 250");
-    if (value.size() > static_cast<size_t>(*width)) source.fail(line, "the text is wider than its width");
+    if (value.size() > static_cast<size_t>(*width))
+      source.fail(line, "the text is wider than its width");
     file.text(*field, value, *width);
   } else if (kind == "char" && line.words.size() == 3 && line.words[2].quoted) {
     if (value.size() != 1) source.fail(line, "char takes one character in quotes");
@@ -46,7 +47,8 @@ void addField(const SourceText& source, const SourceLine& line, testing::Federal
     if (!cents) source.fail(line, "amount takes a number with up to two decimals");
     file.amount(*field, *cents);
   } else {
-    source.fail(line, "a federal field is: field text width \"...\", char \"X\", short n or amount n.nn");
+    source.fail(line,
+                "a federal field is: field text width \"...\", char \"X\", short n or amount n.nn");
   }
 }
 
@@ -63,7 +65,8 @@ std::string federalFileBytes(const SourceText& source) {
     const std::string& directive = line.words[0].text;
     if (directive == "saved" || directive == "description") continue;
     if (directive == "form") {
-      const auto form = line.words.size() == 2 ? wholeNumber(line.words[1].text, 0, 255) : std::nullopt;
+      const auto form =
+          line.words.size() == 2 ? wholeNumber(line.words[1].text, 0, 255) : std::nullopt;
       if (!form) source.fail(line, "form needs a federal form type, 0 to 255");
       file.form(*form);
       inForm = true;

@@ -1,5 +1,6 @@
 #include "samples/return_filler.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,57 +21,85 @@ std::string fieldName(int formType, int row) {
 }
 
 // The field row of the current form, or a fault when the form has no such row.
-const FieldDescriptor& fieldOf(Program& program, const ReturnSource& source,
-                               const SourceLine& line, int formType, int row) {
-  const FieldDescriptor& field = program.screens.currentFields[row];
-  if (row > program.formTypes[formType].lastField || field.width == 0) {
-    source.source.fail(line, "form " + std::to_string(formType) + " has no field row " +
-                                 std::to_string(row));
+const FieldDescriptor& fieldOf(Program& program, const ReturnSource& source, const SourceLine& line,
+                               int formType, int row) {
+  const bool inTable = row <= program.formTypes[formType].lastField;
+  if (!inTable || program.screens.currentFields[row].width == 0) {
+    source.source.fail(
+        line, "form " + std::to_string(formType) + " has no field row " + std::to_string(row));
   }
-  return field;
+  return program.screens.currentFields[row];
+}
+
+// Each stores the value when it fits the field and returns what is wrong with it otherwise
+// (empty when nothing is).
+std::string storeText(const FieldDescriptor& field, const SourceWord& value) {
+  if (!value.quoted) return " is a text: write it in quotes";
+  if (value.text.size() > field.width) {
+    return " holds " + std::to_string(field.width) + " characters";
+  }
+  writeFieldText(field, value.text.c_str());
+  return "";
+}
+
+std::string storeCharacter(const FieldDescriptor& field, const SourceWord& value) {
+  const bool yesNo = (field.kind & KIND_MASK) == KIND_YES_NO;
+  const std::string& c = value.text;
+  if (!value.quoted || c.size() != 1 || (yesNo && c != "Y" && c != "N")) {
+    return yesNo ? " takes \"Y\" or \"N\"" : " takes one character in quotes";
+  }
+  field.storage[0] = static_cast<uint8_t>(c[0]);
+  return "";
+}
+
+std::string storeShort(const FieldDescriptor& field, const SourceWord& value) {
+  const auto number = value.quoted ? std::nullopt : wholeNumber(value.text, INT16_MIN, INT16_MAX);
+  if (!number) return " takes a whole number from -32768 to 32767";
+  writeFieldShort(field, static_cast<int16_t>(*number));
+  return "";
+}
+
+// N holds whole numbers; the other 32-bit kinds hold hundredths.
+std::string storeLong(const FieldDescriptor& field, const SourceWord& value) {
+  const bool whole = (field.kind & KIND_MASK) == KIND_NUMBER;
+  std::optional<int32_t> number;
+  if (!value.quoted) {
+    number = whole ? wholeNumber(value.text, INT32_MIN, INT32_MAX) : hundredths(value.text);
+  }
+  if (!number) return whole ? " takes a whole number" : " takes an amount with up to two decimals";
+  writeFieldLong(field, *number);
+  return "";
+}
+
+std::string storeByKind(const FieldDescriptor& field, const SourceWord& value) {
+  switch (field.kind & KIND_MASK) {
+    case KIND_TEXT:
+      return storeText(field, value);
+    case KIND_CHARACTER:
+    case KIND_YES_NO:
+      return storeCharacter(field, value);
+    case KIND_SHORT:
+      return storeShort(field, value);
+    default:
+      return storeLong(field, value);
+  }
 }
 
 void storeValue(Program& program, const ReturnSource& source, int formType,
                 const SampleValue& value) {
-  const SourceText& text = source.source;
   const FieldDescriptor& field = fieldOf(program, source, value.line, formType, value.row);
   const std::string name = fieldName(formType, value.row);
-  if (field.kind & FIELD_CALCULATED) text.fail(value.line, name + " is computed");
-  const std::string& word = value.value.text;
-  const uint8_t kind = field.kind & KIND_MASK;
-  const bool quoted = value.value.quoted;
-  if (kind == KIND_TEXT) {
-    if (!quoted) text.fail(value.line, name + " is a text: write it in quotes");
-    if (word.size() > field.width) {
-      text.fail(value.line, name + " holds " + std::to_string(field.width) + " characters");
-    }
-    writeFieldText(field, word.c_str());
-  } else if (kind == KIND_CHARACTER || kind == KIND_YES_NO) {
-    const bool yesNo = kind == KIND_YES_NO;
-    if (!quoted || word.size() != 1 || (yesNo && word != "Y" && word != "N")) {
-      text.fail(value.line, name + (yesNo ? " takes \"Y\" or \"N\"" : " takes one character in quotes"));
-    }
-    field.storage[0] = static_cast<uint8_t>(word[0]);
-  } else if (kind == KIND_SHORT) {
-    const auto number = quoted ? std::nullopt : wholeNumber(word, INT16_MIN, INT16_MAX);
-    if (!number) text.fail(value.line, name + " takes a whole number from -32768 to 32767");
-    writeFieldShort(field, static_cast<int16_t>(*number));
-  } else if (kind == KIND_NUMBER) {
-    const auto number = quoted ? std::nullopt : wholeNumber(word, INT32_MIN, INT32_MAX);
-    if (!number) text.fail(value.line, name + " takes a whole number");
-    writeFieldLong(field, *number);
-  } else {
-    const auto cents = quoted ? std::nullopt : hundredths(word);
-    if (!cents) text.fail(value.line, name + " takes an amount with up to two decimals");
-    writeFieldLong(field, *cents);
-  }
+  if (field.kind & FIELD_CALCULATED) source.source.fail(value.line, name + " is computed");
+  const std::string fault = storeByKind(field, value.value);
+  if (!fault.empty()) source.source.fail(value.line, name + fault);
 }
 
 void storeValues(Program& program, const ReturnSource& source, const SampleCopy& copy) {
   for (const SampleValue& value : copy.values) storeValue(program, source, copy.formType, value);
 }
 
-// Makes the copy resident with its form current, as form entry does on opening a copy.
+// Makes the copy resident with its form current and does the work of opening it, as form
+// entry does.
 void enterCopy(Program& program, const ReturnSource& source, const SourceLine& line, int index) {
   const int formType = program.copies[index].formType;
   if (!loadScreenDefinition(program, formType)) {
@@ -83,6 +112,7 @@ void enterCopy(Program& program, const ReturnSource& source, const SourceLine& l
   if (!switchResidentCopy(program, formType, index)) {
     source.source.fail(line, cli::shownMessage(program, "the work file failed"));
   }
+  onEnterCopy(program, formType, index);
 }
 
 // The latest copy of the parent's form type, its line checked to take the copy's form.
@@ -99,8 +129,8 @@ int parentOf(Program& program, const ReturnSource& source, const SampleCopy& cop
     }
     return *index;
   }
-  source.source.fail(copy.line, "no copy of form " + std::to_string(parent.formType) +
-                                    " comes before this line");
+  source.source.fail(
+      copy.line, "no copy of form " + std::to_string(parent.formType) + " comes before this line");
 }
 
 }  // namespace
@@ -115,11 +145,11 @@ void fillReturn(Program& program, const ReturnSource& source) {
   for (size_t i = 1; i < source.copies.size(); ++i) {
     const SampleCopy& copy = source.copies[i];
     const int parent = parentOf(program, source, copy, built);
-    const int index =
-        createSupportingCopy(program, copy.formType, parent, copy.attachedTo->row);
+    const int index = createSupportingCopy(program, copy.formType, parent, copy.attachedTo->row);
     if (index < 0) source.source.fail(copy.line, cli::shownMessage(program, "no copy was made"));
     enterCopy(program, source, copy.line, index);
     storeValues(program, source, copy);
+    onLeaveCopy(program, copy.formType, index);
     built.push_back(index);
   }
 }

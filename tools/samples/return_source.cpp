@@ -8,7 +8,8 @@ namespace {
 bool isMainForm(int formType) { return formType == FORM_RESIDENT || formType == FORM_NONRESIDENT; }
 
 SampleCopy mainForm(const SourceText& source, const SourceLine& line) {
-  const auto formType = line.words.size() == 2 ? wholeNumber(line.words[1].text, 0, 14) : std::nullopt;
+  const auto formType =
+      line.words.size() == 2 ? wholeNumber(line.words[1].text, 0, 14) : std::nullopt;
   if (!formType || !isMainForm(*formType)) {
     source.fail(line, "form needs the main form type, 1 or 11");
   }
@@ -20,7 +21,8 @@ SampleCopy supportingCopy(const SourceText& source, const SourceLine& line) {
   const auto formType = shaped ? wholeNumber(line.words[1].text, 2, 13) : std::nullopt;
   const auto parent = shaped ? fieldReference(line.words[3].text) : std::nullopt;
   if (!formType || isMainForm(*formType) || !parent) {
-    source.fail(line, "supporting needs a supporting form type and its line: supporting 8 on 1:109");
+    source.fail(line,
+                "supporting needs a supporting form type and its line: supporting 8 on 1:109");
   }
   return SampleCopy{line, *formType, parent, {}};
 }

@@ -39,8 +39,8 @@ void writeSampleReturn(const ReturnSource& source, const std::filesystem::path& 
                       cli::shownMessage(program, "the return cannot be saved"));
   }
   std::error_code error;
-  std::filesystem::copy_file(session.folder() / (std::string(SESSION_RETURN_NAME) + ".NY9"),
-                             output, std::filesystem::copy_options::overwrite_existing, error);
+  std::filesystem::copy_file(session.folder() / (std::string(SESSION_RETURN_NAME) + ".NY9"), output,
+                             std::filesystem::copy_options::overwrite_existing, error);
   if (error) throw SampleError(output.string() + ": " + error.message());
 }
 

@@ -16,7 +16,8 @@ namespace {
 constexpr char NEW_RETURN_CHOICE = '1';
 
 std::filesystem::path makePrivateFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "nytax89-samples-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "nytax89-samples-XXXXXX").string();
   std::vector<char> text(pattern.begin(), pattern.end());
   text.push_back('\0');
   if (::mkdtemp(text.data()) == nullptr) throw SampleError(pattern + ": cannot create a folder");
