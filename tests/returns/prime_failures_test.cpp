@@ -50,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"FieldWithoutKindAndStatus", std::string("\x05\x00"
                                                                           "D\x4b\x00",
                                                                           5)},
-                      DamageCase{"CopyWithoutItsFormType",
-                                 "\x03\x00"
-                                 "F"},
+                      DamageCase{"CopyWithoutItsFormType", std::string("\x03\x00"
+                                                                       "F",
+                                                                       3)},
                       DamageCase{"HeaderWithoutItsDescription", std::string("\x0d\x00"
-                                                                            "H12/31/89 10",
+                                                                            "H12/31/89 1",
                                                                             13)},
                       DamageCase{"CarryBlockCutShort", std::string("\x03\x00"
                                                                    "S",
