@@ -95,5 +95,15 @@ TEST(ReadKeyTest, KeepsTheClockCurrentWhileWaitingAndPutsTheCursorBack) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(ReadKeyTest, ShowsTheScreenOnlyWhenNoKeyIsWaiting) {
+  testing::TestProgram test;
+  test.console().pushText("ab");
+  EXPECT_EQ(readKey(test.program()), 'a');
+  EXPECT_EQ(readKey(test.program()), 'b');
+  EXPECT_EQ(test.console().presents, 0);
+  EXPECT_THROW(readKey(test.program()), platform::KeyQueueExhausted);
+  EXPECT_EQ(test.console().presents, 1);
+}
+
 }  // namespace
 }  // namespace nytax

@@ -68,6 +68,9 @@ TEST_F(PageDisplayTest, DrawsTextsAndValuesByKind) {
             "                       1234\n"
             "                C");
   EXPECT_EQ(test.attributeAt(3, 2), 0x05);
+  // A zero amount is drawn as blanks of the field's width, not left out.
+  EXPECT_EQ(test.attributeAt(5, 20), 0x06);
+  EXPECT_EQ(test.attributeAt(5, 29), 0x06);
   EXPECT_EQ(test.attributeAt(10, 17), 0x05 | BRIGHT);
   EXPECT_EQ(test.attributeAt(11, 17), 0x05 | BRIGHT);
   EXPECT_EQ(test.attributeAt(11, 29), 0x06);
