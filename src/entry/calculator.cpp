@@ -114,6 +114,9 @@ int runCalculator(Program& program, int32_t& transferValue) {
   program.platform.keyboardFlags = saved.keyboardFlags | KEYBOARD_NUM_LOCK;
   // Entries are never rounded while the calculator is open.
   program.options.roundToDollars = 'N';
+  // Every opening starts from 0: "Save R" before any operator key hands back 0, never the
+  // result of an earlier opening.
+  transferValue = 0;
   Calculator c;
   clearEntry(c);
   PageBinding page(program, CALCULATOR_PAGE);

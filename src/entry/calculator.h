@@ -13,8 +13,9 @@ constexpr uint8_t KEYBOARD_NUM_LOCK = 0x20;
 // Runs the calculator over the current screen. 1 when the user left with "Save R": the
 // value to store is then in `transferValue` (the result after the last operator key,
 // rounded as the options say). 0 when the user left without saving; `transferValue` then
-// holds the result after the last operator key as it stood. The keyboard flags and the
-// rounding option are as they were when it returns.
+// holds the result after the last operator key as it stood. Either way the value is 0 when
+// no operator key was pressed in this opening. The keyboard flags and the rounding option
+// are as they were when it returns.
 int runCalculator(Program& program, int32_t& transferValue);
 
 // One calculation step: the entry text (in dollars) is applied to `result` (in cents)

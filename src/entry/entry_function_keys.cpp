@@ -40,24 +40,29 @@ void runCalculatorKey(Program& program, EntryLevel& level) {
   showEntryFrame(program);
 }
 
-void runSupportKey(Program& program, EntryLevel& level) {
-  recalculateChain(program, level.copy);
-  onLeaveCopy(program, level.formType, level.copy);
-  const int supporting = openSupportingForm(program, level.copy, level.field);
-  if (supporting > 0) {
-    runFormEntry(program, supporting);
-    loadScreenDefinition(program, level.formType);
-  }
-  showEntryFrame(program);
-  redrawAll(level);
-}
-
 // The copy at the level's index is gone or another one once the status screen deleted
 // copies and compacted the table.
 bool copyChanged(const Program& program, const EntryLevel& level) {
   const FormCopy& copy = program.copies[level.copy];
   return level.copy > program.copies.lastCopyIndex || copy.formType != level.formType ||
          copy.copyNumber != level.copyNumber;
+}
+
+// The status screen of a nested level can delete this level's copy with the copy it
+// supports; the level then ends as it does after its own F8, so that it never edits a copy
+// that is gone or another copy's values.
+AfterKey runSupportKey(Program& program, EntryLevel& level) {
+  recalculateChain(program, level.copy);
+  onLeaveCopy(program, level.formType, level.copy);
+  const int supporting = openSupportingForm(program, level.copy, level.field);
+  if (supporting > 0) {
+    runFormEntry(program, supporting);
+    if (copyChanged(program, level)) return AfterKey::LEAVE;
+    loadScreenDefinition(program, level.formType);
+  }
+  showEntryFrame(program);
+  redrawAll(level);
+  return AfterKey::STAY;
 }
 
 AfterKey runStatusKey(Program& program, EntryLevel& level) {
@@ -114,8 +119,7 @@ AfterKey runEntryFunctionKey(Program& program, EntryLevel& level, KeyCode key) {
       runCalculatorKey(program, level);
       break;
     case keys::F6:
-      runSupportKey(program, level);
-      break;
+      return runSupportKey(program, level);
     case keys::F7:
       printFromEntry(program);
       showEntryFrame(program);

@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"5\r", {keys::ESC}, 'N', 0, 500},
         Session{"5", {keys::F2, '+', keys::F10}, 'N', 0, 0}));
 
+TEST_F(CalculatorFlowTest, ANewOpeningHandsBackNothingOfTheLastOne) {
+  press("12.50\r", {keys::F9});
+  ASSERT_EQ(runCalculator(program(), value), 1);
+  ASSERT_EQ(value, 1250);
+  press("", {keys::F9});
+  EXPECT_EQ(runCalculator(program(), value), 1);
+  EXPECT_EQ(value, 0);
+}
+
 TEST_F(CalculatorFlowTest, ShowsMemoryResultAndTheClearedEntry) {
   press("12.34*2/");
   EXPECT_THROW(runCalculator(program(), value), platform::KeyQueueExhausted);

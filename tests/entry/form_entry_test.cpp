@@ -46,6 +46,13 @@ TEST_F(FormEntryTest, TheQuitQuestionStandsOnTheStatusRow) {
   EXPECT_TRUE(rowShows(24, QUIT_QUESTION)) << test.screenRow(24);
 }
 
+TEST_F(FormEntryTest, NoToTheQuitQuestionStaysOnThePageShown) {
+  press({keys::PGDN, keys::ESC, 'N'});
+  runUntilKeysRunOut();
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE TWO"));
+  EXPECT_TRUE(rowShows(24, "PAGE  2 of  2")) << test.screenRow(24);
+}
+
 TEST_F(FormEntryTest, AfterASaveLeavingAsksNothingEvenWhenALaterSaveIsDropped) {
   press({keys::F2});
   typeText("MYRET");
@@ -135,6 +142,15 @@ TEST_F(FormEntryTest, HelpOpensWithoutCheckingTheFieldWhichIsCheckedWhenLeft) {
   runUntilKeysRunOut();
   EXPECT_EQ(console().bells, 1);
   EXPECT_EQ(program().video().cursorRow() + 1, screenRowOf(MONTH_LINE));
+}
+
+TEST_F(FormEntryTest, TheCalculatorOpensWithoutCheckingTheField) {
+  setMonth(13);
+  goTo(MONTH_LINE);
+  press({keys::F5});
+  runUntilKeysRunOut();
+  EXPECT_TRUE(rowShows(6, "CALCULATOR"));
+  EXPECT_EQ(console().bells, 0);
 }
 
 TEST_F(FormEntryTest, PageKeysShowTheOtherPage) {
@@ -232,6 +248,17 @@ TEST_F(StatusKeyTest, TheLevelReturnsWhenItsCopyMovedInTheTable) {
   runToTheEnd(2);
   EXPECT_EQ(program().copies.lastCopyIndex, 1);
   EXPECT_EQ(program().copies[1].formType, testing::PAYMENTS);
+}
+
+TEST_F(StatusKeyTest, ALevelWhoseCopyANestedLevelDeletedReturnsToo) {
+  // Main form, F6 to a new form-9 copy, F6 on its supported line to a copy below it, F8
+  // there: deleting the middle copy takes both, and both levels return to the main form.
+  goTo(OTHER_STATE_LINE);
+  press({keys::F6, keys::TAB, keys::F6, keys::F8, keys::TAB, 'D', keys::F2});
+  runUntilKeysRunOut();
+  EXPECT_EQ(program().copies.lastCopyIndex, 0);
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
+  EXPECT_EQ(mainStatus(OTHER_STATE_LINE), 0);
 }
 
 TEST_F(StatusKeyTest, TheLevelStaysWhenNothingChanged) {

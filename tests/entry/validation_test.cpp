@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{1, "P4", "applied     ", '1', 1, 0, "APPLIED     "},
         Case{1, "P4", "123-45-6789 ", '1', 1, 0, "123-45-6789 "},
         Case{1, "P4", "123-4A-6789 ", '1', 0, 2, "123-4A-6789 "},
+        // The upper case stays although the value is refused.
+        Case{1, "P4", "123-4a-6789 ", '1', 0, 2, "123-4A-6789 "},
         Case{1, "P4", "          zz", '1', 1, 0, "          ZZ"},
         // Filing status check of the main forms, on the filing status line only.
         Case{11, "F1", "6", '6', 0, 2, "6"}, Case{11, "F1", "5", '5', 1, 0, "5"},
