@@ -40,6 +40,8 @@ struct Program {
   // The open return.
   int workFile = WORK_FILE_NOT_OPENED;
   std::string workFilePath;
+  // Where the open work file is: the setup screen may move workFilePath while it is open.
+  std::string openWorkFilePath;
   std::array<char, 9> returnName{};
   std::array<char, 26> returnDescription{};
   bool returnListStale = false;

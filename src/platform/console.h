@@ -40,11 +40,19 @@ class Console {
   virtual bool keyWaiting() = 0;
 
   // Waits at most `timeoutMs` milliseconds until a key is waiting and tells whether one
-  // is, without taking it: a held error message ends early on a key, which stays for the
-  // next read. A backend that can block on its input overrides this; here it only looks.
+  // is, without taking it: the key stays for the next read. A backend that can block on
+  // its input overrides this; here it only looks.
   virtual bool waitUntilKeyWaiting(int timeoutMs) {
     (void)timeoutMs;
     return keyWaiting();
+  }
+
+  // Lets about `milliseconds` pass while an error message holds the program; keys typed
+  // meanwhile stay for the next read. False when this console does not hold at all
+  // (nobody watches its screen), which ends the hold at once.
+  virtual bool pauseFor(int milliseconds) {
+    (void)milliseconds;
+    return false;
   }
 
   virtual void bell() = 0;

@@ -45,11 +45,16 @@ void HeadlessConsole::setTime(const DateTime& time) {
   auto day = sys_days{year{time.year} / month{static_cast<unsigned>(time.month)} /
                       std::chrono::day{static_cast<unsigned>(time.day)}};
   long long dayDiff = (day - sys_days{kEpochDay}).count();
-  long long msOfDay = ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 +
-                      time.hundredths * 10;
+  long long msOfDay =
+      ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.hundredths * 10;
   millis_ = dayDiff * MS_PER_DAY + msOfDay - kEpochMillisOfDay;
 }
 
 void HeadlessConsole::advance(int milliseconds) { millis_ += milliseconds; }
+
+bool HeadlessConsole::pauseFor(int milliseconds) {
+  advance(milliseconds);
+  return true;
+}
 
 }  // namespace nytax::platform

@@ -20,6 +20,8 @@ class HeadlessConsole : public Console {
   void present(const Video&) override { ++presents; }
   std::optional<int> waitForKey(int timeoutMs) override;
   bool keyWaiting() override { return !keys_.empty(); }
+  // The fake clock moves on instead: a held message costs no real time.
+  bool pauseFor(int milliseconds) override;
   void bell() override { ++bells; }
   DateTime now() override;
 

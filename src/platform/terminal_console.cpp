@@ -4,9 +4,11 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/host_clock.h"
 #include "platform/linux_console_locks.h"
@@ -79,6 +81,12 @@ bool TerminalConsole::keyWaiting() { return keyboard_.waitUntilWaiting(0); }
 
 bool TerminalConsole::waitUntilKeyWaiting(int timeoutMs) {
   return keyboard_.waitUntilWaiting(timeoutMs);
+}
+
+// A plain sleep: keys typed meanwhile wait in the terminal's input for the next read.
+bool TerminalConsole::pauseFor(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  return true;
 }
 
 void TerminalConsole::bell() { beep(); }

@@ -26,6 +26,7 @@ class TerminalConsole : public Console {
   std::optional<int> waitForKey(int timeoutMs) override;
   bool keyWaiting() override;
   bool waitUntilKeyWaiting(int timeoutMs) override;
+  bool pauseFor(int milliseconds) override;
   void bell() override;
   DateTime now() override;
   std::optional<uint16_t> hostLockState() override;

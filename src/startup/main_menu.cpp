@@ -139,7 +139,7 @@ int openWorkFile(Program& program, char menuCharacter) {
   files.criticalErrorCode = NO_CRITICAL_ERROR;
   if (program.workFile >= 0) {
     files.close(program.workFile);
-    files.remove(program.workFilePath);
+    files.remove(program.openWorkFilePath);
     program.workFile = WORK_FILE_INVALID;
   }
   int handle = WORK_FILE_INVALID;
@@ -152,6 +152,7 @@ int openWorkFile(Program& program, char menuCharacter) {
     return 0;
   }
   program.workFile = handle;
+  program.openWorkFilePath = program.workFilePath;
   // A signed comparison: a drive that cannot be queried (-1) has too little room.
   if (freeDiskSpace(program, program.options.workPath[0]) < threshold) {
     showMessage(program, MESSAGE_NO_WORK_SPACE);

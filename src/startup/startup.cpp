@@ -106,7 +106,10 @@ void sayFarewell(Program& program) {
   clearWholeScreenWithTextColour(program);
   saveOptions(program);
   platform::DosFiles& files = program.files();
-  if (program.workFile >= 0) files.close(program.workFile);
+  if (program.workFile >= 0) {
+    files.close(program.workFile);
+    files.remove(program.openWorkFilePath);
+  }
   program.workFile = WORK_FILE_INVALID;
   files.remove(program.workFilePath);
   putText(program, 10, 27, FAREWELL_TEXT);

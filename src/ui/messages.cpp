@@ -10,8 +10,7 @@ namespace {
 constexpr int MESSAGE_ROW = STATUS_ROW;
 constexpr int MESSAGE_COLUMN = 3;
 constexpr int HOLD_SECONDS = 2;
-// How long one wait for a key may last while a message holds; the hold re-reads the
-// clock after each wait.
+// How long one pause of a holding message lasts; the hold re-reads the clock after each.
 constexpr int HOLD_POLL_MS = 100;
 
 // Numbers without a message of their own (32, 38) hold the empty text of 39.
@@ -98,8 +97,8 @@ long long secondsOfDay(Program& program) {
   return ((static_cast<long long>(t.day) * 24 + t.hour) * 60 + t.minute) * 60 + t.second;
 }
 
-// Holds the message on the screen until the clock's whole seconds have advanced by two,
-// or until a key is pressed; the key stays waiting for whoever reads next.
+// Holds the program until the clock's whole seconds have advanced by two (between one and
+// two seconds of real time). Keys typed meanwhile stay waiting for whoever reads next.
 void holdMessage(Program& program) {
   platform::Console& console = program.platform.console;
   const long long start = secondsOfDay(program);
@@ -107,7 +106,7 @@ void holdMessage(Program& program) {
     const long long now = secondsOfDay(program);
     // A clock that went back (a new month, or the time set back) ends the hold.
     if (now - start >= HOLD_SECONDS || now < start) return;
-    if (console.waitUntilKeyWaiting(HOLD_POLL_MS)) return;
+    if (!console.pauseFor(HOLD_POLL_MS)) return;
   }
 }
 

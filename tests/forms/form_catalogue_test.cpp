@@ -136,6 +136,39 @@ TEST(FormCatalogue, UnusableCatalogueIsRefusedAndTableUnchanged) {
   }
 }
 
+// Whatever bytes the file holds, it loads or is refused; it never reads past a line.
+TEST(FormCatalogue, BinaryGarbageLoadsOrIsRefused) {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  std::string repeated;
+  for (int k = 0; k < 64; ++k) repeated += everyByte;
+  struct Case {
+    const char* what;
+    std::string text;
+    int result;
+    const char* firstName;  // form type 0's file name after a load; nullptr: none
+  };
+  const Case cases[] = {
+      {"every byte value, over and over", repeated, 0, nullptr},
+      {"high and control bytes in a title", "AB,T\xff\x01\x80tle,1,1,\n", 1, "AB"},
+      {"no line end at all", std::string(100000, ','), 1, nullptr},
+      {"one very long line", std::string(100000, ',') + "\n", 0, nullptr},
+      {"a terminator byte before the commas", std::string("A\0B,T,1,1,\n", 11), 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    TestProgram t;
+    t.writeFile("NYFORMS.S89", c.text);
+    ASSERT_EQ(loadFormCatalogue(t.program()), c.result) << c.what;
+    const FormType& first = t.program().formTypes[0];
+    if (c.firstName == nullptr) {
+      EXPECT_EQ(first.fileName, nullptr) << c.what;
+    } else {
+      EXPECT_STREQ(first.fileName, c.firstName) << c.what;
+      EXPECT_STREQ(first.title, "T\xff\x01\x80tle") << c.what;
+    }
+  }
+}
+
 TEST(FormCatalogue, MissingFileIsRefused) {
   TestProgram t(std::map<std::string, std::string>{{"NYTAX89_DATA", "/nonexistent/nytax89-data"}});
   EXPECT_EQ(loadFormCatalogue(t.program()), 0);

@@ -23,12 +23,12 @@ TEST(ShippedScreensTest, EveryShippedFormLoadsAndComesBackFromTheCacheUnchanged)
   ASSERT_EQ(loadScreenDefinition(program, FORM_MAIN_SCREEN), 1);
 
   std::map<int, std::string> firstLoad;
-  for (int t = 1; t < FORM_TYPE_COUNT; ++t) {
+  // Every form type but the field-less type 14 ships its screen.
+  for (int t = 1; t < FORM_TYPE_COUNT - 1; ++t) {
     const char* name = program.formTypes[t].fileName;
-    if (name == nullptr || !std::filesystem::exists(data / (std::string(name) + ".S89"))) {
-      continue;
-    }
+    ASSERT_NE(name, nullptr) << t;
     SCOPED_TRACE(name);
+    ASSERT_TRUE(std::filesystem::exists(data / (std::string(name) + ".S89")));
     ASSERT_EQ(loadScreenDefinition(program, t), 1);
     firstLoad[t] = testing::residentTablesOf(program, t);
     // Together the shipped forms fit the full cache, so no form switch reads the disk.
@@ -40,7 +40,6 @@ TEST(ShippedScreensTest, EveryShippedFormLoadsAndComesBackFromTheCacheUnchanged)
     restoreScreenFromCache(program, t);
     EXPECT_EQ(testing::residentTablesOf(program, t), firstLoad[t]);
   }
-  ASSERT_FALSE(firstLoad.empty());
   for (const auto& [t, tables] : firstLoad) {
     SCOPED_TRACE(t);
     ASSERT_EQ(loadScreenDefinition(program, t), 1);

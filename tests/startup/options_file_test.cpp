@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "startup/options.h"
 #include "support/test_program.h"
@@ -216,6 +217,51 @@ TEST(OptionsFile, WrittenOptionsReadBackTheSame) {
   EXPECT_EQ(o.colours[0], 0x44);
   EXPECT_EQ(o.blankAttribute, 0x44);
   EXPECT_STREQ(o.preparerU.data(), "Firm");
+}
+
+// Lines of the written file, without their CR LF ends.
+std::vector<std::string> writtenLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// Whatever bytes the file holds, reading it gives options that are written back as the
+// 19 keyed lines; a file without line ends gives no line at all.
+TEST(OptionsFile, BinaryGarbageIsReadAndWrittenBackAsNineteenLines) {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  std::string keyedGarbage;
+  for (const char* key = "ABCDEFGHIJKLMNOPSTU"; *key != '\0'; ++key) {
+    for (int b = 0; b < 256; b += 23) keyedGarbage += *key + everyByte.substr(b, 9) + "\x80\n";
+  }
+  struct Case {
+    const char* what;
+    std::string text;
+    char roundToDollars;
+  };
+  const Case cases[] = {
+      {"every byte value, over and over", everyByte + everyByte + everyByte, '\0'},
+      {"garbage after every key", keyedGarbage + "FY\n", 'Y'},
+      {"no line end at all", "FY" + std::string(100000, 'x'), '\0'},
+      {"one very long line", "G" + std::string(100000, '\xff') + "\nFY\n", 'Y'},
+  };
+  for (const Case& c : cases) {
+    TestProgram t;
+    readFrom(t, c.text);
+    EXPECT_EQ(t.program().options.roundToDollars, c.roundToDollars) << c.what;
+    saveOptions(t.program());
+    const std::vector<std::string> lines = writtenLines(t.readFile("RO89.OPT"));
+    ASSERT_EQ(lines.size(), 19u) << c.what;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      ASSERT_FALSE(lines[k].empty()) << c.what;
+      EXPECT_EQ(lines[k][0], "ABCDEFGHIJKLMNOPSTU"[k]) << c.what;
+      EXPECT_EQ(lines[k].find_first_of("\r\n"), std::string::npos) << c.what;
+    }
+  }
 }
 
 TEST(OptionsFile, WriteFailureIsSilent) {

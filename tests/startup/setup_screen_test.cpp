@@ -142,6 +142,21 @@ TEST_F(SetupScreen, ANewWorkLocationHoldsTheNextWorkFile) {
   EXPECT_FALSE(std::filesystem::exists(t.folder() / "TEMP!.S89"));
 }
 
+TEST_F(SetupScreen, AWorkFileOpenWhileTheLocationMovesIsRemovedWhereItIs) {
+  ASSERT_EQ(openWorkFile(p, 'N'), 1);
+  ASSERT_TRUE(std::filesystem::exists(t.folder() / "TEMP!.S89"));
+  press({keys::TAB});
+  type("D");
+  press({keys::TAB, keys::ESC});
+  runSetupScreen(p);
+
+  ASSERT_EQ(openWorkFile(p, 'N'), 1);
+  EXPECT_FALSE(std::filesystem::exists(t.folder() / "TEMP!.S89"));
+  EXPECT_TRUE(std::filesystem::exists(driveD / "TEMP!.S89"));
+  sayFarewell(p);
+  EXPECT_FALSE(std::filesystem::exists(driveD / "TEMP!.S89"));
+}
+
 TEST_F(SetupScreen, TheMenuIsDrawnAgainInTheNewColours) {
   constexpr int BLANK_ROW = 12;
   constexpr int BLANK_COLUMN = 70;

@@ -69,20 +69,22 @@ TEST_F(StartUp, DriveOnlyWorkPathTakesTheNameDirectly) {
 TEST_F(StartUp, FatalErrorsShowTheirMessageAndRestoreTheCursor) {
   struct Case {
     const char* what;
-    bool catalogue;
+    const char* catalogue;  // nullptr: none
     bool mainScreen;
     uint32_t memory;
     int message;
     const char* text;
   };
   const Case cases[] = {
-      {"no catalogue", false, true, 0xFFFF, 0, "FORMS.S89 file not found"},
-      {"no main screen", true, false, 0xFFFF, 25, "SCREEN.S89 file not found"},
-      {"too little memory", true, true, 295, 4, "Insufficient memory"},
+      {"no catalogue", nullptr, true, 0xFFFF, 0, "FORMS.S89 file not found"},
+      {"catalogue of binary garbage", "\x01\xfe\x7f\n\x80\x81,,\n", true, 0xFFFF, 0,
+       "FORMS.S89 file not found"},
+      {"no main screen", TEST_CATALOGUE, false, 0xFFFF, 25, "SCREEN.S89 file not found"},
+      {"too little memory", TEST_CATALOGUE, true, 295, 4, "Insufficient memory"},
   };
   for (const Case& c : cases) {
     TestProgram fresh(isolatedEnvironment());
-    if (c.catalogue) fresh.writeFile("NYFORMS.S89", TEST_CATALOGUE);
+    if (c.catalogue != nullptr) fresh.writeFile("NYFORMS.S89", c.catalogue);
     if (c.mainScreen) fresh.writeFile("NYSCREEN.S89", testMainScreen());
     fresh.platform().largestFreeParagraphs = c.memory;
     fresh.platform().video.setCursorShape(6, 7);

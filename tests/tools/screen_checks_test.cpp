@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{form8With(2, "page 1 display"), "bad.src:2", "\"display\" is for"},
         BadSource{form8With(4, " 3 |1  __________   2  ___________"), "bad.src:10", "has 1 places"},
         BadSource{form8With(4, "26 |x"), "bad.src:4", "row must be from 1 to 25"},
+        BadSource{form8With(2, "page 25"), "bad.src:2", "from 0 to 24"},
         BadSource{form8With(3, " 1*|TAX ^"), "bad.src:3", "write \"==>\""},
         BadSource{form8With(3, " 1*|" + std::string(81, 'x')), "bad.src:3", "column 80"},
         BadSource{form8With(3, " 1*|a\tb"), "bad.src:3", "cannot show"},
@@ -147,6 +148,36 @@ TEST(ScreenChecks, TableAndPoolCapacities) {
             "over.src:1: the texts take 6002 bytes; the pool holds 6000\n");
 }
 
+// A form's tables hold 200 texts and 200 fields: texts spread over the seven pages of the
+// fixture form, two to a row.
+std::string form8WithTexts(int texts) {
+  std::string out = "form 8\n";
+  for (int page = 1; page <= 7; ++page) {
+    out += "page " + std::to_string(page) + "\n";
+    for (int i = page - 1; i < texts; i += 7) {
+      const int row = 1 + (i / 7) % 24;
+      const int column = 1 + 40 * (i / 7 / 24);
+      out += std::to_string(row) + " |" + std::string(column - 1, ' ') + "t\n";
+    }
+    out += "field " + std::to_string(page - 1) + " $ 10 at 25,1\n";
+  }
+  return out;
+}
+
+TEST(ScreenChecks, FormTablesHold200TextsAnd200Fields) {
+  EXPECT_EQ(errorsOf(compileScreenSource(form8WithTexts(200), "ok.src").errors), "");
+  EXPECT_EQ(errorsOf(compileScreenSource(form8WithTexts(201), "t.src").errors),
+            "t.src:1: 201 texts; the table holds 200\n");
+  std::string fields = "form 7\npage 1\n 1 |fields\n";
+  for (int i = 0; i < 201; ++i) {
+    fields += "field " + std::to_string(i) + " $ 4 at " + std::to_string(2 + i % 20) + "," +
+              std::to_string(1 + 5 * (i / 20)) + "\n";
+  }
+  EXPECT_NE(errorsOf(compileScreenSource(fields, "f.src").errors)
+                .find("f.src:1: 201 fields; the table holds 200\n"),
+            std::string::npos);
+}
+
 TEST(ScreenChecks, FieldTableOfTheMainScreenHolds255) {
   auto withFields = [](int count) {
     std::string out = "form 0\npage 1\n 1 |fields\n";
@@ -184,6 +215,54 @@ TEST(ScreenChecks, LabelPoolHoldsTheLabelsOfAllForms) {
   EXPECT_EQ(errorsOf(checkLabelPool(over)),
             "b.src:1: with this form the labels of all forms take 2204 bytes; the label pool "
             "holds 2200\n");
+}
+
+// Catalogue lines: base name, title, sequence number, copies, print form, each ended by a comma.
+std::string catalogueLine(const std::string& name, const std::string& title) {
+  return name + "," + title + ",1,1,PF,\n";
+}
+
+std::string catalogueOf(int lines, const std::string& title = "FORM") {
+  std::string out;
+  for (int k = 0; k < lines; ++k) out += catalogueLine("F" + std::to_string(k), title);
+  return out;
+}
+
+TEST(ScreenChecks, CatalogueTheProgramCanLoad) {
+  struct Case {
+    std::string text;
+    std::string errors;
+  };
+  const std::string title39(39, 'T');  // 15 titles of 39 characters fill 600 bytes
+  // Names of five characters cannot fill the name pool; only an overlong main-screen line,
+  // itself a fault, can: 201 + 3 * 6 bytes and an empty fifth name fill 220.
+  std::string names219 = catalogueLine(std::string(200, 'M'), "T");
+  for (int k = 0; k < 3; ++k) names219 += catalogueLine("ABCDE", "T");
+  const std::string overlong = "c:1: a catalogue line holds at most 119 characters\n";
+  const Case cases[] = {
+      {catalogueOf(15, title39), ""},
+      {catalogueLine("NYSCREEN", "MAIN") + catalogueOf(2) + "F2,FORM,1,1,\r\n", ""},
+      {names219 + catalogueLine("", "T"), overlong + "c:5: a base name has 1 to 5 characters\n"},
+      {names219 + catalogueLine("A", "T"),
+       overlong + "c:5: with this line the base names take 221 bytes; the pool holds 220\n"},
+      {catalogueOf(14, title39) + catalogueLine("F", title39 + "T"),
+       "c:15: with this line the titles take 601 bytes; the pool holds 600\n"},
+      {catalogueOf(15) + catalogueLine("MORE", "T"),
+       "c:16: the catalogue has lines for form types 0 to 14 only\n"},
+      {catalogueOf(1) + catalogueLine("ABCDEF", "T"), "c:2: a base name has 1 to 5 characters\n"},
+      {catalogueOf(1) + catalogueLine("", "T"), "c:2: a base name has 1 to 5 characters\n"},
+      {catalogueOf(1) + "F1,FORM,1,1\n",
+       "c:2: a catalogue line gives name, title, sequence number and copies, each ended by a "
+       "comma\n"},
+      {catalogueOf(1) + catalogueLine("F1", std::string(110, 'T')),
+       "c:2: a catalogue line holds at most 119 characters\n"},
+      {catalogueOf(3) + "F3,FORM,1,1,",
+       "c:4: the last line has no line end and would not be read\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(errorsOf(checkCatalogue(c.text, "c")), c.errors);
+  }
 }
 
 }  // namespace

@@ -91,6 +91,19 @@ field 2 A 3 skip label "L 1"
   EXPECT_EQ(again.bytes, compiled.bytes);
 }
 
+TEST(ScreenCompiler, BoxDrawingGlyphsBecomePcBytesAndComeBackAsGlyphs) {
+  const std::string source = "form 0\n\npage 1\n 2 |╔══╗ é½ _\nfield 0 B 1\n";
+  const CompiledScreen compiled = compileScreenSource(source, "box.src");
+  ASSERT_EQ(errorsOf(compiled), "");
+  EXPECT_EQ(compiled.bytes.substr(0, 13),
+            bytes({'-', 1, 2, 1, 0, 'T', 0xC9, 0xCD, 0xCD, 0xBB, ' ', 0x82, 0xAB}));
+  std::vector<Diagnostic> errors;
+  const std::string text = decompileScreenFile(compiled.bytes, "box.S89", 0, errors);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_NE(text.find(" 2 |╔══╗ é½"), std::string::npos) << text;
+  EXPECT_EQ(compileScreenSource(text, "again.src").bytes, compiled.bytes);
+}
+
 TEST(ScreenCompiler, DecompileReportsARecordCutShort) {
   std::vector<Diagnostic> errors;
   decompileScreenFile(bytes({'-', 1, 3, 4, '0', 'A', 'N', 5}), "cut.S89", 0, errors);

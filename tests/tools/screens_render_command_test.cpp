@@ -22,7 +22,9 @@ class ScreensRenderCommand : public ::testing::Test {
           "page 2\n 3 |  Second ...   ____\n 4 |  Rest   ____ ____ ____ ____ ____\n"
           "field 1 Z 4 calc label 2\nfield 2 $ 4\nfield 3 $ 4\nfield 4 $ 4\nfield 5 $ 4\n"
           "field 6 $ 4 support 7\n");
-    write("NYFORMS.S89", "MAIN,MAIN,0,1,,\n\n\n\n\n\n\n\nESTPY,PAYMENTS,8,1,,\n");
+    std::string catalogue = "MAIN,MAIN,0,1,,\n";
+    for (int type = 1; type < 8; ++type) catalogue += "F" + std::to_string(type) + ",FORM,1,1,,\n";
+    write("NYFORMS.S89", catalogue + "ESTPY,PAYMENTS,8,1,,\n");
   }
   ~ScreensRenderCommand() override { std::filesystem::remove_all(folder_); }
 

@@ -76,6 +76,21 @@ TEST_F(ScreensTool, CheckAddsUpTheLabelsOfAllSources) {
       << read("err.txt");
 }
 
+TEST_F(ScreensTool, CheckAndReferenceRejectACatalogueTheProgramCouldNotLoad) {
+  write("menu.screen", kSource);
+  write("good.txt", "NYSCREEN,MAIN MENU,0,1,,\nIT201,RESIDENT,1,1,,\n");
+  write("long.txt", "NYSCREEN,MAIN MENU,0,1,,\nIT201A,RESIDENT,1,1,,\n");
+  EXPECT_EQ(run("check --catalogue " + path("good.txt") + " " + path("menu.screen")), 0)
+      << read("err.txt");
+  EXPECT_EQ(run("check --catalogue " + path("long.txt") + " " + path("menu.screen")), 1);
+  EXPECT_EQ(read("err.txt"), path("long.txt") + ":2: a base name has 1 to 5 characters\n");
+  EXPECT_EQ(run("reference --catalogue " + path("long.txt") + " -o " + path("FIELDS.md") + " " +
+                path("menu.screen")),
+            1);
+  EXPECT_FALSE(std::filesystem::exists(path("FIELDS.md")));
+  EXPECT_EQ(run("check --catalogue " + path("good.txt")), 2);
+}
+
 TEST_F(ScreensTool, UsageErrors) {
   EXPECT_EQ(run(""), 2);
   EXPECT_EQ(run("compile only-one-argument"), 2);

@@ -104,13 +104,13 @@ TEST(Messages, ErrorHoldsForUpToTwoSecondsAndInformationDoesNot) {
   }
 }
 
-TEST(Messages, KeyEndsTheHoldAndStaysWaiting) {
+TEST(Messages, KeysTypedDuringTheHoldStayWaiting) {
   TestProgram t;
   t.console().pushKey(13);
   t.console().setTime({1990, 1, 2, 10, 0, 0, 0});
   const long long start = millisecondsOf(t.console().now());
   showMessage(t.program(), 10);
-  EXPECT_LT(millisecondsOf(t.console().now()) - start, 1000);
+  EXPECT_GE(millisecondsOf(t.console().now()) - start, 1000) << "a waiting key does not end it";
   EXPECT_EQ(t.console().keysLeft(), 1u);
   EXPECT_EQ(t.console().bells, 1);
 }

@@ -1,10 +1,13 @@
 #include "screens/screen_checks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "forms/field_kinds.h"
+#include "forms/form_type.h"
 #include "forms/screen_tables.h"
 #include "forms/storage_layout.h"
+#include "forms/text_line.h"
 #include "screens/page_zones.h"
 #include "screens/screen_text_codes.h"
 
@@ -14,6 +17,8 @@ namespace {
 constexpr int SCREEN_ROWS = 25;
 constexpr int SCREEN_COLUMNS = 80;
 constexpr int MIN_ZERO_SHOWN_WIDTH = 4;  // "0.00"
+constexpr size_t MAX_BASE_NAME = 5;      // "DOT" and "HP" layout names stay DOS names
+constexpr int CATALOGUE_FIELDS = 4;      // name, title, sequence number, copies
 
 class Checker {
  public:
@@ -209,6 +214,66 @@ std::vector<Diagnostic> checkLabelPool(const std::vector<ScreenSource>& sources)
     }
   }
   return {};
+}
+
+namespace {
+
+// One catalogue line, CR removed; `names` and `titles` add up the pool bytes so far.
+void checkCatalogueLine(const std::string& line, const Diagnostic& at, int& names, int& titles,
+                        std::vector<Diagnostic>& errors) {
+  auto fail = [&](const std::string& message) { errors.push_back({at.file, at.line, message}); };
+  if (static_cast<int>(line.size()) > LINE_MAX_CHARACTERS) {
+    fail("a catalogue line holds at most " + std::to_string(LINE_MAX_CHARACTERS) + " characters");
+  }
+  if (std::count(line.begin(), line.end(), ',') < CATALOGUE_FIELDS) {
+    fail("a catalogue line gives name, title, sequence number and copies, each ended by a comma");
+    return;
+  }
+  const size_t nameEnd = line.find(',');
+  const size_t titleEnd = line.find(',', nameEnd + 1);
+  // Line 0 names the main screen, whose file name is fixed; the others name form files.
+  if (nameEnd == 0 || (at.line > 1 && nameEnd > MAX_BASE_NAME)) {
+    fail("a base name has 1 to " + std::to_string(MAX_BASE_NAME) + " characters");
+  }
+  names += static_cast<int>(nameEnd) + 1;
+  titles += static_cast<int>(titleEnd - nameEnd);
+  if (names > FILE_NAME_POOL_SIZE) {
+    fail("with this line the base names take " + std::to_string(names) + " bytes; the pool holds " +
+         std::to_string(FILE_NAME_POOL_SIZE));
+  }
+  if (titles > TITLE_POOL_SIZE) {
+    fail("with this line the titles take " + std::to_string(titles) + " bytes; the pool holds " +
+         std::to_string(TITLE_POOL_SIZE));
+  }
+}
+
+}  // namespace
+
+std::vector<Diagnostic> checkCatalogue(std::string_view text, const std::string& file) {
+  std::vector<Diagnostic> errors;
+  int names = 0;
+  int titles = 0;
+  int lineNumber = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    ++lineNumber;
+    const size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      errors.push_back({file, lineNumber, "the last line has no line end and would not be read"});
+      break;
+    }
+    std::string line(text.substr(start, end - start));
+    std::erase(line, '\r');
+    start = end + 1;
+    if (lineNumber > FORM_TYPE_COUNT) {
+      errors.push_back({file, lineNumber,
+                        "the catalogue has lines for form types 0 to " +
+                            std::to_string(FORM_TYPE_COUNT - 1) + " only"});
+      break;
+    }
+    checkCatalogueLine(line, {file, lineNumber, {}}, names, titles, errors);
+  }
+  return errors;
 }
 
 }  // namespace nytax::screens

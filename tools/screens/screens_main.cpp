@@ -26,7 +26,7 @@ constexpr int EXIT_USAGE = 2;
 
 int usage() {
   std::cerr << "usage: nytax89-screens compile SOURCE -o FILE\n"
-               "       nytax89-screens check SOURCE...\n"
+               "       nytax89-screens check [--catalogue FILE] SOURCE...\n"
                "       nytax89-screens decompile FILE --form TYPE\n"
                "       nytax89-screens render FILE --form TYPE [--page N] [--frame FILE]\n"
                "                              [--title TEXT] [--marks]\n"
@@ -84,11 +84,21 @@ int compile(const std::vector<std::string>& args) {
   return writeWholeFile(args[3], compiled.bytes) ? 0 : EXIT_FAULT;
 }
 
+// The catalogue the program will load with these forms; false when it cannot be read or
+// the program could not load it.
+bool checkCatalogueFile(const std::string& path, std::string& catalogue) {
+  if (!readWholeFile(path, catalogue)) return false;
+  return report(nytax::screens::checkCatalogue(catalogue, path));
+}
+
 int check(const std::vector<std::string>& args) {
-  if (args.size() < 2) return usage();
-  bool ok = true;
+  const bool withCatalogue = args.size() >= 3 && args[1] == "--catalogue";
+  const size_t firstSource = withCatalogue ? 3 : 1;
+  if (args.size() <= firstSource) return usage();
+  std::string catalogue;
+  bool ok = !withCatalogue || checkCatalogueFile(args[2], catalogue);
   std::vector<nytax::screens::ScreenSource> sources;
-  for (size_t i = 1; i < args.size(); ++i) {
+  for (size_t i = firstSource; i < args.size(); ++i) {
     CompiledScreen compiled;
     if (compileFile(args[i], compiled)) {
       sources.push_back(std::move(compiled.source));
@@ -177,7 +187,7 @@ int render(const std::vector<std::string>& args) {
 int reference(const std::vector<std::string>& args) {
   if (args.size() < 6 || args[1] != "--catalogue" || args[3] != "-o") return usage();
   std::string catalogue;
-  if (!readWholeFile(args[2], catalogue)) return EXIT_FAULT;
+  if (!checkCatalogueFile(args[2], catalogue)) return EXIT_FAULT;
   std::vector<nytax::screens::ScreenSource> sources;
   bool ok = true;
   for (size_t i = 5; i < args.size(); ++i) {
