@@ -17,10 +17,10 @@ class NullConsole : public platform::Console {
  public:
   void present(const platform::Video&) override {}
   std::optional<int> waitForKey(int timeoutMs) override;
+  // No key is ever waiting. The console's own pause does not hold, so a message held for
+  // the reader ends at once: nobody watches the screen, and a script must not sleep two
+  // seconds for every message the program shows.
   bool keyWaiting() override { return false; }
-  // A message held for the reader ends at once: nobody watches the screen, and a script
-  // must not sleep two seconds for every message the program shows.
-  bool waitUntilKeyWaiting(int) override { return true; }
   void bell() override {}
   platform::DateTime now() override;
 };

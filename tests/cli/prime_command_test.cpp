@@ -65,9 +65,16 @@ class PrimeCommandTest : public ::testing::Test {
   TestProgram test_;
 };
 
-TEST_F(PrimeCommandTest, GivesTheReturnThatF3Gives) {
+TEST_F(PrimeCommandTest, GivesForTheSampleFederalFileTheReturnThatF3Gives) {
+  const std::filesystem::path sample =
+      std::filesystem::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.R89";
+  ASSERT_TRUE(std::filesystem::exists(sample)) << sample << " is written by nytax_samples_data";
+  // F3 marks the first return on its list: the sample is the only one in the folder.
+  std::filesystem::remove(folder() / "FED.R89");
+  test_.writeFile("SAMPLE.R89", fileBytes(sample));
   const std::string expected = primedWithF3();
-  const RunResult run = runProgram(folder(), {"prime", "FED.R89", "--output", "OUT.NY9"});
+
+  const RunResult run = runProgram(folder(), {"prime", sample.string(), "--output", "OUT.NY9"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out + run.err, "");
 
