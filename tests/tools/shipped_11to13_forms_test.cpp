@@ -39,6 +39,7 @@ struct ShippedForm {
   std::set<int> answers;             // yes/no answers, kept as "Y" or "N"
   std::set<int> statementTexts;      // descriptions that can read "See Statement"
   int amountColumns;                 // right-aligned amount columns on a page
+  std::set<int> computed;            // written by every run of the computation: calculated
 };
 
 const ShippedForm kForms[] = {
@@ -69,9 +70,11 @@ const ShippedForm kForms[] = {
      {111},
      {19, 20},
      {56, 61, 68, 76},
-     2},
-    {12, "I203A", {}, {{0, 9}, {5, 7}, {10, 3}}, {}, {}, {}, {}, 1},
-    {13, "I203B", {}, {}, {}, {11}, {}, {}, 1},
+     2,
+     {59,  60,  64,  65,  70,  71,  72,  78,  79,  88,  90,  92,  93,  94,  95,  96,  97,  98, 99,
+      101, 102, 103, 107, 108, 109, 110, 111, 112, 114, 116, 121, 123, 128, 129, 130, 132, 133}},
+    {12, "I203A", {}, {{0, 9}, {5, 7}, {10, 3}}, {}, {}, {}, {}, 1, {6, 9, 14, 18}},
+    {13, "I203B", {}, {}, {}, {11}, {}, {}, 1, {7, 8, 10, 11, 12}},
 };
 
 const std::set<std::string> kValidationCodes = {"EE", "mm", "dd", "MDY", "X",
@@ -154,6 +157,7 @@ void checkFieldLinks(const ShippedForm& form, const SourceField& field) {
   if (support != 0) {
     EXPECT_FALSE(field.calculated) << where;
   }
+  EXPECT_EQ(field.calculated, form.computed.count(field.index) == 1) << where;
   if (form.overridable.count(field.index) == 1) {
     EXPECT_TRUE(field.calculated) << where;
   }

@@ -12,8 +12,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "forms/form_catalogue.h"
+#include "forms/form_type.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
 #include "screens/screen_file_codec.h"
@@ -36,6 +38,7 @@ struct SupportingForm {
   std::map<int, char> spareRooms;    // values kept in a room larger than they need
   std::set<int> unnumbered;          // amounts that are no line of their own
   int amountColumns;                 // right edges of amounts on one page
+  std::set<int> computed;            // written by every run of the computation: calculated
 };
 
 std::map<int, int> statementLines() {
@@ -44,6 +47,26 @@ std::map<int, int> statementLines() {
     for (int k = 0; k < 15; ++k) lines[33 * page + 4 + 2 * k] = 7;
   }
   return lines;
+}
+
+std::set<int> rowRange(int first, int last, std::set<int> rows = {}) {
+  for (int row = first; row <= last; ++row) rows.insert(row);
+  return rows;
+}
+
+// Form 9: the income lines copied into the even rows 0 to 36, the totals and the credits.
+std::set<int> otherStateComputed() {
+  std::set<int> rows = {33, 37, 38, 39, 40, 43, 44, 47, 48, 49, 50, 55, 56, 58, 70, 71};
+  for (int row = 0; row <= 36; row += 2) rows.insert(row);
+  return rowRange(60, 68, rows);
+}
+
+// Form 10: the required payment, the installment grid but for the typed annualized
+// amounts of the first three columns, the underpayments, the day counts and penalties.
+std::set<int> penaltyComputed() {
+  std::set<int> rows = rowRange(19, 75, {0, 11, 13, 14, 15, 16, 18});
+  for (int row : {20, 27, 34}) rows.erase(row);
+  return rows;
 }
 
 std::map<int, std::string> yesNoCodes(std::map<int, std::string> codes, std::set<int> rows) {
@@ -74,8 +97,21 @@ const SupportingForm kForms[] = {
      {0, 10, 13, 16},
      {},
      {},
-     1},
-    {3, "IT220", "IT220.screen", 2, {}, {{40, 7}}, {{0, "X"}, {1, "X"}}, {}, {}, {}, {}, 2},
+     1,
+     {6, 9, 14, 18}},
+    {3,
+     "IT220",
+     "IT220.screen",
+     2,
+     {},
+     {{40, 7}},
+     {{0, "X"}, {1, "X"}},
+     {},
+     {},
+     {},
+     {},
+     2,
+     rowRange(28, 39, {0, 1, 16, 17, 20, 21, 41, 42, 43})},
     {4,
      "IT214",
      "IT214.screen",
@@ -87,7 +123,8 @@ const SupportingForm kForms[] = {
      {23},
      {},
      {},
-     1},
+     1,
+     rowRange(59, 68, {12, 13, 16, 17, 21, 24, 25, 26, 52, 53})},
     {5,
      "NY203",
      "NY203.screen",
@@ -99,7 +136,8 @@ const SupportingForm kForms[] = {
      {18, 22},
      {},
      {},
-     3},
+     3,
+     {19, 20, 21, 23, 24, 25, 26, 34, 35, 37, 38, 39, 43, 49, 50, 52, 54, 55, 56, 58}},
     {6,
      "Y203",
      "Y203.screen",
@@ -111,12 +149,35 @@ const SupportingForm kForms[] = {
      {18, 19},
      {},
      {},
-     3},
-    {7, "STMT", "STMT.screen", 3, {}, statementLines(), {}, {}, {}, {}, {1, 34, 67}, 1},
-    {8, "ESTPY", "ESTPY.screen", 1, {}, {}, {}, {}, {}, {}, {}, 1},
-    {9, "I112R", "I112R.screen", 4, {47, 61}, {}, {}, {48, 62}, {}, {}, {}, 2},
-    // Kept out of the build until the compiler takes a value in a room larger than it needs,
-    // as some of this form's day counts and penalties have.
+     3,
+     {20, 21, 22, 23, 31, 32, 34, 35, 36, 40, 46, 47, 49, 51, 52, 53, 55}},
+    {7,
+     "STMT",
+     "STMT.screen",
+     3,
+     {},
+     statementLines(),
+     {},
+     {},
+     {},
+     {},
+     {1, 34, 67},
+     1,
+     {1, 34, 67}},
+    {8, "ESTPY", "ESTPY.screen", 1, {}, {}, {}, {}, {}, {}, {}, 1, {6}},
+    {9,
+     "I112R",
+     "I112R.screen",
+     4,
+     {47, 61},
+     {},
+     {},
+     {48, 62},
+     {},
+     {},
+     {},
+     2,
+     otherStateComputed()},
     {10,
      "I2105",
      "I2105.screen",
@@ -128,7 +189,8 @@ const SupportingForm kForms[] = {
      {1, 3, 5, 7, 9},
      {{52, 'I'}, {54, '$'}, {60, '$'}, {66, '$'}},
      {},
-     4},
+     4,
+     penaltyComputed()},
 };
 
 const std::set<std::string> kValidationCodes = {"EE", "mm", "dd", "MDY", "X",
@@ -202,6 +264,7 @@ void checkKind(const SupportingForm& form, const SourceField& field) {
 
 void checkLine(const SupportingForm& form, const SourceField& field) {
   EXPECT_EQ(field.support.value_or(0), lookup(form.supports, field.index, 0)) << where(field);
+  EXPECT_EQ(field.calculated, form.computed.count(field.index) == 1) << where(field);
   if (form.overridable.count(field.index) == 1) {
     EXPECT_TRUE(field.calculated) << where(field);
   }
@@ -299,6 +362,42 @@ TEST(ShippedSupportingForms, FollowTheirLayoutsAndLines) {
     for (const SourcePage& page : source.pages) checkPage(form, page, nextRow);
     EXPECT_EQ(nextRow, layoutRowCount(form.type));
     checkProgramReads(form, source);
+  }
+}
+
+const SourceField* fieldOfRow(const SourcePage& page, int index) {
+  for (const SourceField& field : page.fields) {
+    if (field.index == index) return &field;
+  }
+  return nullptr;
+}
+
+// A statement keeps its heading, title and total once; each of its three pages shows them
+// in the same places, above fifteen described amounts.
+TEST(ShippedSupportingForms, StatementPagesShareTheirHeader) {
+  const std::string text = readFile(std::string(NYTAX_SOURCE_DIR) + "/data/screens/STMT.screen");
+  const ParsedSource parsed = parseScreenSource(text, "STMT.screen");
+  ASSERT_TRUE(parsed.errors.empty()) << formatDiagnostic(parsed.errors.front());
+  const std::vector<SourcePage>& pages = parsed.source.pages;
+  ASSERT_EQ(pages.size(), 3u);
+  for (int p = 0; p < 3; ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    int amounts = 0;
+    for (const SourceField& field : pages[p].fields) amounts += field.kind == '$' ? 1 : 0;
+    EXPECT_EQ(amounts, 15);
+    for (int k = 0; k < 3; ++k) {
+      const int row = 33 * p + k;
+      EXPECT_EQ(fieldOffset(FORM_STATEMENT, row), fieldOffset(FORM_STATEMENT, k)) << row;
+      const SourceField* shown = fieldOfRow(pages[p], row);
+      const SourceField* first = fieldOfRow(pages[0], k);
+      ASSERT_NE(shown, nullptr) << row;
+      ASSERT_NE(first, nullptr) << k;
+      EXPECT_EQ(shown->row, first->row) << row;
+      EXPECT_EQ(shown->column, first->column) << row;
+      EXPECT_EQ(shown->kind, first->kind) << row;
+      EXPECT_EQ(shown->width, first->width) << row;
+      EXPECT_EQ(shown->skip, first->skip) << row;
+    }
   }
 }
 

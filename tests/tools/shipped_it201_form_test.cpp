@@ -71,6 +71,9 @@ void checkKind(const SourceField& field) {
   if (kStatementTexts.count(field.index)) {
     EXPECT_EQ(field.width, 20) << where;
   }
+  if (field.label == "MDY") {
+    EXPECT_EQ(field.width, 8) << where << ": a date is typed as MM-DD-YY";
+  }
 }
 
 void checkLine(const SourceField& field, const RenderedScreen& screen,
