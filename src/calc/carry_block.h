@@ -29,6 +29,11 @@ constexpr int CARRY_YONKERS_EARNINGS_TAX = 82;   // one amount per copy number 0
 constexpr int FORM8_CARRIED_LINES = 6;
 constexpr int EARNINGS_COPY_SLOTS = 3;  // copy numbers 1 and 2; entry 0 unused
 
+// Whether forms 5 and 6 carry the earnings tax and code of this copy number.
+constexpr bool isCarriedEarningsCopy(int copyNumber) {
+  return copyNumber >= 1 && copyNumber < EARNINGS_COPY_SLOTS;
+}
+
 struct CarryBlock {
   std::array<uint8_t, CARRY_BLOCK_SIZE> bytes{};
 

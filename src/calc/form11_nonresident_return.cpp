@@ -9,7 +9,6 @@
 #include "calc/household_credits.h"
 #include "calc/line_arithmetic.h"
 #include "calc/main_form_lines.h"
-#include "calc/rate_schedules.h"
 #include "program.h"
 
 namespace nytax {
@@ -20,13 +19,6 @@ constexpr int FORM_YONKERS_EARNINGS = 6;
 constexpr int FORM_ESTIMATED_PAYMENTS = 8;
 constexpr int FORM_PENALTY = 10;
 constexpr int FORM_NONRESIDENT_CREDITS = 12;
-
-void markStatementLines(MainFormLines& f) {
-  constexpr int pairs[][2] = {{57, 56}, {62, 61}, {69, 68}, {77, 76}};
-  for (const auto& [amount, text] : pairs) {
-    if (f.leftAlone(amount)) f.setText(text, SEE_STATEMENT_TEXT);
-  }
-}
 
 // Federal column: rows 26, 28 .. 54 and 57; the state column is the row after each.
 void computeIncome(MainFormLines& f) {
@@ -50,14 +42,6 @@ void computeSubtractions(MainFormLines& f) {
   f.set(79, notBelowZero(subtractMoney(f.get(70), f.get(78))));
 }
 
-void computeItemizedDeduction(MainFormLines& f) {
-  f.set(88, f.sum({80, 81, 82, 83, 84, 85, 86, 87}));
-  f.set(90, notBelowZero(subtractMoney(f.get(88), f.get(89))));
-  f.set(92, addMoney(f.get(90), f.get(91)));
-  f.set(93, itemizedReduction(f.program(), f.filingStatus(), f.get(79), f.get(92)));
-  f.set(94, notBelowZero(subtractMoney(f.get(92), f.get(93))));
-}
-
 // The boxes follow the deduction used, also when that line is left alone.
 void chooseDeduction(MainFormLines& f) {
   const Money standard = standardDeduction(f.filingStatus(), f.claimedAsDependent());
@@ -67,12 +51,6 @@ void chooseDeduction(MainFormLines& f) {
   f.setFlag(98, itemized ? 'X' : ' ');
   f.setFlag(97, itemized ? ' ' : 'X');
   f.set(99, notBelowZero(subtractMoney(f.get(95), f.get(96))));
-}
-
-void computeTaxableIncome(MainFormLines& f) {
-  f.set(101, f.claimedAsDependent() ? 0 : multiplyMoney(DEPENDENT_EXEMPTION, f.count(100)));
-  if (!f.leftAlone(102)) f.set(102, notBelowZero(subtractMoney(f.get(99), f.get(101))));
-  f.set(103, computeScheduleTax(f.program(), f.get(102), STATE_TAX));
 }
 
 // The tax less the credits form 12 last carried.
@@ -129,12 +107,12 @@ void computeRefundOrBalanceDue(MainFormLines& f) {
 
 void computeForm11(Program& program) {
   MainFormLines f(program, FORM_NONRESIDENT);
-  markStatementLines(f);
+  markStatementLines(f, {{57, 56}, {62, 61}, {69, 68}, {77, 76}});
   computeIncome(f);
   computeSubtractions(f);
-  computeItemizedDeduction(f);
+  computeItemizedDeduction(f, 79, 80);
   chooseDeduction(f);
-  computeTaxableIncome(f);
+  computeTaxableIncome(f, 100);
   if (hasCopies(program, FORM_NONRESIDENT_CREDITS)) computeForm12(program);
   computeCredits(f);
   allocateTax(f);

@@ -22,13 +22,6 @@ constexpr int FORM_ESTIMATED_PAYMENTS = 8;
 constexpr int FORM_PENALTY = 10;
 constexpr int PROPERTY_TAX_CREDIT_ROW = 68;
 
-void markStatementLines(MainFormLines& f) {
-  constexpr int pairs[][2] = {{39, 38}, {42, 41}, {47, 46}, {55, 54}};
-  for (const auto& [amount, text] : pairs) {
-    if (f.leftAlone(amount)) f.setText(text, SEE_STATEMENT_TEXT);
-  }
-}
-
 void computeIncome(MainFormLines& f) {
   Money total = f.get(39);
   for (int row = 23; row <= 37; ++row) total = addMoney(total, f.get(row));
@@ -46,14 +39,6 @@ void computeSubtractions(MainFormLines& f) {
   f.set(57, notBelowZero(subtractMoney(f.get(48), f.get(56))));
 }
 
-void computeItemizedDeduction(MainFormLines& f) {
-  f.set(66, f.sum({58, 59, 60, 61, 62, 63, 64, 65}));
-  f.set(68, notBelowZero(subtractMoney(f.get(66), f.get(67))));
-  f.set(70, addMoney(f.get(68), f.get(69)));
-  f.set(71, itemizedReduction(f.program(), f.filingStatus(), f.get(57), f.get(70)));
-  f.set(72, notBelowZero(subtractMoney(f.get(70), f.get(71))));
-}
-
 void chooseDeduction(MainFormLines& f) {
   const Money standard = standardDeduction(f.filingStatus(), f.claimedAsDependent());
   f.set(73, f.get(57));
@@ -64,12 +49,6 @@ void chooseDeduction(MainFormLines& f) {
     f.set(74, useStandard ? standard : f.get(72));
   }
   f.set(77, notBelowZero(subtractMoney(f.get(73), f.get(74))));
-}
-
-void computeTaxableIncome(MainFormLines& f) {
-  f.set(79, f.claimedAsDependent() ? 0 : multiplyMoney(DEPENDENT_EXEMPTION, f.count(78)));
-  if (!f.leftAlone(80)) f.set(80, notBelowZero(subtractMoney(f.get(77), f.get(79))));
-  f.set(81, computeScheduleTax(f.program(), f.get(80), STATE_TAX));
 }
 
 void computeTwentyPercentCredit(MainFormLines& f) {
@@ -150,12 +129,12 @@ void computeRefundOrBalanceDue(MainFormLines& f) {
 
 void computeForm1(Program& program) {
   MainFormLines f(program, FORM_RESIDENT);
-  markStatementLines(f);
+  markStatementLines(f, {{39, 38}, {42, 41}, {47, 46}, {55, 54}});
   computeIncome(f);
   computeSubtractions(f);
-  computeItemizedDeduction(f);
+  computeItemizedDeduction(f, 57, 58);
   chooseDeduction(f);
-  computeTaxableIncome(f);
+  computeTaxableIncome(f, 78);
   if (hasCopies(program, FORM_CREDITS)) computeForm2(program);
   computeTwentyPercentCredit(f);
   computeStateHouseholdCredit(f);

@@ -2,9 +2,9 @@
 // earnings, each allocated to the city, less its exclusion, at its own rate. The tax and the
 // earner's code are carried per copy number.
 #include "calc/earnings_allocation.h"
+#include "calc/earnings_exclusion.h"
 #include "calc/form_computations.h"
 #include "calc/form_fields.h"
-#include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 
@@ -27,16 +27,8 @@ Money exclusion(Money earnings) {
 // the three rows that follow it.
 Money taxEarnings(Program& program, int earningsRow, BasisPoints rate) {
   const Money earnings = readMoney(program, FORM, earningsRow);
-  const Money excluded = exclusion(earnings);
-  writeMoney(program, FORM, earningsRow + 1, excluded);
-  const Money taxable = notBelowZero(subtractMoney(earnings, excluded));
-  writeMoney(program, FORM, earningsRow + 2, taxable);
-  const Money tax = applyBasisPoints(program, taxable, rate);
-  writeMoney(program, FORM, earningsRow + 3, tax);
-  return tax;
+  return taxAboveExclusion(program, FORM, earningsRow, earnings, exclusion(earnings), rate);
 }
-
-bool carriedCopy(int copyNumber) { return copyNumber >= 1 && copyNumber < EARNINGS_COPY_SLOTS; }
 
 }  // namespace
 
@@ -51,7 +43,7 @@ void computeForm5(Program& program, int copyNumber) {
   const Money tax = addMoney(taxEarnings(program, 18, WAGES_RATE),
                              taxEarnings(program, 22, SELF_EMPLOYMENT_RATE));
   writeMoney(program, FORM, 26, tax);
-  if (carriedCopy(copyNumber)) {
+  if (isCarriedEarningsCopy(copyNumber)) {
     program.carry.setCityEarningsCode(copyNumber, readChar(program, FORM, 0));
     program.carry.setCityEarningsTax(copyNumber, tax);
   }

@@ -2,6 +2,7 @@
 // earnings together, less one exclusion. The tax and the earner's code are carried per copy
 // number.
 #include "calc/earnings_allocation.h"
+#include "calc/earnings_exclusion.h"
 #include "calc/form_computations.h"
 #include "calc/form_fields.h"
 #include "calc/line_arithmetic.h"
@@ -23,8 +24,6 @@ Money exclusion(Money earnings) {
   return 0;
 }
 
-bool carriedCopy(int copyNumber) { return copyNumber >= 1 && copyNumber < EARNINGS_COPY_SLOTS; }
-
 }  // namespace
 
 void computeForm6(Program& program, int copyNumber) {
@@ -37,13 +36,8 @@ void computeForm6(Program& program, int copyNumber) {
 
   const Money total = sumMoneyRows(program, FORM, {18, 19});
   writeMoney(program, FORM, 20, total);
-  const Money excluded = exclusion(total);
-  writeMoney(program, FORM, 21, excluded);
-  const Money taxable = notBelowZero(subtractMoney(total, excluded));
-  writeMoney(program, FORM, 22, taxable);
-  const Money tax = applyBasisPoints(program, taxable, RATE);
-  writeMoney(program, FORM, 23, tax);
-  if (carriedCopy(copyNumber)) {
+  const Money tax = taxAboveExclusion(program, FORM, 20, total, exclusion(total), RATE);
+  if (isCarriedEarningsCopy(copyNumber)) {
     program.carry.setYonkersEarningsCode(copyNumber, readChar(program, FORM, 0));
     program.carry.setYonkersEarningsTax(copyNumber, tax);
   }

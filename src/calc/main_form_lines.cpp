@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "calc/deduction_rules.h"
+#include "calc/line_arithmetic.h"
+#include "calc/rate_schedules.h"
 #include "program.h"
 
 namespace nytax {
@@ -23,6 +26,36 @@ void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row) {
     total = addMoney(total, tax);
   }
   lines.set(row, total);
+}
+
+void markStatementLines(MainFormLines& f, std::initializer_list<StatementLine> statementLines) {
+  for (const StatementLine& line : statementLines) {
+    if (f.leftAlone(line.amountRow)) f.setText(line.textRow, SEE_STATEMENT_TEXT);
+  }
+}
+
+void computeItemizedDeduction(MainFormLines& f, int incomeRow, int firstRow) {
+  const int totalRow = firstRow + 8;
+  Money total = 0;
+  for (int row = firstRow; row < totalRow; ++row) total = addMoney(total, f.get(row));
+  f.set(totalRow, total);
+  f.set(totalRow + 2, notBelowZero(subtractMoney(f.get(totalRow), f.get(totalRow + 1))));
+  f.set(totalRow + 4, addMoney(f.get(totalRow + 2), f.get(totalRow + 3)));
+  f.set(totalRow + 5,
+        itemizedReduction(f.program(), f.filingStatus(), f.get(incomeRow), f.get(totalRow + 4)));
+  f.set(totalRow + 6, notBelowZero(subtractMoney(f.get(totalRow + 4), f.get(totalRow + 5))));
+}
+
+void computeTaxableIncome(MainFormLines& f, int countRow) {
+  const int incomeRow = countRow - 1;
+  const int exemptionRow = countRow + 1;
+  const int taxableRow = countRow + 2;
+  f.set(exemptionRow,
+        f.claimedAsDependent() ? 0 : multiplyMoney(DEPENDENT_EXEMPTION, f.count(countRow)));
+  if (!f.leftAlone(taxableRow)) {
+    f.set(taxableRow, notBelowZero(subtractMoney(f.get(incomeRow), f.get(exemptionRow))));
+  }
+  f.set(taxableRow + 1, computeScheduleTax(f.program(), f.get(taxableRow), STATE_TAX));
 }
 
 void settlePayments(MainFormLines& f, int paymentsRow, int taxRow, int overpaymentRow) {

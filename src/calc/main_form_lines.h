@@ -49,4 +49,22 @@ void settlePayments(MainFormLines& lines, int paymentsRow, int taxRow, int overp
 // The text a line's description shows when a statement or an override stands behind it.
 constexpr std::string_view SEE_STATEMENT_TEXT = "See Statement       ";
 
+// An amount line and the line of its description.
+struct StatementLine {
+  int amountRow;
+  int textRow;
+};
+
+// Each amount left alone (a statement stands behind it) says so in its description line.
+void markStatementLines(MainFormLines& lines, std::initializer_list<StatementLine> statementLines);
+
+// The itemized deduction on 15 lines from `firstRow`: eight deductions and their total, the
+// amount taken off it and what remains, the amount added and the total, the reduction for
+// the income of `incomeRow`, and the itemized deduction.
+void computeItemizedDeduction(MainFormLines& lines, int incomeRow, int firstRow);
+
+// The income less the deduction on the line before `countRow`, the count of dependents on
+// it, then the exemptions for them, the taxable income (unless left alone) and its state tax.
+void computeTaxableIncome(MainFormLines& lines, int countRow);
+
 }  // namespace nytax

@@ -56,7 +56,7 @@ bool isCopyIndex(const Program& program, int index) {
 
 }  // namespace
 
-void clearReturn(Program& program) {
+void resetCopyCounts(Program& program) {
   for (int t = 1; t < FORM_TYPE_COUNT; ++t) {
     FormType& type = program.formTypes[t];
     type.copyCount = 0;
@@ -64,6 +64,10 @@ void clearReturn(Program& program) {
     type.lastCopy = 0;
     type.residentCopy = 0;
   }
+}
+
+void clearReturn(Program& program) {
+  resetCopyCounts(program);
   clearCarryBlock(program);
   program.returnName.fill(0);
   std::memset(program.returnName.data(), ' ', 8);
@@ -105,6 +109,12 @@ int switchResidentCopy(Program& program, int formType, int copyIndex) {
   }
   type.residentCopy = static_cast<uint8_t>(copyIndex);
   return result;
+}
+
+void restoreCurrentCopy(Program& program, int formType, int copyIndex) {
+  if (formType == FORM_MAIN_SCREEN) return;
+  loadScreenDefinition(program, formType);
+  switchResidentCopy(program, formType, copyIndex);
 }
 
 int nthCopyOfType(Program& program, int formType, int n) {

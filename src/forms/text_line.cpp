@@ -3,18 +3,8 @@
 namespace nytax {
 
 int TextFileReader::nextByte() {
-  if (position_ == filled_) {
-    if (ended_) return -1;
-    uint32_t got = 0;
-    int error = files_.read(handle_, buffer_.data(), buffer_.size(), got);
-    if (error != platform::DOS_OK || got == 0) {
-      ended_ = true;
-      return -1;
-    }
-    filled_ = got;
-    position_ = 0;
-  }
-  return buffer_[position_++];
+  uint8_t byte = 0;
+  return bytes_.next(byte) ? byte : -1;
 }
 
 int readTextLine(TextFileReader& file, TextLine& line) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "forms/byte_reader.h"
 #include "platform/dos_files.h"
 
 namespace nytax {
@@ -16,17 +17,12 @@ using LineBuffer = std::array<char, LINE_BUFFER_SIZE>;
 // Buffered reading of an open file; it does not own the handle.
 class TextFileReader {
  public:
-  TextFileReader(platform::DosFiles& files, int handle) : files_(files), handle_(handle) {}
+  TextFileReader(platform::DosFiles& files, int handle) : bytes_(files, handle) {}
   // The next byte, or -1 at the end of the file or after a read error.
   int nextByte();
 
  private:
-  platform::DosFiles& files_;
-  int handle_;
-  std::array<uint8_t, 512> buffer_{};
-  uint32_t filled_ = 0;
-  uint32_t position_ = 0;
-  bool ended_ = false;
+  ByteReader bytes_;
 };
 
 struct TextLine {

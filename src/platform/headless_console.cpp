@@ -46,7 +46,7 @@ void HeadlessConsole::setTime(const DateTime& time) {
                       std::chrono::day{static_cast<unsigned>(time.day)}};
   long long dayDiff = (day - sys_days{kEpochDay}).count();
   long long msOfDay =
-      ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.hundredths * 10;
+      ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.hundredths * 10LL;
   millis_ = dayDiff * MS_PER_DAY + msOfDay - kEpochMillisOfDay;
 }
 

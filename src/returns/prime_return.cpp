@@ -23,8 +23,6 @@ namespace {
 constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
 constexpr int MESSAGE_ERROR_LOADING = 28;
 constexpr uint32_t FEDERAL_CARRY_SIZE = 3946;
-constexpr int FIELD_PAYLOAD_HEAD = FIELD_RECORD_HEAD - 3;
-constexpr int HEADER_PAYLOAD_DESCRIPTION = HEADER_DESCRIPTION - 3;
 constexpr int CODE_LENGTH = 9;
 // Main-form rows that receive the withholding totals, and the two check marks.
 constexpr int NY_WITHHELD_ROW = 106;
@@ -202,19 +200,6 @@ bool primeField(Priming& priming) {
   return true;
 }
 
-// False when the header is too short to hold the description.
-bool primeDescription(Priming& priming) {
-  const ReturnRecordReader& reader = priming.reader;
-  if (reader.payloadSize() < HEADER_PAYLOAD_DESCRIPTION + DESCRIPTION_LENGTH) return false;
-  auto& description = priming.program.returnDescription;
-  const uint8_t* text = reader.payload() + HEADER_PAYLOAD_DESCRIPTION;
-  description.fill(0);
-  for (int i = 0; i < DESCRIPTION_LENGTH && text[i] != 0; ++i) {
-    description[i] = static_cast<char>(text[i]);
-  }
-  return true;
-}
-
 bool skipFederalCarry(Priming& priming) {
   std::string skipped(FEDERAL_CARRY_SIZE, '\0');
   return priming.reader.readTrailing(reinterpret_cast<uint8_t*>(skipped.data()),
@@ -230,7 +215,7 @@ bool startFederalForm(Priming& priming) {
 bool primeRecord(Priming& priming) {
   switch (priming.reader.type()) {
     case RECORD_HEADER:
-      return primeDescription(priming);
+      return readHeaderDescription(priming.reader, priming.program);
     case RECORD_CARRY:
       return skipFederalCarry(priming);
     case RECORD_COPY:
@@ -263,12 +248,6 @@ void finishMainForm(Program& program, const Priming& priming) {
     uint8_t& mark = program.data.resident[fieldOffset(FORM_RESIDENT, row)];
     mark = mark == 'X' ? 'Y' : 'N';
   }
-}
-
-void restoreCurrentCopy(Program& program, int formType, int copyIndex) {
-  if (formType == FORM_MAIN_SCREEN) return;
-  loadScreenDefinition(program, formType);
-  switchResidentCopy(program, formType, copyIndex);
 }
 
 }  // namespace

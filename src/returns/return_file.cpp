@@ -117,4 +117,15 @@ bool ReturnRecordReader::readTrailing(uint8_t* out, uint32_t count) {
   return program_.files().read(handle_, out, count, got) == platform::DOS_OK && got == count;
 }
 
+bool readHeaderDescription(const ReturnRecordReader& reader, Program& program) {
+  if (reader.payloadSize() < HEADER_PAYLOAD_DESCRIPTION + DESCRIPTION_LENGTH) return false;
+  const uint8_t* text = reader.payload() + HEADER_PAYLOAD_DESCRIPTION;
+  auto& description = program.returnDescription;
+  description.fill(0);
+  for (int i = 0; i < DESCRIPTION_LENGTH && text[i] != 0; ++i) {
+    description[i] = static_cast<char>(text[i]);
+  }
+  return true;
+}
+
 }  // namespace nytax

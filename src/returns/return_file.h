@@ -35,6 +35,10 @@ constexpr int DATE_LENGTH = 8;
 constexpr int TIME_LENGTH = 5;
 constexpr int DESCRIPTION_LENGTH = 25;
 
+// The same places in a record's payload, which starts after the length and the type byte.
+constexpr int HEADER_PAYLOAD_DESCRIPTION = HEADER_DESCRIPTION - 3;
+constexpr int FIELD_PAYLOAD_HEAD = FIELD_RECORD_HEAD - 3;
+
 // Little-endian accessors for record bytes.
 void putUint16(uint8_t* at, uint16_t value);
 uint16_t getUint16(const uint8_t* at);
@@ -72,5 +76,10 @@ class ReturnRecordReader {
   std::array<uint8_t, RECORD_BUFFER_SIZE> body_{};
   int bodySize_ = 0;
 };
+
+// The description of the header record `reader` holds, up to its first zero byte, becomes
+// the return's description (the rest zero bytes). False, the description untouched, when the
+// record is too short to hold it.
+bool readHeaderDescription(const ReturnRecordReader& reader, Program& program);
 
 }  // namespace nytax

@@ -18,8 +18,6 @@ namespace {
 constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
 constexpr int MESSAGE_TEMP_FILE_ERROR = 19;
 constexpr int MESSAGE_ERROR_LOADING = 28;
-constexpr int HEADER_PAYLOAD_DESCRIPTION = HEADER_DESCRIPTION - 3;
-constexpr int FIELD_PAYLOAD_HEAD = FIELD_RECORD_HEAD - 3;
 constexpr int LAST_COPY_FORM_TYPE = 13;
 
 struct Loader {
@@ -40,16 +38,7 @@ struct Loader {
 };
 
 void Loader::readHeader() {
-  if (reader.payloadSize() < HEADER_PAYLOAD_DESCRIPTION + DESCRIPTION_LENGTH) {
-    note(MESSAGE_ERROR_LOADING);
-    return;
-  }
-  const uint8_t* text = reader.payload() + HEADER_PAYLOAD_DESCRIPTION;
-  auto& description = program.returnDescription;
-  description.fill(0);
-  for (int i = 0; i < DESCRIPTION_LENGTH && text[i] != 0; ++i) {
-    description[i] = static_cast<char>(text[i]);
-  }
+  if (!readHeaderDescription(reader, program)) note(MESSAGE_ERROR_LOADING);
 }
 
 void Loader::readCarry() {
@@ -151,13 +140,7 @@ bool keepLinksInside(Program& program) {
 }
 
 void forgetCopies(Program& program) {
-  for (int t = 1; t < FORM_TYPE_COUNT; ++t) {
-    FormType& type = program.formTypes[t];
-    type.copyCount = 0;
-    type.firstCopy = 0;
-    type.lastCopy = 0;
-    type.residentCopy = 0;
-  }
+  resetCopyCounts(program);
   program.copies.lastCopyIndex = 0;
 }
 

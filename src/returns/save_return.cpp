@@ -57,12 +57,6 @@ int writeAndReplace(Program& program, const ReturnPaths& paths) {
   return 1;
 }
 
-void restoreCurrentCopy(Program& program, int formType, int copyIndex) {
-  if (formType == FORM_MAIN_SCREEN) return;
-  loadScreenDefinition(program, formType);
-  switchResidentCopy(program, formType, copyIndex);
-}
-
 }  // namespace
 
 int saveReturn(Program& program) {

@@ -60,6 +60,8 @@ char acceptedCharacter(char kind, KeyClass keyClass, KeyCode key) {
   const char c = static_cast<char>(key);
   if (kind == 'Y') {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // The result is 'Y', 'N' or 0, all of them chars.
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions)
     return upper == 'Y' || upper == 'N' ? upper : 0;
   }
   if (keyClass == KeyClass::DIGIT) return c;

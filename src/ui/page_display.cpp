@@ -62,6 +62,8 @@ bool valueText(const FieldDescriptor& field, char* out) {
         formatAmount(value, out, w, 2);
       } else {
         fillChars(out, ' ', w > 4 ? w - 4 : 0);
+        // `out` has room for the widest field and more; fillChars left it terminated.
+        // NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.strcpy)
         std::strcat(out, "0.00");
       }
       return true;

@@ -23,6 +23,8 @@ void putTwoDigits(char* out, int value) {
 // "a" + separator + "b" + separator + "c" in two digits each; `parts` of them.
 void formatTwoDigitGroups(char* out, char separator, const int* values, int parts) {
   for (int i = 0; i < parts; ++i) {
+    // At most three groups: the offset is a small int.
+    // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result)
     putTwoDigits(out + i * 3, values[i]);
     out[i * 3 + 2] = separator;
   }

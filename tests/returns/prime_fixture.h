@@ -53,7 +53,7 @@ class PrimeFixture {
     program_.options.workDrive = 'C';
     EXPECT_EQ(program_.files().create("C:\\TEMP!.S89", program_.workFile), platform::DOS_OK);
     clearReturn(program_);
-    startMainForm(mainType);
+    startBlankMainForm(program_, mainType);
   }
 
   Program& program() { return program_; }
@@ -110,17 +110,6 @@ class PrimeFixture {
   }
 
  private:
-  void startMainForm(int mainType) {
-    FormCopy main;
-    main.formType = static_cast<uint8_t>(mainType);
-    main.copyNumber = 1;
-    std::memcpy(main.lineLabel.data(), "   ", 4);
-    std::memset(main.copyName.data(), ' ', 20);
-    program_.copies[0] = main;
-    program_.copies.lastCopyIndex = 0;
-    EXPECT_EQ(loadScreenDefinition(program_, mainType), 1);
-    initCopyData(program_, mainType);
-  }
   void select(int type) { ASSERT_EQ(loadScreenDefinition(program_, type), 1); }
 
   TestProgram test_;

@@ -58,6 +58,19 @@ inline std::string fixtureScreenFile(int formType, int rows) {
   return builder.bytes();
 }
 
+// Copy 0, the only copy, a blank main form of `formType` with its screen tables loaded.
+inline void startBlankMainForm(Program& program, int formType) {
+  FormCopy main;
+  main.formType = static_cast<uint8_t>(formType);
+  main.copyNumber = 1;
+  std::memcpy(main.lineLabel.data(), "   ", 4);
+  std::memset(main.copyName.data(), ' ', 20);
+  program.copies[0] = main;
+  program.copies.lastCopyIndex = 0;
+  EXPECT_EQ(loadScreenDefinition(program, formType), 1);
+  initCopyData(program, formType);
+}
+
 class ReturnFixture {
  public:
   static constexpr int MAIN_ROWS = 117;
@@ -88,17 +101,7 @@ class ReturnFixture {
   TestProgram& test() { return test_; }
 
   // Copy 0, a blank main form of type 1 (resident) or 11 (nonresident).
-  void startMainForm(int formType = 1) {
-    FormCopy main;
-    main.formType = static_cast<uint8_t>(formType);
-    main.copyNumber = 1;
-    std::memcpy(main.lineLabel.data(), "   ", 4);
-    std::memset(main.copyName.data(), ' ', 20);
-    program_.copies[0] = main;
-    program_.copies.lastCopyIndex = 0;
-    EXPECT_EQ(loadScreenDefinition(program_, formType), 1);
-    initCopyData(program_, formType);
-  }
+  void startMainForm(int formType = 1) { startBlankMainForm(program_, formType); }
 
   // Attaches a new copy of `formType` to field `parentField` of copy `parent`.
   int addCopy(int formType, int parent, int parentField, const char* label) {
