@@ -1,8 +1,9 @@
-# Thin wrapper over CMake: `make run` builds and starts the program in work/,
+# Thin wrapper over CMake: `make run` builds and starts the program in ../work (a folder
+# next to the checkout),
 # `make test` builds the sanitizer configuration and runs every test.
 BUILD      ?= build
 TEST_BUILD ?= build-test
-WORK       ?= work
+WORK       ?= $(abspath $(CURDIR)/../work)
 JOBS       ?= $(shell nproc)
 
 .PHONY: run test build deps clean bench
