@@ -162,13 +162,7 @@ int openWorkFile(Program& program, char menuCharacter) {
 }
 
 int startNewReturn(Program& program, int formType) {
-  for (int t = 1; t < FORM_TYPE_COUNT; ++t) {
-    FormType& type = program.formTypes[t];
-    type.copyCount = 0;
-    type.firstCopy = 0;
-    type.lastCopy = 0;
-    type.residentCopy = 0;
-  }
+  resetCopyCounts(program);
   program.copies.lastCopyIndex = 0;
   program.screens.screenTablesType = 0;
   program.screens.pagedType = 0;
