@@ -1,20 +1,14 @@
 // The "render" and "reference" commands of nytax89-screens, as a person or the build runs
 // them.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "support/test_program.h"
+#include "tools/screens_tool_fixture.h"
 
 namespace nytax::screens {
 namespace {
 
-class ScreensRenderCommand : public ::testing::Test {
+class ScreensRenderCommand : public ScreensToolTest {
  protected:
   ScreensRenderCommand() {
     write("form8.screen",
@@ -26,29 +20,6 @@ class ScreensRenderCommand : public ::testing::Test {
     for (int type = 1; type < 8; ++type) catalogue += "F" + std::to_string(type) + ",FORM,1,1,,\n";
     write("NYFORMS.S89", catalogue + "ESTPY,PAYMENTS,8,1,,\n");
   }
-  ~ScreensRenderCommand() override { std::filesystem::remove_all(folder_); }
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-  }
-
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  int run(const std::string& arguments) const {
-    const std::string command = std::string(NYTAX_SCREENS_TOOL) + " " + arguments + " >" +
-                                path("out.txt") + " 2>" + path("err.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::filesystem::path folder_ = testing::makeTempFolder();
 };
 
 TEST_F(ScreensRenderCommand, PrintsEveryPageOrTheOneAsked) {

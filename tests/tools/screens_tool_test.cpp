@@ -1,45 +1,13 @@
 // The command line of nytax89-screens, as the build runs it.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "support/test_program.h"
+#include "tools/screens_tool_fixture.h"
 
 namespace nytax::screens {
 namespace {
 
-class ScreensTool : public ::testing::Test {
- protected:
-  ~ScreensTool() override { std::filesystem::remove_all(folder_); }
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-  }
-
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  // Runs the tool with `arguments`; its output goes to out.txt and err.txt.
-  int run(const std::string& arguments) const {
-    const std::string command = std::string(NYTAX_SCREENS_TOOL) + " " + arguments + " >" +
-                                path("out.txt") + " 2>" + path("err.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::filesystem::path folder_ = testing::makeTempFolder();
-};
+using ScreensTool = ScreensToolTest;
 
 constexpr char kSource[] = "form 0\npage 2\n 5 |Choice ==> _\nfield 0 B 1\n";
 
