@@ -66,9 +66,11 @@ FormCopy decodeFormCopy(const uint8_t* in) {
   copy.parentField = in[4];
   copy.secondParentField = in[5];
   std::memcpy(copy.lineLabel.data(), in + COPY_LINE_LABEL, copy.lineLabel.size());
+  copy.lineLabel.back() = '\0';  // the texts end within their places whatever the file holds
   copy.nextCopy = static_cast<int16_t>(getUint16(in + COPY_NEXT_COPY));
   copy.depth = in[COPY_DEPTH];
   std::memcpy(copy.copyName.data(), in + COPY_NAME, copy.copyName.size());
+  copy.copyName.back() = '\0';
   copy.firstChild = static_cast<int16_t>(getUint16(in + COPY_FIRST_CHILD));
   copy.prevSibling = static_cast<int16_t>(getUint16(in + COPY_PREV_SIBLING));
   copy.nextSibling = static_cast<int16_t>(getUint16(in + COPY_NEXT_SIBLING));

@@ -50,10 +50,14 @@ void Loader::readCarry() {
   program.carry = carry;
 }
 
-bool isAcceptedCopyType(int index, int formType) {
+bool isCopyFormType(int formType) { return formType >= 1 && formType <= LAST_COPY_FORM_TYPE; }
+
+// Copy 0 is a main form; every other copy is a supporting form of a form of the return.
+bool isAcceptedCopy(int index, const FormCopy& copy) {
+  const int formType = copy.formType;
   const bool main = formType == FORM_RESIDENT || formType == FORM_NONRESIDENT;
-  if (formType < 1 || formType > LAST_COPY_FORM_TYPE) return false;
-  return index == 0 ? main : !main;
+  if (!isCopyFormType(formType)) return false;
+  return index == 0 ? main : !main && isCopyFormType(copy.parentType);
 }
 
 void Loader::readCopy() {
@@ -63,7 +67,7 @@ void Loader::readCopy() {
     return;
   }
   FormCopy copy = decodeFormCopy(reader.payload());
-  if (!isAcceptedCopyType(i, copy.formType)) {
+  if (!isAcceptedCopy(i, copy)) {
     note(MESSAGE_ERROR_LOADING);
     return;
   }

@@ -187,6 +187,19 @@ size_t copyRecordOf(const std::vector<std::string>& records, int copy) {
   return 0;
 }
 
+TEST_F(ReturnLoaderTest, ACopysLineLabelAndNameEndWithinTheirPlaces) {
+  // A file whose copy texts fill their places to the last byte, terminator included.
+  std::vector<std::string> records = records_;
+  std::string& copy = records[copyRecordOf(records, 1)];
+  const size_t payload = 3;
+  copy.replace(payload + 6, 4, 4, 'L');    // line label, 3 characters and its terminator
+  copy.replace(payload + 13, 21, 21, 'N');  // copy name, 20 characters and its terminator
+  ASSERT_EQ(load(joinRecords(records)), 1);
+  const FormCopy& loaded = loaded_.program().copies[1];
+  EXPECT_EQ(std::string(loaded.lineLabel.data()), "LLL");
+  EXPECT_EQ(std::string(loaded.copyName.data()), std::string(20, 'N'));
+}
+
 struct DamageCase {
   const char* name;
   std::function<std::string(std::vector<std::string>)> damage;
@@ -269,6 +282,16 @@ TEST_F(ReturnLoaderTest, DamagedFilesAreRefusedWithoutReadingFurther) {
       {"supporting form as copy 0",
        [&](auto r) {
          r[copyRecordOf(r, 0)][3] = 2;
+         return joinRecords(r);
+       }},
+      {"supporting copy of a parent of form type 0",
+       [&](auto r) {
+         r[copyRecordOf(r, 1)][5] = 0;
+         return joinRecords(r);
+       }},
+      {"supporting copy of a parent of form type 200",
+       [&](auto r) {
+         r[copyRecordOf(r, 2)][5] = static_cast<char>(200);
          return joinRecords(r);
        }},
       {"copy record cut short",
