@@ -117,8 +117,9 @@ const char* messageText(int number) {
   return MESSAGES[number];
 }
 
-void showMessage(Program& program, int number) {
-  const char* text = messageText(number);
+void showMessage(Program& program, int number) { showStatusText(program, messageText(number)); }
+
+void showStatusText(Program& program, const char* text) {
   clearMessageArea(program);
   program.screen.currentAttribute = attribute(program, ATTR_MESSAGE) | BRIGHT;
   putText(program, MESSAGE_ROW, MESSAGE_COLUMN, text + 1);

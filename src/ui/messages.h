@@ -7,6 +7,8 @@ constexpr int MESSAGE_COUNT = 40;
 // The text of a message with its class character first ("0" information, else error).
 const char* messageText(int number);
 void showMessage(Program& program, int number);
+// Shows a text with its class character first as a message is shown.
+void showStatusText(Program& program, const char* text);
 
 constexpr int KEY_LABEL_COUNT = 24;
 const char* keyLabel(int index);     // six characters

@@ -11,9 +11,6 @@ namespace nytax {
 
 namespace {
 
-constexpr int TITLE_ROW = 1;
-constexpr int TITLE_AREA_LEFT = 20;
-constexpr int TITLE_AREA_RIGHT = 58;
 constexpr int MARKER_OFFSET = 3;
 constexpr uint8_t STYLE_BRIGHT = 1;
 constexpr uint8_t STYLE_EMPHASIS = 2;

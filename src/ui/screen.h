@@ -7,6 +7,9 @@ namespace nytax {
 struct Program;
 
 // Screen zones.
+constexpr int TITLE_ROW = 1;
+constexpr int TITLE_AREA_LEFT = 20;  // the part of the top line that row-1 texts use
+constexpr int TITLE_AREA_RIGHT = 58;
 constexpr int STATUS_ROW = 24;
 constexpr int KEY_BAR_ROW = 25;
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "entry/entry_actions.h"
 #include "entry/forms_status.h"
 #include "entry/supporting_forms.h"
 #include "entry_fixture.h"
@@ -159,6 +160,17 @@ TEST_F(FormEntryTest, PageKeysShowTheOtherPage) {
   EXPECT_TRUE(rowShows(3, "MAIN PAGE TWO"));
   EXPECT_FALSE(rowShows(3, "MAIN PAGE ONE"));
   EXPECT_TRUE(rowShows(24, "PAGE  2 of  2")) << test.screenRow(24);
+}
+
+TEST_F(FormEntryTest, PrintSaysItIsNotAvailableLikeAnErrorMessageAndChangesNothing) {
+  printFromEntry(program());
+  EXPECT_EQ(test.screenRow(24).substr(0, 31), "  Printing is not available yet");
+  EXPECT_EQ(console().bells, 1);
+  press({keys::F7});
+  runUntilKeysRunOut();
+  EXPECT_EQ(console().bells, 2);
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
+  EXPECT_EQ(program().copies.lastCopyIndex, 0);
 }
 
 TEST_F(FormEntryTest, SuppOnALineWithoutSupportOpensNothing) {

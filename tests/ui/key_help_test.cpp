@@ -13,9 +13,10 @@ namespace {
 class KeyHelpTest : public ::testing::Test {
  protected:
   KeyHelpTest() : screen(test.program()) {
-    screen.page(HELP_PAGE).text(3, 2, "F1 =").text(12, 2, "F10 =");
-    // A page of the screen the help is shown over.
+    screen.page(HELP_PAGE).text(1, 30, "HELP").text(3, 2, "F1 =").text(12, 2, "F10 =");
+    // The screen the help is shown over: its title and a line of its page.
     test.program().screen.currentAttribute = 0x07;
+    putText(test.program(), 1, 27, "RESIDENT");
     putText(test.program(), 20, 1, "Form line");
   }
 
@@ -52,6 +53,14 @@ TEST_F(KeyHelpTest, TheFormScreenListsTenLines) {
             "                Turn field 'override' feature on / off\n"
             " F10 =          Return to the previous screen function");
   EXPECT_EQ(test.attributeAt(4, 17), attribute(test.program(), ATTR_TEXT));
+}
+
+TEST_F(KeyHelpTest, TheTitleOfTheScreenBelowComesBackWhenHelpIsLeft) {
+  useKeySet(test.program(), FORM_ENTRY_KEYS);
+  test.console().pushKey(keys::ESC);
+  showKeyHelp(test.program());
+  EXPECT_EQ(testing::screenRows(test, 1, 1), std::string(26, ' ') + "RESIDENT");
+  EXPECT_EQ(test.attributeAt(1, 27), 0x07);
 }
 
 }  // namespace
