@@ -4,11 +4,9 @@
 #include <curses.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "platform/host_clock.h"
 #include "platform/linux_console_locks.h"
@@ -49,7 +47,8 @@ screen* openScreen() {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole() : keyboard_([this] { painter_->repaint(); }) {
+TerminalConsole::TerminalConsole()
+    : keyboard_([this] { painter_->repaint(); }, [this] { return painter_->terminalFits(); }) {
   localeSwitched_ = ensureUtf8Locale();
   rememberTerminalModes();
   set_escdelay(kEscapeDelayMs);
@@ -83,9 +82,8 @@ bool TerminalConsole::waitUntilKeyWaiting(int timeoutMs) {
   return keyboard_.waitUntilWaiting(timeoutMs);
 }
 
-// A plain sleep: keys typed meanwhile wait in the terminal's input for the next read.
 bool TerminalConsole::pauseFor(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  keyboard_.holdFor(milliseconds);
   return true;
 }
 

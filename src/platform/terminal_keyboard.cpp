@@ -30,7 +30,7 @@ Event nextEvent(int timeoutMs) {
 }
 
 int millisecondsUntil(Clock::time_point deadline) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -111,8 +111,26 @@ std::optional<int> TerminalKeyboard::read(int timeoutMs) {
       return key;
     }
     int wait = timeoutMs < 0 ? -1 : millisecondsUntil(deadline);
-    if (auto key = readEvent(wait)) return key;
+    if (auto key = readEvent(wait)) {
+      if (screenShown_()) return key;
+      pending_.clear();  // a key that came with the dropped one goes with it
+    }
     if (timeoutMs >= 0 && Clock::now() >= deadline && pending_.empty()) return std::nullopt;
+  }
+}
+
+void TerminalKeyboard::holdFor(int milliseconds) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (int wait = milliseconds; wait > 0; wait = millisecondsUntil(deadline)) {
+    // A key that brought another with it (Esc before Alt's character) stands before it.
+    const size_t before = pending_.size();
+    if (auto key = readEvent(wait)) {
+      if (screenShown_()) {
+        pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(before), *key);
+      } else {
+        pending_.resize(before);
+      }
+    }
   }
 }
 

@@ -14,14 +14,21 @@ void defineMissingKeySequences();
 
 class TerminalKeyboard {
  public:
-  // `onResize` runs whenever the terminal reports a new size while keys are read.
-  explicit TerminalKeyboard(std::function<void()> onResize) : onResize_(std::move(onResize)) {}
+  // `onResize` runs whenever the terminal reports a new size while keys are read. While
+  // `screenShown` says no (the terminal is too small to show the screen), keys typed are
+  // dropped, so that nothing is typed into a screen the user cannot see.
+  TerminalKeyboard(std::function<void()> onResize, std::function<bool()> screenShown)
+      : onResize_(std::move(onResize)), screenShown_(std::move(screenShown)) {}
 
   // The next key within `timeoutMs` (negative: no limit); nothing when the time ran out.
   std::optional<int> read(int timeoutMs);
 
   // Waits up to `timeoutMs` for a key and tells whether one is waiting, without taking it.
   bool waitUntilWaiting(int timeoutMs);
+
+  // Lets `milliseconds` pass. Keys typed meanwhile wait for the next read; a new size of the
+  // terminal is painted at once.
+  void holdFor(int milliseconds);
 
  private:
   std::optional<int> readEvent(int timeoutMs);
@@ -30,6 +37,7 @@ class TerminalKeyboard {
   void skipUnknownSequence(int introducer);
 
   std::function<void()> onResize_;
+  std::function<bool()> screenShown_;
   std::deque<int> pending_;
 };
 

@@ -4,6 +4,7 @@
 #include <curses.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -21,6 +22,24 @@ int cursorModeFor(const Video& video) {
 }
 
 }  // namespace
+
+std::vector<std::string> wrapWords(const std::string& text, int width) {
+  std::vector<std::string> lines(1);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    std::string& line = lines.back();
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(word);
+    } else {
+      line += (line.empty() ? "" : " ") + word;
+    }
+    start = end + 1;
+  }
+  return lines;
+}
 
 TerminalPainter::TerminalPainter(ColourDepth depth, int pairs) : depth_(depth) {
   for (int attribute = 0; attribute < 256; ++attribute) {
@@ -45,9 +64,12 @@ bool TerminalPainter::terminalFits() const {
 
 void TerminalPainter::showTooSmallNotice() {
   werase(stdscr);
-  std::string notice = "Please enlarge the terminal to at least 80 x 25 (it is " +
-                       std::to_string(COLS) + " x " + std::to_string(LINES) + " now).";
-  mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
+  const std::string notice = "Please enlarge the terminal to at least 80 x 25 (it is " +
+                             std::to_string(COLS) + " x " + std::to_string(LINES) + " now).";
+  const std::vector<std::string> lines = wrapWords(notice, COLS);
+  for (int row = 0; row < static_cast<int>(lines.size()) && row < LINES; ++row) {
+    mvwaddnstr(stdscr, row, 0, lines[row].c_str(), COLS);
+  }
   if (cursorMode_ != 0) curs_set(0);
   cursorMode_ = 0;
   shownValid_ = false;

@@ -3,11 +3,16 @@
 // so that a call sends only the cells that changed, and the last buffer it was given, so
 // that a resized terminal can be painted again in full.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/colour_map.h"
 #include "platform/video.h"
 
 namespace nytax::platform {
+
+// The words of `text` in lines of at most `width` characters (a longer word stands alone).
+std::vector<std::string> wrapWords(const std::string& text, int width);
 
 class TerminalPainter {
  public:
@@ -20,9 +25,11 @@ class TerminalPainter {
   // smaller than the PC screen).
   void repaint();
 
+  // The terminal is large enough to show the PC screen.
+  bool terminalFits() const;
+
  private:
   void definePairs() const;
-  bool terminalFits() const;
   void showTooSmallNotice();
   void drawCell(int row, int column, Cell cell) const;
   void placeCursor(const Video& video);

@@ -37,7 +37,8 @@ class TerminalKeyboardTest : public ::testing::Test {
   Utf8Locale locale;
   testing::PseudoTerminal terminal{"screen", 25, 80};
   int resizes = 0;
-  TerminalKeyboard keyboard{[this] { ++resizes; }};
+  bool screenShown = true;
+  TerminalKeyboard keyboard{[this] { ++resizes; }, [this] { return screenShown; }};
 };
 
 TEST_F(TerminalKeyboardTest, TypedBytesBecomeDosKeys) {
@@ -88,6 +89,30 @@ TEST_F(TerminalKeyboardTest, ANewSizeIsReportedAndReadingGoesOn) {
   EXPECT_EQ(resizes, 1);
   EXPECT_EQ(LINES, 20);
   EXPECT_EQ(COLS, 60);
+}
+
+TEST_F(TerminalKeyboardTest, AHoldLetsTheTimePassKeepsTypedKeysAndPaintsANewSize) {
+  terminal.type("a\x1bx\x1b[6~");
+  terminal.setSize(30, 100);
+  raise(SIGWINCH);
+  const auto start = std::chrono::steady_clock::now();
+  keyboard.holdFor(150);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(keysOf(keyboard), (std::vector<int>{'a', 167, 203}));
+}
+
+TEST_F(TerminalKeyboardTest, KeysTypedWhileTheScreenCannotBeSeenAreDropped) {
+  screenShown = false;
+  terminal.type("ab\x1bx\x1b[6~");
+  EXPECT_EQ(keyboard.read(100), std::nullopt);
+  EXPECT_FALSE(keyboard.waitUntilWaiting(50));
+  terminal.type("d");
+  keyboard.holdFor(50);
+  EXPECT_FALSE(keyboard.waitUntilWaiting(0));
+  screenShown = true;
+  terminal.type("c");
+  EXPECT_EQ(keysOf(keyboard), std::vector<int>{'c'});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/terminal_locale.h"
 #include "pseudo_terminal.h"
@@ -88,6 +89,25 @@ TEST_F(TerminalPainterTest, ASmallTerminalShowsANoticeUntilItIsLargeEnough) {
   resizeterm(30, 100);
   painter_->repaint();
   EXPECT_NE(terminal_->sent().find("\u2588"), std::string::npos);  // █ again
+}
+
+TEST(WrapWords, FillsLinesUpToTheWidth) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(wrapWords("at least 80 x 25", 80), Lines{"at least 80 x 25"});
+  EXPECT_EQ(wrapWords("at least 80 x 25", 8), (Lines{"at least", "80 x 25"}));
+  EXPECT_EQ(wrapWords("at least", 7), (Lines{"at", "least"}));
+  EXPECT_EQ(wrapWords("enlarge it", 4), (Lines{"enlarge", "it"}));  // a long word stands alone
+}
+
+TEST_F(TerminalPainterTest, ANarrowTerminalShowsTheWholeNotice) {
+  terminal_->setSize(20, 40);
+  resizeterm(20, 40);
+  painter_->repaint();
+  const std::string sent = terminal_->sent();
+  for (const char* words :
+       {"Please enlarge the terminal to at least", "x 25 (it is 40 x 20 now)."}) {
+    EXPECT_NE(sent.find(words), std::string::npos) << words;
+  }
 }
 
 }  // namespace
