@@ -64,8 +64,10 @@ bool writeWholeFile(const std::string& path, const std::string& bytes) {
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();  // what is still buffered is written here, and may fail here
     if (!out) {
       std::cerr << path << ": cannot be written\n";
+      std::remove(temporary.c_str());
       return false;
     }
   }
