@@ -143,6 +143,22 @@ bool keepLinksInside(Program& program) {
   return inside;
 }
 
+// After a load that stopped early, a line may name a copy that was never read: it keeps its
+// value and its override mark, and leads to no copy. Tells whether every copy could be
+// looked at.
+bool cutLinesToCopiesNotRead(Program& program) {
+  const int last = program.copies.lastCopyIndex;
+  for (int i = 0; i <= last; ++i) {
+    const int t = program.copies[i].formType;
+    if (!loadScreenDefinition(program, t) || !switchResidentCopy(program, t, i)) return false;
+    uint8_t* status = fieldStatusOf(program, t);
+    for (int f = 0; f <= program.formTypes[t].lastField; ++f) {
+      if ((status[f] & STATUS_COPY_MASK) > last) status[f] &= ~STATUS_COPY_MASK;
+    }
+  }
+  return true;
+}
+
 void forgetCopies(Program& program) {
   resetCopyCounts(program);
   program.copies.lastCopyIndex = 0;
@@ -198,6 +214,12 @@ int loadReturnFile(Program& program, std::string_view path) {
     loader.note(MESSAGE_ERROR_LOADING);
   }
   if (loader.error == 0) return 1;
+  if (loader.copiesRead > 0 && loader.highestAttachedCopy > program.copies.lastCopyIndex &&
+      !cutLinesToCopiesNotRead(program)) {
+    // What was read cannot be made safe to go back to: no return stays in memory.
+    forgetCopies(program);
+    program.copies[0] = FormCopy{};
+  }
   showMessage(program, loader.error);
   return 0;
 }

@@ -192,7 +192,7 @@ TEST_F(ReturnLoaderTest, ACopysLineLabelAndNameEndWithinTheirPlaces) {
   std::vector<std::string> records = records_;
   std::string& copy = records[copyRecordOf(records, 1)];
   const size_t payload = 3;
-  copy.replace(payload + 6, 4, 4, 'L');    // line label, 3 characters and its terminator
+  copy.replace(payload + 6, 4, 4, 'L');     // line label, 3 characters and its terminator
   copy.replace(payload + 13, 21, 21, 'N');  // copy name, 20 characters and its terminator
   ASSERT_EQ(load(joinRecords(records)), 1);
   const FormCopy& loaded = loaded_.program().copies[1];
@@ -350,7 +350,20 @@ TEST_F(ReturnLoaderTest, ADamagedRecordStopsTheLoadBeforeTheRecordsAfterIt) {
   // Copy 0 and copy 1 were read; the copies after the bad record were not.
   EXPECT_EQ(loaded_.program().copies.lastCopyIndex, 1);
   EXPECT_EQ(loaded_.program().formTypes[SUPPORT_TYPE].copyCount, 1);
-  EXPECT_EQ(loaded_.copyBytes(0), saved_.copyBytes(0));
+  // Copy 0 is back as it was saved, but that its lines lead to no copy that was not read:
+  // they keep their override marks.
+  const Program& program = loaded_.program();
+  std::string expected = saved_.copyBytes(0);
+  const int statusBytes = program.formTypes[program.copies[0].formType].lastField + 1;
+  int cut = 0;
+  for (size_t at = expected.size() - statusBytes; at < expected.size(); ++at) {
+    const uint8_t status = static_cast<uint8_t>(expected[at]);
+    if ((status & STATUS_COPY_MASK) <= program.copies.lastCopyIndex) continue;
+    expected[at] = static_cast<char>(status & ~STATUS_COPY_MASK);
+    ++cut;
+  }
+  EXPECT_EQ(cut, 2);
+  EXPECT_EQ(loaded_.copyBytes(0), expected);
 }
 
 }  // namespace
