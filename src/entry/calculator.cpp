@@ -71,10 +71,10 @@ void clearEntry(Calculator& c) {
 }
 
 void setUpKeys(Program& program, PageBinding& page, Calculator& c) {
-  page.bind(MEMORY_FIELD, c.memoryBytes.data());
-  page.bind(RESULT_FIELD, c.resultBytes.data());
-  page.bind(ENTRY_FIELD, c.entry.data());
-  page.bind(OPERATOR_FIELD, c.pendingOperator.data());
+  page.bind(MEMORY_FIELD, c.memoryBytes);
+  page.bind(RESULT_FIELD, c.resultBytes);
+  page.bind(ENTRY_FIELD, c.entry);
+  page.bind(OPERATOR_FIELD, c.pendingOperator);
   clearKeySet(program);
   useKeySet(program, CALCULATOR_KEYS);
   drawKeyBar(program);

@@ -60,23 +60,23 @@ void bindRow(Program& program, PageBinding& page, FormsList& list, ScreenRows& r
       copyText(rows.lineLabels[row], copy.lineLabel.data());
     }
     copyText(rows.copyNames[row], copy.copyName.data());
-    page.bind(field, &list.formListMarks[entry]);
+    page.bind(field, list.formListMarks[entry]);
   } else {
     rows.spareMarks[row] = {' ', '\0'};
-    page.bind(field, rows.spareMarks[row].data());
+    page.bind(field, rows.spareMarks[row]);
   }
   page.setSkip(field, !listed);
-  page.bind(field + 1, rows.titles[row].data());
-  page.bind(field + 2, rows.parentNames[row].data());
-  page.bind(field + 3, rows.lineLabels[row].data());
-  page.bind(field + 4, rows.copyNames[row].data());
+  page.bind(field + 1, rows.titles[row]);
+  page.bind(field + 2, rows.parentNames[row]);
+  page.bind(field + 3, rows.lineLabels[row]);
+  page.bind(field + 4, rows.copyNames[row]);
 }
 
 void bindHeader(Program& program, PageBinding& header, int headerPage, ScreenRows& rows,
                 bool continued) {
   copyText(rows.continuation, continued ? CONTINUED_NOTE : nullptr);
-  header.bind(0, rows.continuation.data());
-  if (headerPage == PRINT_SELECTION_PAGE) header.bind(1, program.returnName.data());
+  header.bind(0, rows.continuation);
+  if (headerPage == PRINT_SELECTION_PAGE) header.bind(1, program.returnName);
 }
 
 void drawListScreen(Program& program, int headerPage) {

@@ -1,14 +1,38 @@
 #include "entry/page_binding.h"
 
+#include "forms/field_kinds.h"
 #include "program.h"
 
 namespace nytax {
 
-PageBinding::PageBinding(Program& program, int page) : program_(program) {
+namespace {
+
+int fieldCountOf(const FormType& mainScreen, int page) {
+  const int first = mainScreen.pageFirstField[page];
+  const int last = mainScreen.pageLastField[page];
+  return last >= first ? last - first + 1 : 0;
+}
+
+}  // namespace
+
+FieldDescriptor* pageField(Program& program, int page, int n) {
+  const FormType& mainScreen = program.formTypes[FORM_MAIN_SCREEN];
+  if (n < 0 || n >= fieldCountOf(mainScreen, page)) return nullptr;
+  return &program.screens.menuFields[mainScreen.pageFirstField[page] + n];
+}
+
+bool bindPageField(Program& program, int page, int n, void* storage, int bytes) {
+  FieldDescriptor* field = pageField(program, page, n);
+  if (field == nullptr) return false;
+  fitFieldToStorage(*field, bytes);
+  field->storage = static_cast<uint8_t*>(storage);
+  return true;
+}
+
+PageBinding::PageBinding(Program& program, int page) : program_(program), page_(page) {
   const FormType& mainScreen = program.formTypes[FORM_MAIN_SCREEN];
   first_ = mainScreen.pageFirstField[page];
-  const int last = mainScreen.pageLastField[page];
-  count_ = last >= first_ ? last - first_ + 1 : 0;
+  count_ = fieldCountOf(mainScreen, page);
   for (int n = 0; n < count_; ++n) saved_[n] = program.screens.menuFields[first_ + n];
 }
 
@@ -16,13 +40,10 @@ PageBinding::~PageBinding() {
   for (int n = 0; n < count_; ++n) program_.screens.menuFields[first_ + n] = saved_[n];
 }
 
-FieldDescriptor* PageBinding::field(int n) {
-  if (n < 0 || n >= count_) return nullptr;
-  return &program_.screens.menuFields[first_ + n];
-}
+FieldDescriptor* PageBinding::field(int n) { return pageField(program_, page_, n); }
 
-void PageBinding::bind(int n, void* storage) {
-  if (FieldDescriptor* f = field(n)) f->storage = static_cast<uint8_t*>(storage);
+void PageBinding::bindBytes(int n, void* storage, int bytes) {
+  bindPageField(program_, page_, n, storage, bytes);
 }
 
 void PageBinding::setSkip(int n, bool skip) {

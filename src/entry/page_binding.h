@@ -3,12 +3,20 @@
 // its own values and may change their skip flags; when the hold ends the page's fields are
 // as they were, so that no field keeps pointing at the dialog's values.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "forms/screen_tables.h"
 
 namespace nytax {
 struct Program;
+
+// Field `n` of main-screen page `page`, counted from its first field; null beyond its last.
+FieldDescriptor* pageField(Program& program, int page, int n);
+
+// Points that field at a variable of `bytes`, made to fit it first; false when the page has
+// no such field.
+bool bindPageField(Program& program, int page, int n, void* storage, int bytes);
 
 class PageBinding {
  public:
@@ -19,11 +27,19 @@ class PageBinding {
 
   // Field `n` of the page, counted from its first field; null beyond its last field.
   FieldDescriptor* field(int n);
-  void bind(int n, void* storage);
+  // Points field `n` at a variable; a field bigger than the variable is made to fit it.
+  template <typename T, size_t N>
+  void bind(int n, std::array<T, N>& value) {
+    bindBytes(n, value.data(), static_cast<int>(N * sizeof(T)));
+  }
+  void bind(int n, char& value) { bindBytes(n, &value, 1); }
   void setSkip(int n, bool skip);
 
  private:
+  void bindBytes(int n, void* storage, int bytes);
+
   Program& program_;
+  int page_;
   int first_;
   int count_;
   std::array<FieldDescriptor, MENU_FIELD_CAPACITY> saved_;

@@ -66,11 +66,11 @@ void bindRows(Program& program, PageBinding& page, ListRows& rows, const LineCop
     }
     const int field = r * FIELDS_PER_ROW;
     page.setSkip(field, !filled);
-    page.bind(field, row.mark.data());
-    page.bind(field + 1, row.title.data());
-    page.bind(field + 2, row.parentName.data());
-    page.bind(field + 3, row.lineLabel.data());
-    page.bind(field + 4, row.copyName.data());
+    page.bind(field, row.mark);
+    page.bind(field + 1, row.title);
+    page.bind(field + 2, row.parentName);
+    page.bind(field + 3, row.lineLabel);
+    page.bind(field + 4, row.copyName);
   }
 }
 

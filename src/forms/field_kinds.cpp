@@ -37,4 +37,10 @@ int kindValueSize(uint8_t kind, uint8_t width) {
   }
 }
 
+void fitFieldToStorage(FieldDescriptor& field, int bytes) {
+  if (kindValueSize(field.kind, field.width) <= bytes || bytes < 1) return;
+  field.kind = static_cast<uint8_t>((field.kind & ~KIND_MASK) | KIND_TEXT);
+  field.width = static_cast<uint8_t>(bytes - 1);
+}
+
 }  // namespace nytax

@@ -2,6 +2,8 @@
 // Field kinds as screen files write them (one letter) and as the tables hold them (a code).
 #include <cstdint>
 
+#include "forms/screen_tables.h"
+
 namespace nytax {
 
 // The code of a kind letter; a letter that names no kind is 'A' (code 0).
@@ -14,5 +16,10 @@ char kindLetterOf(uint8_t kind);
 // Bytes of storage a field of this kind and width takes: `width` and a terminator for
 // texts, one for a character, two for a short integer, four for every 32-bit kind.
 int kindValueSize(uint8_t kind, uint8_t width);
+
+// Makes a field whose value would take more than the `bytes` of the variable bound to it
+// (on a main screen from elsewhere) fit in them: a text keeps the characters they hold, a
+// field of another kind becomes such a text. A field that fits stays as it is.
+void fitFieldToStorage(FieldDescriptor& field, int bytes);
 
 }  // namespace nytax

@@ -1,5 +1,6 @@
 #include "returns/ask_replace.h"
 
+#include "entry/page_binding.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "returns/save_return.h"
@@ -20,11 +21,12 @@ constexpr int CLEARED_LAST_COLUMN = 79;
 
 char askReplace(Program& program, const std::string& returnPath, const std::string& backupPath) {
   uint8_t answer[2] = {' ', 0};
-  const FormType& screen = program.formTypes[FORM_MAIN_SCREEN];
   // The field is bound to the answer only while the question is asked.
-  FieldDescriptor& field = program.screens.menuFields[screen.pageFirstField[REPLACE_PAGE]];
-  uint8_t* const unbound = field.storage;
-  field.storage = answer;
+  FieldDescriptor* const answerField = pageField(program, REPLACE_PAGE, 0);
+  if (answerField == nullptr) return REPLACE_CANCEL;  // a main screen without the question
+  FieldDescriptor& field = *answerField;
+  const FieldDescriptor unbound = field;
+  bindPageField(program, REPLACE_PAGE, 0, answer, sizeof(answer));
   useKeySet(program, SAVE_CONFIRMATION_KEYS);
   char decided = 0;
   while (decided == 0) {
@@ -42,7 +44,7 @@ char askReplace(Program& program, const std::string& returnPath, const std::stri
       decided = static_cast<char>(answer[0]);
     }
   }
-  field.storage = unbound;
+  field = unbound;
   program.screen.currentAttribute = blankAttribute(program);
   clearWindow(program, 3, 1, CLEARED_LAST_ROW, CLEARED_LAST_COLUMN);
   return decided;

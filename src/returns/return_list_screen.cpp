@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "entry/page_binding.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "startup/main_menu.h"
@@ -18,29 +19,41 @@ namespace {
 constexpr int FIELDS_PER_ROW = 5;
 constexpr const char* MORE_NOTE = "More on next page...";
 
-uint8_t* bytesOf(char* text) { return reinterpret_cast<uint8_t*>(text); }
+template <typename T, size_t N>
+void bindListField(Program& program, int n, std::array<T, N>& value) {
+  bindPageField(program, RETURN_LIST_PAGE, n, value.data(), static_cast<int>(N * sizeof(T)));
+}
+
+void bindListField(Program& program, int n, char& value) {
+  bindPageField(program, RETURN_LIST_PAGE, n, &value, 1);
+}
+
+void setSkip(Program& program, int n, bool skip) {
+  FieldDescriptor* field = pageField(program, RETURN_LIST_PAGE, n);
+  if (field == nullptr) return;
+  field->kind = static_cast<uint8_t>(skip ? field->kind | FIELD_SKIP : field->kind & ~FIELD_SKIP);
+}
 
 // Binds row `row` of the list page to listed name `index`, or to empty texts past the end.
 void bindRow(Program& program, int row, int index, int count, int titlePage,
              SelectionMarks& marks) {
   ReturnDirectory& list = program.returnDirectory;
-  const int first = program.formTypes[FORM_MAIN_SCREEN].pageFirstField[RETURN_LIST_PAGE];
-  FieldDescriptor* fields = program.screens.menuFields.data() + first + row * FIELDS_PER_ROW;
+  const int first = row * FIELDS_PER_ROW;
   if (index < count) {
     readReturnSummary(program, index, row, titlePage);
     ReturnSummary& summary = list.summaries[row];
-    fields[0].kind &= ~FIELD_SKIP;
-    fields[0].storage = bytesOf(&marks[index]);
-    fields[1].storage = bytesOf(list.names[index].data());
-    fields[2].storage = bytesOf(summary.date.data());
-    fields[3].storage = bytesOf(summary.time.data());
-    fields[4].storage = bytesOf(summary.description.data());
+    setSkip(program, first, false);
+    bindListField(program, first, marks[index]);
+    bindListField(program, first + 1, list.names[index]);
+    bindListField(program, first + 2, summary.date);
+    bindListField(program, first + 3, summary.time);
+    bindListField(program, first + 4, summary.description);
     return;
   }
   list.spareMarks[row] = {' ', 0};
-  fields[0].kind |= FIELD_SKIP;
-  fields[0].storage = bytesOf(list.spareMarks[row].data());
-  for (int f = 1; f < FIELDS_PER_ROW; ++f) fields[f].storage = bytesOf(list.emptyText.data());
+  setSkip(program, first, true);
+  bindListField(program, first, list.spareMarks[row]);
+  for (int f = 1; f < FIELDS_PER_ROW; ++f) bindListField(program, first + f, list.emptyText);
 }
 
 void bindPage(Program& program, int firstIndex, int count, int titlePage, SelectionMarks& marks) {
@@ -52,9 +65,7 @@ void bindPage(Program& program, int firstIndex, int count, int titlePage, Select
   if (firstIndex + LIST_ROWS - 1 < count - 1) {
     std::strncpy(list.continuation.data(), MORE_NOTE, list.continuation.size() - 1);
   }
-  const int note = program.formTypes[FORM_MAIN_SCREEN].pageFirstField[RETURN_LIST_PAGE] +
-                   LIST_ROWS * FIELDS_PER_ROW;
-  program.screens.menuFields[note].storage = bytesOf(list.continuation.data());
+  bindListField(program, LIST_ROWS * FIELDS_PER_ROW, list.continuation);
 }
 
 void drawListScreen(Program& program, int titlePage) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "entry/form_entry.h"
+#include "entry/page_binding.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "returns/save_return.h"
@@ -27,10 +28,9 @@ void drawSavePage(Program& program) {
 
 int showSaveScreen(Program& program) {
   const std::array<char, 9> previousName = program.returnName;
-  const int firstField = program.formTypes[FORM_MAIN_SCREEN].pageFirstField[SAVE_PAGE];
-  auto& fields = program.screens.menuFields;
-  fields[firstField].storage = reinterpret_cast<uint8_t*>(program.returnName.data());
-  fields[firstField + 1].storage = reinterpret_cast<uint8_t*>(program.returnDescription.data());
+  bindPageField(program, SAVE_PAGE, 0, program.returnName.data(), sizeof(program.returnName));
+  bindPageField(program, SAVE_PAGE, 1, program.returnDescription.data(),
+                sizeof(program.returnDescription));
   useKeySet(program, SAVE_RETURN_KEYS);
   for (;;) {
     drawSavePage(program);

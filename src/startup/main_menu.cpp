@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "entry/form_entry.h"
+#include "entry/page_binding.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "program.h"
@@ -37,9 +38,7 @@ enum Redraw { KEEP_SCREEN = 0, REDRAW = 1 };
 void drawMainMenu(Program& program) {
   clearWholeScreen(program);
   program.screen.lastClockText.fill('\0');
-  const FormType& menu = program.formTypes[FORM_MAIN_SCREEN];
-  program.screens.menuFields[menu.pageFirstField[MAIN_MENU_PAGE]].storage =
-      reinterpret_cast<uint8_t*>(program.menuChoice.data());
+  bindPageField(program, MAIN_MENU_PAGE, 0, program.menuChoice.data(), sizeof(program.menuChoice));
   drawKeyBar(program);
   selectFormType(program, FORM_MAIN_SCREEN);
   drawPage(program, FORM_MAIN_SCREEN, MAIN_FRAME_PAGE, true);

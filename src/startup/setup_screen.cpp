@@ -22,7 +22,6 @@ constexpr const char* WORK_FILE_BASE_NAME = "TEMP!";
 constexpr const char* WORK_FILE_EXTENSION = ".S89";
 constexpr int COLOUR_COUNT = 6;
 constexpr int FIRST_COLOUR_FIELD = 4;
-constexpr int BACKGROUND_FIELD = FIRST_COLOUR_FIELD + COLOUR_COUNT;
 constexpr uint8_t LOW_NIBBLE = 0x0F;
 
 using Digit = std::array<char, 2>;
@@ -52,34 +51,24 @@ void setColours(Options& options, const ColourDigits& d) {
   options.blankAttribute = static_cast<uint8_t>(background * 16 + background);
 }
 
-// Binds field `n` of the page to a text option, never wider than the option holds.
-template <size_t N>
-void bindText(PageBinding& page, int n, std::array<char, N>& text) {
-  FieldDescriptor* field = page.field(n);
-  if (field == nullptr) return;
-  if (field->width > N - 1) field->width = static_cast<uint8_t>(N - 1);
-  page.bind(n, text.data());
-}
-
 void bindFirstPage(PageBinding& page, Options& options, ColourDigits& colours) {
-  bindText(page, 0, options.returnsPath);
-  bindText(page, 1, options.workPath);
-  bindText(page, 2, options.federalPath);
-  page.bind(3, &options.roundToDollars);
-  for (int i = 0; i <= COLOUR_COUNT; ++i)
-    page.bind(FIRST_COLOUR_FIELD + i, colours.digits[i].data());
+  page.bind(0, options.returnsPath);
+  page.bind(1, options.workPath);
+  page.bind(2, options.federalPath);
+  page.bind(3, options.roundToDollars);
+  for (int i = 0; i <= COLOUR_COUNT; ++i) page.bind(FIRST_COLOUR_FIELD + i, colours.digits[i]);
 }
 
 void bindSecondPage(PageBinding& page, Options& options) {
-  page.bind(0, &options.preparerFlag);
-  bindText(page, 1, options.preparerU);
-  bindText(page, 2, options.preparerP);
-  bindText(page, 3, options.preparerL);
-  bindText(page, 4, options.preparerM);
-  bindText(page, 5, options.preparerN);
-  bindText(page, 6, options.preparerT);
-  bindText(page, 7, options.preparerO);
-  bindText(page, 8, options.preparerK);
+  page.bind(0, options.preparerFlag);
+  page.bind(1, options.preparerU);
+  page.bind(2, options.preparerP);
+  page.bind(3, options.preparerL);
+  page.bind(4, options.preparerM);
+  page.bind(5, options.preparerN);
+  page.bind(6, options.preparerT);
+  page.bind(7, options.preparerO);
+  page.bind(8, options.preparerK);
 }
 
 // A location as typed, without the blanks that fill its field.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/field_kinds.h"
 #include "forms/form_catalogue.h"
 #include "forms/screen_definition.h"
 #include "program.h"
@@ -98,6 +99,7 @@ void startUp(Program& program) {
   planMemory(program);
   clearWholeScreenWithTextColour(program);
   loadMainScreen(program);
+  fitFieldToStorage(program.screens.menuFields[0], sizeof(program.menuChoice));
   program.workFilePath =
       buildPath(program.options.workPath.data(), WORK_FILE_BASE_NAME, WORK_FILE_EXTENSION);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "entry/page_binding.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "ui/field_editor.h"
@@ -39,14 +40,16 @@ Answer answerForKey(KeyCode key, uint8_t typed) {
 int askYesNo(Program& program, const char* question) {
   const FormType& screen = program.formTypes[FORM_MAIN_SCREEN];
   ScreenText& text = program.screens.menuTexts[screen.pageFirstText[QUESTION_PAGE]];
-  FieldDescriptor& field = program.screens.menuFields[screen.pageFirstField[QUESTION_PAGE]];
+  FieldDescriptor* const answerField = pageField(program, QUESTION_PAGE, 0);
+  if (answerField == nullptr) return 0;  // a main screen without the question: no
+  FieldDescriptor& field = *answerField;
   // The page is shared with later questions: its own text and binding come back afterwards.
   const ScreenText savedText = text;
   const FieldDescriptor savedField = field;
   uint8_t answer[2] = {' ', 0};
   text.text = question;
   field.column = static_cast<uint8_t>(std::strlen(question) + ANSWER_GAP);
-  field.storage = answer;
+  bindPageField(program, QUESTION_PAGE, 0, answer, sizeof(answer));
 
   useKeySet(program, YES_NO_KEYS);
   drawKeyBar(program);
