@@ -61,11 +61,14 @@ inline constexpr ScreenKeys YES_NO_KEYS{{0, 0, 0, 0, 0, 0, 0, 0, labels::YES, la
 inline constexpr ScreenKeys MAIN_MENU_KEYS{
     {labels::HELP, 0, 0, 0, 0, 0, 0, 0, 0, labels::RETURN}, {keys::ENTER, keys::ESC}, false, 0};
 
+// The forms list wraps from its last row to its first: after a save the wrap result would
+// otherwise still be the save screen's "+", and one mark typed on the last row would open or
+// delete at once.
 inline constexpr ScreenKeys FORMS_LIST_KEYS{
     {labels::HELP, labels::GO, 0, 0, 0, 0, 0, 0, 0, labels::RETURN},
     {keys::ESC, keys::PGUP, keys::PGDN, '+', keys::F10},
     false,
-    std::nullopt};
+    0};
 
 inline constexpr ScreenKeys CHAINING_KEYS{
     {labels::HELP, labels::GO, 0, 0, 0, 0, 0, 0, 0, labels::RETURN},

@@ -7,6 +7,7 @@
 #include "entry/supporting_forms.h"
 #include "entry_fixture.h"
 #include "forms/form_copies.h"
+#include "ui/function_key_sets.h"
 
 namespace nytax {
 namespace {
@@ -118,6 +119,16 @@ TEST_F(FormsStatusTest, DeletingTheFirstCityCopyRenumbersTheSecond) {
   EXPECT_EQ(kept.copyNumber, 1);
   EXPECT_EQ(program().carry.cityEarningsTax(1), 2222);
   EXPECT_EQ(mainStatus(PLAIN_LINE), 1);
+}
+
+TEST_F(FormsStatusTest, AMarkOnTheLastRowWaitsForGoEvenAfterASave) {
+  // The save screen ends Enter on its last field as "+"; the list sets its own wrap.
+  useKeySet(program(), SAVE_RETURN_KEYS);
+  attach(CITY_EARNINGS, 0, PLAIN_LINE);
+  typeMarks(".d");
+  press({keys::ESC});
+  EXPECT_EQ(runStatusScreen(program()), -2);
+  EXPECT_EQ(program().copies.lastCopyIndex, 1);
 }
 
 TEST_F(FormsStatusTest, TheMainFormIsNeverDeleted) {

@@ -86,10 +86,14 @@ TEST(KeySetTest, ClearingKeepsThePageKeyModeAndTheWrapResult) {
 TEST(KeySetTest, ASetWithoutAWrapResultKeepsTheOneBefore) {
   testing::TestProgram test;
   useKeySet(test.program(), SAVE_RETURN_KEYS);
-  useKeySet(test.program(), FORMS_LIST_KEYS);
+  useKeySet(test.program(), YES_NO_KEYS);
   EXPECT_EQ(test.program().ui.keySet.wrapResult, '+');
   EXPECT_FALSE(test.program().ui.keySet.pageKeysEndEdit);
   useKeySet(test.program(), MAIN_MENU_KEYS);
+  EXPECT_EQ(test.program().ui.keySet.wrapResult, 0);
+  // The forms list sets its own.
+  useKeySet(test.program(), SAVE_RETURN_KEYS);
+  useKeySet(test.program(), FORMS_LIST_KEYS);
   EXPECT_EQ(test.program().ui.keySet.wrapResult, 0);
 }
 
