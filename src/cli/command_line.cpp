@@ -33,6 +33,10 @@ void describe(CLI::App& app) {
   // At most one; a missing one is reported after parsing, so that a stray argument is
   // named as such rather than hidden behind the missing subcommand.
   app.require_subcommand(0, 1);
+  // Usage errors start with the program's name, as its other errors do.
+  app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+    return std::string(PROGRAM_NAME) + ": " + CLI::FailureMessage::simple(failed, error);
+  });
 }
 
 void addShow(CLI::App& app, ShowRequest& request, bool& noRecalc) {

@@ -14,7 +14,10 @@ namespace nytax::cli {
 HostFile mapHostFile(HostDrives& drives, const std::string& argument) {
   HostFile file;
   file.argument = argument;
-  file.host = std::filesystem::absolute(argument).lexically_normal();
+  if (argument.empty()) failOnUsage("a file name is empty");
+  std::error_code error;
+  file.host = std::filesystem::absolute(argument, error).lexically_normal();
+  if (error) failOnUsage(argument + ": " + error.message());
   const std::string name = file.host.filename().string();
   if (name.empty() || !platform::isDosVisibleName(name)) {
     failOnUsage(argument + ": not a DOS file name (up to 8 characters, a dot and up to 3)");

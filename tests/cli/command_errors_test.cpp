@@ -38,6 +38,7 @@ TEST_F(CommandErrorsTest, EachFailureHasItsStatusAndTheProgramsMessage) {
       {{"recalc", "JOINT.BAK"},
        2,
        "nytax89: JOINT.BAK: recalc saves a return file, whose name ends in .NY9\n"},
+      {{"show", ""}, 2, "nytax89: a file name is empty\n"},
   };
   for (const auto& c : cases) {
     const RunResult run = runProgram(folder(), c.args);
@@ -61,6 +62,7 @@ TEST_F(CommandErrorsTest, BadCommandLinesAreUsageErrors) {
     const RunResult run = runProgram(folder(), c.args);
     EXPECT_EQ(run.status, 2) << c.said;
     EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("nytax89: ", 0), 0u) << run.err;
   }
 }
 
