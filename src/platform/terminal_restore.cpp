@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -105,6 +106,8 @@ void installTerminalRestore() {
     std::atexit(restoreAtExit);
     handlersInstalled = true;
   }
+  // What a handler reads is all written before it can see the screen as active.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   screenActive = 1;
 }
 
