@@ -29,6 +29,12 @@ bool bindPageField(Program& program, int page, int n, void* storage, int bytes) 
   return true;
 }
 
+void setPageFieldSkip(Program& program, int page, int n, bool skip) {
+  FieldDescriptor* field = pageField(program, page, n);
+  if (field == nullptr) return;
+  field->kind = static_cast<uint8_t>(skip ? field->kind | FIELD_SKIP : field->kind & ~FIELD_SKIP);
+}
+
 PageBinding::PageBinding(Program& program, int page) : program_(program), page_(page) {
   const FormType& mainScreen = program.formTypes[FORM_MAIN_SCREEN];
   first_ = mainScreen.pageFirstField[page];
@@ -41,15 +47,5 @@ PageBinding::~PageBinding() {
 }
 
 FieldDescriptor* PageBinding::field(int n) { return pageField(program_, page_, n); }
-
-void PageBinding::bindBytes(int n, void* storage, int bytes) {
-  bindPageField(program_, page_, n, storage, bytes);
-}
-
-void PageBinding::setSkip(int n, bool skip) {
-  FieldDescriptor* f = field(n);
-  if (f == nullptr) return;
-  f->kind = static_cast<uint8_t>(skip ? f->kind | FIELD_SKIP : f->kind & ~FIELD_SKIP);
-}
 
 }  // namespace nytax

@@ -17,6 +17,16 @@ FieldDescriptor* pageField(Program& program, int page, int n);
 // Points that field at a variable of `bytes`, made to fit it first; false when the page has
 // no such field.
 bool bindPageField(Program& program, int page, int n, void* storage, int bytes);
+template <typename T, size_t N>
+bool bindPageField(Program& program, int page, int n, std::array<T, N>& value) {
+  return bindPageField(program, page, n, value.data(), static_cast<int>(N * sizeof(T)));
+}
+inline bool bindPageField(Program& program, int page, int n, char& value) {
+  return bindPageField(program, page, n, &value, 1);
+}
+
+// Sets or clears the skip flag of that field, when the page has it.
+void setPageFieldSkip(Program& program, int page, int n, bool skip);
 
 class PageBinding {
  public:
@@ -28,16 +38,13 @@ class PageBinding {
   // Field `n` of the page, counted from its first field; null beyond its last field.
   FieldDescriptor* field(int n);
   // Points field `n` at a variable; a field bigger than the variable is made to fit it.
-  template <typename T, size_t N>
-  void bind(int n, std::array<T, N>& value) {
-    bindBytes(n, value.data(), static_cast<int>(N * sizeof(T)));
+  template <typename T>
+  void bind(int n, T& value) {
+    bindPageField(program_, page_, n, value);
   }
-  void bind(int n, char& value) { bindBytes(n, &value, 1); }
-  void setSkip(int n, bool skip);
+  void setSkip(int n, bool skip) { setPageFieldSkip(program_, page_, n, skip); }
 
  private:
-  void bindBytes(int n, void* storage, int bytes);
-
   Program& program_;
   int page_;
   int first_;

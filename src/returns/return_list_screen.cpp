@@ -19,19 +19,9 @@ namespace {
 constexpr int FIELDS_PER_ROW = 5;
 constexpr const char* MORE_NOTE = "More on next page...";
 
-template <typename T, size_t N>
-void bindListField(Program& program, int n, std::array<T, N>& value) {
-  bindPageField(program, RETURN_LIST_PAGE, n, value.data(), static_cast<int>(N * sizeof(T)));
-}
-
-void bindListField(Program& program, int n, char& value) {
-  bindPageField(program, RETURN_LIST_PAGE, n, &value, 1);
-}
-
-void setSkip(Program& program, int n, bool skip) {
-  FieldDescriptor* field = pageField(program, RETURN_LIST_PAGE, n);
-  if (field == nullptr) return;
-  field->kind = static_cast<uint8_t>(skip ? field->kind | FIELD_SKIP : field->kind & ~FIELD_SKIP);
+template <typename T>
+void bindListField(Program& program, int n, T& value) {
+  bindPageField(program, RETURN_LIST_PAGE, n, value);
 }
 
 // Binds row `row` of the list page to listed name `index`, or to empty texts past the end.
@@ -42,7 +32,7 @@ void bindRow(Program& program, int row, int index, int count, int titlePage,
   if (index < count) {
     readReturnSummary(program, index, row, titlePage);
     ReturnSummary& summary = list.summaries[row];
-    setSkip(program, first, false);
+    setPageFieldSkip(program, RETURN_LIST_PAGE, first, false);
     bindListField(program, first, marks[index]);
     bindListField(program, first + 1, list.names[index]);
     bindListField(program, first + 2, summary.date);
@@ -51,7 +41,7 @@ void bindRow(Program& program, int row, int index, int count, int titlePage,
     return;
   }
   list.spareMarks[row] = {' ', 0};
-  setSkip(program, first, true);
+  setPageFieldSkip(program, RETURN_LIST_PAGE, first, true);
   bindListField(program, first, list.spareMarks[row]);
   for (int f = 1; f < FIELDS_PER_ROW; ++f) bindListField(program, first + f, list.emptyText);
 }
