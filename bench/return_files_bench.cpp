@@ -14,9 +14,9 @@
 #include "program.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "support/test_program.h"
-#include "ui/field_value.h"
+#include "forms/field_value.h"
 
 namespace nytax {
 namespace {

@@ -1,55 +1,32 @@
 #pragma once
 // The state of one run of the program. One Program owns every concern's state; there is
-// no other mutable global, so a test builds a fresh Program on the headless console.
+// no other mutable global, so a test builds a fresh Program on the headless console. Each
+// layer's code takes the part of it that layer owns: the form store, the return files, and
+// here the screen.
 #include <array>
-#include <string>
 
-#include "calc/carry_block.h"
-#include "forms/form_copy.h"
-#include "forms/form_type.h"
-#include "forms/screen_tables.h"
 #include "platform/platform.h"
-#include "returns/return_directory.h"
-#include "startup/options.h"
+#include "returns/return_store.h"
+#include "ui/screen_notices.h"
 #include "ui/ui_state.h"
 
 namespace nytax {
 
-// workFile before any open, and after a failed one.
-constexpr int WORK_FILE_NOT_OPENED = -2;
-constexpr int WORK_FILE_INVALID = -1;
+struct Program : ReturnStore {
+  explicit Program(platform::Platform& platform) : ReturnStore(platform), screenNotices(*this) {
+    notices = &screenNotices;
+  }
 
-struct Program {
-  explicit Program(platform::Platform& platform) : platform(platform) {}
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  platform::Platform& platform;
-  platform::DosFiles& files() { return *platform.files; }
   platform::Video& video() { return platform.video; }
 
-  Options options;
-  FormTypeTable formTypes;
-  ScreenTables screens;
-  DataAreas data;
-  FormCopyTable copies;
-  CarryBlock carry;
   ScreenState screen;
   UiState ui;
 
-  // The open return.
-  int workFile = WORK_FILE_NOT_OPENED;
-  std::string workFilePath;
-  // Where the open work file is: the setup screen may move workFilePath while it is open.
-  std::string openWorkFilePath;
-  std::array<char, 9> returnName{};
-  std::array<char, 26> returnDescription{};
-  bool returnListStale = false;
-  // The files listed by the return list screens.
-  ReturnDirectory returnDirectory;
-
   // The one-character value of the main screen's first field (the main menu's choice).
   std::array<char, 2> menuChoice{' ', '\0'};
+
+ private:
+  ScreenNotices screenNotices;
 };
 
 }  // namespace nytax

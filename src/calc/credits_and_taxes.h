@@ -2,7 +2,7 @@
 // The credits and other taxes attachment, shared by the resident form (type 2) and its
 // nonresident twin (type 12): the same lines, totals carried to different main-form lines.
 namespace nytax {
-struct Program;
+struct FormStore;
 
 struct CreditsAttachment {
   int formType;        // 2 or 12
@@ -14,6 +14,6 @@ struct CreditsAttachment {
   bool minimumTaxAfterLine9;
 };
 
-void computeCreditsAndTaxes(Program& program, const CreditsAttachment& attachment);
+void computeCreditsAndTaxes(FormStore& program, const CreditsAttachment& attachment);
 
 }  // namespace nytax

@@ -43,7 +43,7 @@ Money standardDeduction(char filingStatus, bool claimedAsDependent) {
   }
 }
 
-Money itemizedReduction(const Program& program, char filingStatus, Money adjustedGrossIncome,
+Money itemizedReduction(const FormStore& program, char filingStatus, Money adjustedGrossIncome,
                         Money itemizedTotal) {
   const Money threshold = reductionThreshold(filingStatus);
   if (threshold < 0 || adjustedGrossIncome < threshold) return 0;

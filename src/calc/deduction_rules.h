@@ -4,7 +4,7 @@
 #include "calc/money.h"
 
 namespace nytax {
-struct Program;
+struct FormStore;
 
 constexpr Money DEPENDENT_EXEMPTION = 100000;
 
@@ -14,7 +14,7 @@ Money standardDeduction(char filingStatus, bool claimedAsDependent);
 
 // The reduction of the itemized total for the adjusted gross income. Nothing is reduced
 // while the status is not one of '1' to '5'.
-Money itemizedReduction(const Program& program, char filingStatus, Money adjustedGrossIncome,
+Money itemizedReduction(const FormStore& program, char filingStatus, Money adjustedGrossIncome,
                         Money itemizedTotal);
 
 }  // namespace nytax

@@ -1,12 +1,12 @@
 #include "calc/earnings_allocation.h"
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 
-Money allocateWagesByDays(Program& program, int formType, int firstDayRow, int wagesRow,
+Money allocateWagesByDays(FormStore& program, int formType, int firstDayRow, int wagesRow,
                           int shareRow, int allocatedRow) {
   const int r = firstDayRow;
   const int16_t daysOff = sumCountRows(program, formType, {r + 1, r + 2, r + 3, r + 4, r + 5});
@@ -25,7 +25,7 @@ Money allocateWagesByDays(Program& program, int formType, int firstDayRow, int w
   return allocated;
 }
 
-Money allocateEarningsByFactors(Program& program, int formType, int firstRow, bool averageFirst) {
+Money allocateEarningsByFactors(FormStore& program, int formType, int firstRow, bool averageFirst) {
   const int r = firstRow;
   auto line = [&](int row) { return readMoney(program, formType, row); };
   writeMoney(program, formType, r + 3, sumMoneyRows(program, formType, {r, r + 1, r + 2}));

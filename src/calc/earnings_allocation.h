@@ -5,13 +5,13 @@
 #include "calc/money.h"
 
 namespace nytax {
-struct Program;
+struct FormStore;
 
 // Rows from `firstDayRow`: total days, five rows of days not worked, their sum, days
 // worked, days worked outside the city, days worked in it (16-bit counts). The share of
 // days in the city goes to `shareRow` and the wages of `wagesRow` times that share to
 // `allocatedRow`. Returns the allocated wages.
-Money allocateWagesByDays(Program& program, int formType, int firstDayRow, int wagesRow,
+Money allocateWagesByDays(FormStore& program, int formType, int firstDayRow, int wagesRow,
                           int shareRow, int allocatedRow);
 
 // Rows from `firstRow`: three property amounts and their total, total payroll, total
@@ -20,6 +20,6 @@ Money allocateWagesByDays(Program& program, int formType, int firstDayRow, int w
 // percentages, their average over the factors greater than 0, the earnings and the
 // allocated earnings. `averageFirst` passes the average as the first operand of the
 // percentage step (the order changes its rounding). Returns the allocated earnings.
-Money allocateEarningsByFactors(Program& program, int formType, int firstRow, bool averageFirst);
+Money allocateEarningsByFactors(FormStore& program, int formType, int firstRow, bool averageFirst);
 
 }  // namespace nytax

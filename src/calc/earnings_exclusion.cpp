@@ -1,11 +1,11 @@
 #include "calc/earnings_exclusion.h"
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 
 namespace nytax {
 
-Money taxAboveExclusion(Program& program, int formType, int earningsRow, Money earnings,
+Money taxAboveExclusion(FormStore& program, int formType, int earningsRow, Money earnings,
                         Money excluded, BasisPoints rate) {
   writeMoney(program, formType, earningsRow + 1, excluded);
   const Money taxable = notBelowZero(subtractMoney(earnings, excluded));

@@ -4,11 +4,11 @@
 #include "calc/money.h"
 
 namespace nytax {
-struct Program;
+struct FormStore;
 
 // The exclusion, the part of `earnings` above it (not below 0) and that part's tax at `rate`
 // go to the three rows after `earningsRow`. Returns the tax.
-Money taxAboveExclusion(Program& program, int formType, int earningsRow, Money earnings,
+Money taxAboveExclusion(FormStore& program, int formType, int earningsRow, Money earnings,
                         Money excluded, BasisPoints rate);
 
 }  // namespace nytax

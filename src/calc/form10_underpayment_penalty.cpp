@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "calc/carry_block.h"
+#include "forms/carry_block.h"
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "calc/payment_dates.h"
 #include "calc/single_precision.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -65,31 +65,31 @@ constexpr std::array<int, INSTALLMENTS> ESTIMATE_DATE_ROWS = {4, 6, 8, 10};
 constexpr int RETURN_PAYMENT_ROW = 11;
 constexpr int FILING_DATE_ROW = 12;
 
-Money line(const Program& program, int row) { return readMoney(program, FORM, row); }
+Money line(const FormStore& program, int row) { return readMoney(program, FORM, row); }
 
-std::string_view dateText(const Program& program, int row) {
+std::string_view dateText(const FormStore& program, int row) {
   return readText(program, FORM, row).substr(0, DATE_LENGTH);
 }
 
-void storeLittleEndian(Program& program, int offset, uint32_t value, int size) {
+void storeLittleEndian(FormStore& program, int offset, uint32_t value, int size) {
   for (int i = 0; i < size; ++i) {
     program.data.paged[offset + i] = static_cast<uint8_t>(value >> (8 * i));
   }
 }
 
-void storeDateText(Program& program, int offset, std::string_view text) {
+void storeDateText(FormStore& program, int offset, std::string_view text) {
   for (size_t i = 0; i < static_cast<size_t>(DATE_ROOM); ++i) {
     program.data.paged[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : 0;
   }
 }
 
-Money withholding(const Program& program) {
+Money withholding(const FormStore& program) {
   // 1:106 + 1:107 + 1:108 (11:124 + 11:125 + 11:126 at the same places).
   return sumMoneyRows(program, FORM_RESIDENT, {106, 107, 108});
 }
 
 // The dated payments as they stand before this run refreshes them.
-void collectDatedPayments(const Program& program, PaymentEvents& events) {
+void collectDatedPayments(const FormStore& program, PaymentEvents& events) {
   for (int k = 0; k < INSTALLMENTS; ++k) {
     events[FIRST_ESTIMATE_EVENT + k] = {dayNumber(dateText(program, ESTIMATE_DATE_ROWS[k])),
                                         line(program, ESTIMATE_ROWS[k])};
@@ -98,7 +98,7 @@ void collectDatedPayments(const Program& program, PaymentEvents& events) {
                                       line(program, RETURN_PAYMENT_ROW)};
 }
 
-void refreshPayments(Program& program) {
+void refreshPayments(FormStore& program) {
   writeMoney(program, FORM, 0, withholding(program));
   if (hasCopies(program, 8)) {
     writeMoney(program, FORM, 1, program.carry.form8Line(0));
@@ -115,7 +115,7 @@ void refreshPayments(Program& program) {
 }
 
 // Tax, 90 % of it, withholding, tax after withholding and the required annual payment.
-void computeRequiredPayment(Program& program) {
+void computeRequiredPayment(FormStore& program) {
   // 1:104 - 1:103 - 1:105; in a nonresident return 11:123 - 11:122 and the value at the
   // place of 1:105.
   const Money tax = subtractMoney(
@@ -130,7 +130,7 @@ void computeRequiredPayment(Program& program) {
   writeMoney(program, FORM, 18, priorYear == 0 ? required : std::min(required, priorYear));
 }
 
-void computeInstallmentsUsed(Program& program) {
+void computeInstallmentsUsed(FormStore& program) {
   const Money annual = line(program, 18);
   const Money quarter = applyBasisPoints(program, annual, INSTALLMENT_SHARE);
   for (int k = 0; k < 3; ++k) writeMoney(program, FORM, gridRow(REQUIRED, k), quarter);
@@ -153,7 +153,7 @@ void computeInstallmentsUsed(Program& program) {
 
 // Withholding and the typed further amount are taken as paid in four equal parts at the due
 // dates, the first with the amount counted with the first installment.
-void addSpreadPayments(const Program& program, PaymentEvents& events) {
+void addSpreadPayments(const FormStore& program, PaymentEvents& events) {
   const Money spread = addMoney(line(program, 0), line(program, 2));
   const Money quarter = applyBasisPoints(program, spread, INSTALLMENT_SHARE);
   const std::array<Money, INSTALLMENTS> amounts = {
@@ -173,7 +173,7 @@ int installmentOfDay(int16_t day) {
 
 // Payments per period (the latest event stays out), balances carried from column to column,
 // and the underpayment of each installment.
-void computeBalances(Program& program, const PaymentEvents& sorted) {
+void computeBalances(FormStore& program, const PaymentEvents& sorted) {
   std::array<Money, INSTALLMENTS> paid{};
   for (int i = 0; i < PAYMENT_EVENT_COUNT - 1; ++i) {
     Money& sum = paid[installmentOfDay(sorted[i].day)];
@@ -193,7 +193,7 @@ void computeBalances(Program& program, const PaymentEvents& sorted) {
 }
 
 // The day each installment was paid, consuming the sorted payments in order.
-std::array<int16_t, INSTALLMENTS> paymentDays(const Program& program, PaymentEvents events) {
+std::array<int16_t, INSTALLMENTS> paymentDays(const FormStore& program, PaymentEvents events) {
   std::array<int16_t, INSTALLMENTS> paidOn{};
   const int16_t returnDue = dayNumber(RETURN_DUE_DATE);
   for (int k = 0; k < INSTALLMENTS; ++k) {
@@ -221,7 +221,7 @@ std::array<int16_t, INSTALLMENTS> paymentDays(const Program& program, PaymentEve
 
 // The text of a date the installment was paid on: one of the payment dates, a due date, or
 // else the filing date.
-std::string_view paymentDateText(const Program& program, int16_t day) {
+std::string_view paymentDateText(const FormStore& program, int16_t day) {
   for (int row : ESTIMATE_DATE_ROWS) {
     if (dayNumber(dateText(program, row)) == day) return dateText(program, row);
   }
@@ -239,7 +239,7 @@ int16_t daysInPeriod(const RatePeriod& period, int16_t due, int16_t paid) {
 
 // Interest on the underpayment for the days: the 32-bit product of amount and days, then one
 // single-precision step each for the rate and the days of the year.
-Money interest(const Program& program, Money underpayment, int16_t days, float annualRate) {
+Money interest(const FormStore& program, Money underpayment, int16_t days, float annualRate) {
   const auto product =
       static_cast<int32_t>(static_cast<uint32_t>(underpayment) * static_cast<uint32_t>(days));
   const float charged = toSingle(product) * annualRate;
@@ -247,7 +247,7 @@ Money interest(const Program& program, Money underpayment, int16_t days, float a
   return roundMoney(program, truncateToInt32(daily));
 }
 
-Money chargePenalties(Program& program, const std::array<int16_t, INSTALLMENTS>& paidOn) {
+Money chargePenalties(FormStore& program, const std::array<int16_t, INSTALLMENTS>& paidOn) {
   Money total = 0;
   for (int k = 0; k < INSTALLMENTS; ++k) {
     const Money underpayment = line(program, underpaymentRow(k));
@@ -264,7 +264,7 @@ Money chargePenalties(Program& program, const std::array<int16_t, INSTALLMENTS>&
   return total;
 }
 
-void storePaymentDates(Program& program, const std::array<int16_t, INSTALLMENTS>& paidOn) {
+void storePaymentDates(FormStore& program, const std::array<int16_t, INSTALLMENTS>& paidOn) {
   for (int k = 0; k < INSTALLMENTS; ++k) {
     const bool underpaid = line(program, underpaymentRow(k)) != 0;
     // The text is copied before the slot is written: it may be the filing date's own text.
@@ -275,7 +275,7 @@ void storePaymentDates(Program& program, const std::array<int16_t, INSTALLMENTS>
 
 }  // namespace
 
-void computeForm10(Program& program) {
+void computeForm10(FormStore& program) {
   selectFormType(program, FORM);
   if (dateText(program, FILING_DATE_ROW) == BLANK_DATE) {
     writeText(program, FORM, FILING_DATE_ROW, RETURN_DUE_DATE);

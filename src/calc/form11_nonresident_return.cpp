@@ -3,13 +3,13 @@
 // refund or balance due.
 #include <algorithm>
 
-#include "calc/carry_block.h"
+#include "forms/carry_block.h"
 #include "calc/deduction_rules.h"
 #include "calc/form_computations.h"
 #include "calc/household_credits.h"
 #include "calc/line_arithmetic.h"
 #include "calc/main_form_lines.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -59,7 +59,7 @@ Money taxLessCarriedCredits(const MainFormLines& f, const CarryBlock& carry) {
 }
 
 void computeCredits(MainFormLines& f) {
-  Program& program = f.program();
+  FormStore& program = f.program();
   const CarryBlock& carry = program.carry;
   Money credit = applyBasisPoints(program, f.get(106), 2000);
   if (hasCopies(program, FORM_NONRESIDENT_CREDITS)) {
@@ -88,7 +88,7 @@ void allocateTax(MainFormLines& f) {
 }
 
 void computeLocalTaxes(MainFormLines& f) {
-  Program& program = f.program();
+  FormStore& program = f.program();
   sumEarningsTaxCopies(f, FORM_CITY_EARNINGS, 117);
   sumEarningsTaxCopies(f, FORM_YONKERS_EARNINGS, 119);
   if (hasCopies(program, FORM_ESTIMATED_PAYMENTS)) computeForm8(program);
@@ -105,7 +105,7 @@ void computeRefundOrBalanceDue(MainFormLines& f) {
 
 }  // namespace
 
-void computeForm11(Program& program) {
+void computeForm11(FormStore& program) {
   MainFormLines f(program, FORM_NONRESIDENT);
   markStatementLines(f, {{57, 56}, {62, 61}, {69, 68}, {77, 76}});
   computeIncome(f);

@@ -6,7 +6,7 @@
 
 namespace nytax {
 
-void computeForm12(Program& program) {
+void computeForm12(FormStore& program) {
   computeCreditsAndTaxes(program, {12, FORM_NONRESIDENT, 113, 115, 118, true});
 }
 

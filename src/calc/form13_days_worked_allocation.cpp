@@ -1,16 +1,16 @@
 // Wages allocated by the days worked in New York.
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 constexpr int FORM = 13;
 }  // namespace
 
-void computeForm13(Program& program) {
+void computeForm13(FormStore& program) {
   selectFormType(program, FORM);
   const int16_t daysOff = sumCountRows(program, FORM, {2, 3, 4, 5, 6});
   writeShort(program, FORM, 7, daysOff);

@@ -2,14 +2,14 @@
 // city and Yonkers taxes, credits, payments, and the refund or balance due.
 #include <algorithm>
 
-#include "calc/carry_block.h"
+#include "forms/carry_block.h"
 #include "calc/deduction_rules.h"
 #include "calc/form_computations.h"
 #include "calc/household_credits.h"
 #include "calc/line_arithmetic.h"
 #include "calc/main_form_lines.h"
 #include "calc/rate_schedules.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -102,7 +102,7 @@ void computeCityTax(MainFormLines& f) {
 }
 
 void computeLocalTaxes(MainFormLines& f) {
-  Program& program = f.program();
+  FormStore& program = f.program();
   sumEarningsTaxCopies(f, FORM_CITY_EARNINGS, 96);
   if (hasCopies(program, FORM_PROPERTY_TAX_CREDIT)) {
     computeForm4(program);
@@ -127,7 +127,7 @@ void computeRefundOrBalanceDue(MainFormLines& f) {
 
 }  // namespace
 
-void computeForm1(Program& program) {
+void computeForm1(FormStore& program) {
   MainFormLines f(program, FORM_RESIDENT);
   markStatementLines(f, {{39, 38}, {42, 41}, {47, 46}, {55, 54}});
   computeIncome(f);

@@ -3,10 +3,10 @@
 // come back through the carry block.
 #include "calc/credits_and_taxes.h"
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -14,14 +14,14 @@ namespace {
 constexpr int OTHER_STATE_FORM = 9;
 constexpr int MINIMUM_TAX_FORM = 3;
 
-void takeOtherStateCredit(Program& program, int form) {
+void takeOtherStateCredit(FormStore& program, int form) {
   computeForm9(program);
   selectFormType(program, form);
   writeMoney(program, form, 0, program.carry.otherStateCredit());
   writeMoney(program, form, 13, program.carry.otherStateExcess());
 }
 
-void takeMinimumTax(Program& program, int form) {
+void takeMinimumTax(FormStore& program, int form) {
   if (!hasCopies(program, MINIMUM_TAX_FORM)) return;
   computeForm3(program);
   selectFormType(program, form);
@@ -29,7 +29,7 @@ void takeMinimumTax(Program& program, int form) {
   writeMoney(program, form, 16, program.carry.minimumTaxCity());
 }
 
-void carryCreditLines(Program& program, int form) {
+void carryCreditLines(FormStore& program, int form) {
   CarryBlock& carry = program.carry;
   carry.setForm2Line0(readMoney(program, form, 0));
   carry.setForm2Line1(readMoney(program, form, 1));
@@ -40,7 +40,7 @@ void carryCreditLines(Program& program, int form) {
 
 }  // namespace
 
-void computeCreditsAndTaxes(Program& program, const CreditsAttachment& attachment) {
+void computeCreditsAndTaxes(FormStore& program, const CreditsAttachment& attachment) {
   const int form = attachment.formType;
   selectFormType(program, form);
   if (hasCopies(program, OTHER_STATE_FORM)) takeOtherStateCredit(program, form);
@@ -65,7 +65,7 @@ void computeCreditsAndTaxes(Program& program, const CreditsAttachment& attachmen
   carryCreditLines(program, form);
 }
 
-void computeForm2(Program& program) {
+void computeForm2(FormStore& program) {
   computeCreditsAndTaxes(program, {2, FORM_RESIDENT, 87, 90, 97, false});
 }
 

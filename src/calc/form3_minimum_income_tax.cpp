@@ -1,10 +1,10 @@
 // Minimum income tax: two columns of preference items (even rows the first column, odd rows
 // the second), the state minimum tax and, for a city resident, the city minimum tax.
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -17,7 +17,7 @@ constexpr BasisPoints CITY_RATE = 250;
 
 // Form 1's credits line less the credits form 2 carried, as the last main-form run left
 // them; the nonresident form keeps the same lines at the same places.
-Money creditsBeyondForm2(const Program& program) {
+Money creditsBeyondForm2(const FormStore& program) {
   const CarryBlock& carry = program.carry;
   Money base = readMoney(program, FORM_RESIDENT, 87);
   base = subtractMoney(base, carry.form2Line0());
@@ -28,7 +28,7 @@ Money creditsBeyondForm2(const Program& program) {
   return notBelowZero(base);
 }
 
-void storeDifference(Program& program, int target, int minuend, int subtrahend) {
+void storeDifference(FormStore& program, int target, int minuend, int subtrahend) {
   writeMoney(program, FORM, target,
              notBelowZero(subtractMoney(readMoney(program, FORM, minuend),
                                         readMoney(program, FORM, subtrahend))));
@@ -36,7 +36,7 @@ void storeDifference(Program& program, int target, int minuend, int subtrahend) 
 
 }  // namespace
 
-void computeForm3(Program& program) {
+void computeForm3(FormStore& program) {
   selectFormType(program, FORM);
   writeChar(program, FORM, 0, 'X');
   writeChar(program, FORM, 1, ' ');

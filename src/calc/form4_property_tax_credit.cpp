@@ -4,10 +4,10 @@
 #include <array>
 
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -41,11 +41,11 @@ constexpr MaximumCredit ELDERLY_MAXIMUM = {37500, 1700};
 constexpr MaximumCredit OTHER_MAXIMUM = {7500, 200};
 constexpr Money INCOME_STEP = 100000;
 
-bool marked(const Program& program, int row) { return readChar(program, FORM, row) == 'X'; }
+bool marked(const FormStore& program, int row) { return readChar(program, FORM, row) == 'X'; }
 
-Money line(const Program& program, int row) { return readMoney(program, FORM, row); }
+Money line(const FormStore& program, int row) { return readMoney(program, FORM, row); }
 
-void markOne(Program& program, bool first, int firstRow, int secondRow) {
+void markOne(FormStore& program, bool first, int firstRow, int secondRow) {
   writeChar(program, FORM, firstRow, first ? 'X' : ' ');
   writeChar(program, FORM, secondRow, first ? ' ' : 'X');
 }
@@ -66,7 +66,7 @@ Money maximumCredit(Money income, bool elderly) {
 }
 
 // Property tax paid, and the part of the rent that counts as property tax.
-void computePropertyTax(Program& program) {
+void computePropertyTax(FormStore& program) {
   writeMoney(program, FORM, 21, sumMoneyRows(program, FORM, {18, 19, 20}));
   markOne(program, line(program, 20) == 0, 17, 16);
   if (line(program, 23) > PERCENTAGE_LIMIT) writeMoney(program, FORM, 23, PERCENTAGE_LIMIT);
@@ -82,7 +82,7 @@ void computePropertyTax(Program& program) {
 // Household income: the main form's federal adjusted gross income and modifications
 // (1:43, 1:44 + 1:45 + 1:47; the nonresident form has them at the same places) and the
 // typed other income.
-void computeHouseholdIncome(Program& program) {
+void computeHouseholdIncome(FormStore& program) {
   writeMoney(program, FORM, 52, readMoney(program, FORM_RESIDENT, 43));
   writeMoney(program, FORM, 53, sumMoneyRows(program, FORM_RESIDENT, {44, 45, 47}));
   const Money income = sumMoneyRows(program, FORM, {52, 53, 54, 55, 56, 57, 58});
@@ -90,11 +90,11 @@ void computeHouseholdIncome(Program& program) {
   writeMoney(program, FORM, 61, income);
 }
 
-void clearRows(Program& program, int first, int last) {
+void clearRows(FormStore& program, int first, int last) {
   for (int row = first; row <= last; ++row) writeMoney(program, FORM, row, 0);
 }
 
-void computeCredit(Program& program) {
+void computeCredit(FormStore& program) {
   const Money income = line(program, 61);
   const BasisPoints percentage = incomePercentage(income);
   writeMoney(program, FORM, 62, percentage);
@@ -117,7 +117,7 @@ void computeCredit(Program& program) {
 
 }  // namespace
 
-void computeForm4(Program& program) {
+void computeForm4(FormStore& program) {
   selectFormType(program, FORM);
   // Whether the filer can be claimed as another taxpayer's dependent (1:20, also 11:20).
   markOne(program, readChar(program, FORM_RESIDENT, 20) == 'Y', 12, 13);

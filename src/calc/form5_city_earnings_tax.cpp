@@ -4,9 +4,9 @@
 #include "calc/earnings_allocation.h"
 #include "calc/earnings_exclusion.h"
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -25,14 +25,14 @@ Money exclusion(Money earnings) {
 
 // Tax on the earnings of `earningsRow`: the exclusion, the taxable part and the tax go to
 // the three rows that follow it.
-Money taxEarnings(Program& program, int earningsRow, BasisPoints rate) {
+Money taxEarnings(FormStore& program, int earningsRow, BasisPoints rate) {
   const Money earnings = readMoney(program, FORM, earningsRow);
   return taxAboveExclusion(program, FORM, earningsRow, earnings, exclusion(earnings), rate);
 }
 
 }  // namespace
 
-void computeForm5(Program& program, int copyNumber) {
+void computeForm5(FormStore& program, int copyNumber) {
   selectFormType(program, FORM);
   const Money wages = allocateWagesByDays(program, FORM, 28, 27, 38, 39);
   const Money earnings = allocateEarningsByFactors(program, FORM, 40, false);

@@ -4,10 +4,10 @@
 #include "calc/earnings_allocation.h"
 #include "calc/earnings_exclusion.h"
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -26,7 +26,7 @@ Money exclusion(Money earnings) {
 
 }  // namespace
 
-void computeForm6(Program& program, int copyNumber) {
+void computeForm6(FormStore& program, int copyNumber) {
   selectFormType(program, FORM);
   const Money wages = allocateWagesByDays(program, FORM, 25, 24, 35, 36);
   const Money earnings = allocateEarningsByFactors(program, FORM, 37, true);

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -17,7 +17,7 @@ constexpr int LINES_PER_PAGE = 15;
 constexpr int FIRST_AMOUNT_ROW = 4;
 constexpr int TOTAL_ROW = 67;  // shown on every page (rows 1 and 34 share its place)
 
-Money statementTotal(const Program& program) {
+Money statementTotal(const FormStore& program) {
   Money total = 0;
   for (int page = 0; page < PAGES; ++page) {
     for (int k = 0; k < LINES_PER_PAGE; ++k) {
@@ -35,7 +35,7 @@ void storeAmount(uint8_t* place, Money value) {
 
 // Writes the total through the storage of the parent's line. When the parent copy is gone or
 // its screen cannot be loaded the field tables are not the parent's, so nothing is written.
-void storeInParentLine(Program& program, const FormCopy& statement, Money total) {
+void storeInParentLine(FormStore& program, const FormCopy& statement, Money total) {
   if (statement.parentField >= FORM_FIELD_CAPACITY) return;
   const int parent = nthCopyOfType(program, statement.parentType, statement.parentCopyNumber);
   if (parent < 0 || loadScreenDefinition(program, statement.parentType) != 1) return;
@@ -47,7 +47,7 @@ void storeInParentLine(Program& program, const FormCopy& statement, Money total)
 
 }  // namespace
 
-void computeForm7(Program& program, int copyIndex) {
+void computeForm7(FormStore& program, int copyIndex) {
   selectFormType(program, FORM_STATEMENT);
   const Money total = statementTotal(program);
   writeMoney(program, FORM_STATEMENT, TOTAL_ROW, total);

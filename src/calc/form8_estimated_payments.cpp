@@ -1,18 +1,18 @@
 // Estimated payments: their total is the main form's payments line, and each payment is
 // carried for the underpayment penalty.
-#include "calc/carry_block.h"
+#include "forms/carry_block.h"
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 constexpr int FORM = 8;
 }  // namespace
 
-void computeForm8(Program& program) {
+void computeForm8(FormStore& program) {
   selectFormType(program, FORM);
   const Money total = sumMoneyRows(program, FORM, {0, 1, 2, 3, 4, 5});
   writeMoney(program, FORM, 6, total);

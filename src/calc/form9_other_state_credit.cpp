@@ -5,10 +5,10 @@
 #include <array>
 
 #include "calc/form_computations.h"
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -50,27 +50,27 @@ Money stepFor(const std::array<CreditStep, N>& steps, Money income) {
   return 0;
 }
 
-Money householdCreditBase(const Program& program) {
+Money householdCreditBase(const FormStore& program) {
   const Money income = readMoney(program, FORM_RESIDENT, 43);
   return readChar(program, FORM_RESIDENT, 18) == '1' ? stepFor(SINGLE_BASE, income)
                                                      : stepFor(OTHER_BASE, income);
 }
 
-Money line(const Program& program, int row) { return readMoney(program, FORM, row); }
+Money line(const FormStore& program, int row) { return readMoney(program, FORM, row); }
 
-void storeDifference(Program& program, int target, int minuend, int subtrahend) {
+void storeDifference(FormStore& program, int target, int minuend, int subtrahend) {
   writeMoney(program, FORM, target,
              notBelowZero(subtractMoney(line(program, minuend), line(program, subtrahend))));
 }
 
-void copyIncomeLines(Program& program) {
+void copyIncomeLines(FormStore& program) {
   for (size_t k = 0; k < INCOME_LINES.size(); ++k) {
     writeMoney(program, FORM, static_cast<int>(2 * k),
                readMoney(program, FORM_RESIDENT, INCOME_LINES[k]));
   }
 }
 
-void computeIncomeColumns(Program& program) {
+void computeIncomeColumns(FormStore& program) {
   writeMoney(
       program, FORM, 33,
       sumMoneyRows(program, FORM, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31}));
@@ -86,13 +86,13 @@ void computeIncomeColumns(Program& program) {
 }
 
 // The New York tax the credit is measured against: 1:81 - H - 1:84 (11:103 - H - 11:107).
-Money taxBeforeCredit(const Program& program) {
+Money taxBeforeCredit(const FormStore& program) {
   return subtractMoney(
       subtractMoney(readMoney(program, FORM_RESIDENT, 81), householdCreditBase(program)),
       readMoney(program, FORM_RESIDENT, 84));
 }
 
-void computeStateCredit(Program& program) {
+void computeStateCredit(FormStore& program) {
   if (!leftAlone(program, FORM, 47)) writeMoney(program, FORM, 47, taxBeforeCredit(program));
   const BasisPoints share = ratioInBasisPoints(line(program, 44), line(program, 43));
   writeMoney(program, FORM, 48, share);
@@ -101,7 +101,7 @@ void computeStateCredit(Program& program) {
   writeMoney(program, FORM, 50, std::min(line(program, 46), limit));
 }
 
-void computeLocalCredit(Program& program) {
+void computeLocalCredit(FormStore& program) {
   writeMoney(program, FORM, 55, sumMoneyRows(program, FORM, {53, 54}));
   storeDifference(program, 56, 52, 55);
   writeMoney(program, FORM, 58, sumMoneyRows(program, FORM, {56, 57}));
@@ -120,13 +120,13 @@ void computeLocalCredit(Program& program) {
   storeDifference(program, 71, 69, 68);
 }
 
-void clearLocalCredit(Program& program) {
+void clearLocalCredit(FormStore& program) {
   for (int row = 53; row <= 71; ++row) writeMoney(program, FORM, row, 0);
 }
 
 }  // namespace
 
-void computeForm9(Program& program) {
+void computeForm9(FormStore& program) {
   selectFormType(program, FORM);
   copyIncomeLines(program);
   computeIncomeColumns(program);

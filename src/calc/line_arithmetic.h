@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/money.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 
@@ -24,20 +24,20 @@ inline int16_t subtractCounts(int16_t a, int16_t b) {
 }
 
 // The sum of amount rows of one form type.
-inline Money sumMoneyRows(const Program& program, int formType, std::initializer_list<int> rows) {
+inline Money sumMoneyRows(const FormStore& program, int formType, std::initializer_list<int> rows) {
   Money sum = 0;
   for (int row : rows) sum = addMoney(sum, readMoney(program, formType, row));
   return sum;
 }
 
 // The sum of 16-bit count rows of one form type.
-inline int16_t sumCountRows(const Program& program, int formType, std::initializer_list<int> rows) {
+inline int16_t sumCountRows(const FormStore& program, int formType, std::initializer_list<int> rows) {
   int16_t sum = 0;
   for (int row : rows) sum = addCounts(sum, readShort(program, formType, row));
   return sum;
 }
 
-inline bool hasCopies(const Program& program, int formType) {
+inline bool hasCopies(const FormStore& program, int formType) {
   return program.formTypes[formType].copyCount != 0;
 }
 

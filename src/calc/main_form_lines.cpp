@@ -5,7 +5,7 @@
 #include "calc/deduction_rules.h"
 #include "calc/line_arithmetic.h"
 #include "calc/rate_schedules.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -15,7 +15,7 @@ constexpr int FORM_CITY_EARNINGS = 5;
 }  // namespace
 
 void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row) {
-  const Program& program = lines.program();
+  const FormStore& program = lines.program();
   const int copies = program.formTypes[formType].copyCount;
   if (copies == 0) return;
   const bool city = formType == FORM_CITY_EARNINGS;

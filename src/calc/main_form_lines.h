@@ -4,17 +4,17 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/money.h"
 
 namespace nytax {
-struct Program;
+struct FormStore;
 
 class MainFormLines {
  public:
-  MainFormLines(Program& program, int formType) : program_(program), formType_(formType) {}
+  MainFormLines(FormStore& program, int formType) : program_(program), formType_(formType) {}
 
-  Program& program() { return program_; }
+  FormStore& program() { return program_; }
   Money get(int row) const { return readMoney(program_, formType_, row); }
   void set(int row, Money value) { writeMoney(program_, formType_, row, value); }
   int16_t count(int row) const { return readShort(program_, formType_, row); }
@@ -34,7 +34,7 @@ class MainFormLines {
   }
 
  private:
-  Program& program_;
+  FormStore& program_;
   int formType_;
 };
 

@@ -1,11 +1,11 @@
 #include "calc/money.h"
 
 #include "calc/single_precision.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 
-Money roundMoney(const Program& program, Money value) {
+Money roundMoney(const FormStore& program, Money value) {
   if (program.options.roundToDollars != 'Y') return value;
   return roundToWholeDollars(value);
 }
@@ -25,7 +25,7 @@ BasisPoints ratioInBasisPoints(Money part, Money whole) {
   return truncateToInt32(quotient * 10000.0f);
 }
 
-Money applyBasisPoints(const Program& program, int32_t a, int32_t b) {
+Money applyBasisPoints(const FormStore& program, int32_t a, int32_t b) {
   const float fraction = toSingle(a) / 10000.0f;
   const float product = multiplyStep(fraction, b);
   return roundMoney(program, truncateToInt32(product + 0.5f));

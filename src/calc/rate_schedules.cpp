@@ -1,6 +1,6 @@
 #include "calc/rate_schedules.h"
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/single_precision.h"
 #include "forms/form_type.h"
 
@@ -73,7 +73,7 @@ const RateScheduleRow& findScheduleRow(const RateSchedule& schedule, Money incom
   return schedule[i == 0 ? 0 : i - 1];
 }
 
-Money computeScheduleTax(const Program& program, Money income, TaxKind kind) {
+Money computeScheduleTax(const FormStore& program, Money income, TaxKind kind) {
   if (income <= 0) return 0;
   const RateSchedule* schedule =
       rateScheduleFor(kind, readChar(program, FORM_RESIDENT, FILING_STATUS_ROW));

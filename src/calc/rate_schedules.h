@@ -5,7 +5,7 @@
 #include "calc/money.h"
 
 namespace nytax {
-struct Program;
+struct FormStore;
 
 enum TaxKind : char {
   STATE_TAX = 'T',
@@ -37,6 +37,6 @@ const RateScheduleRow& findScheduleRow(const RateSchedule& schedule, Money incom
 
 // The tax on a taxable income for the filing status of the main form (0 while the status
 // is not one of '1' to '5').
-Money computeScheduleTax(const Program& program, Money income, TaxKind kind);
+Money computeScheduleTax(const FormStore& program, Money income, TaxKind kind);
 
 }  // namespace nytax

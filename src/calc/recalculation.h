@@ -1,22 +1,30 @@
 #pragma once
-// When the form computations run and in which order, and the result line under every
-// form page.
+// When the form computations run and in which order, and the figures of the result line
+// under every form page.
+#include "calc/money.h"
+
 namespace nytax {
-struct Program;
+struct FormStore;
 
 // Runs the computation of the copy's form type on the copy's values, which must be the
 // resident copy of its type.
-void computeFormCopy(Program& program, int copyIndex);
+void computeFormCopy(FormStore& program, int copyIndex);
 
 // Full recalculation of the open return: every supporting copy before and after the main
 // form, with "Calculating..." on the status row meanwhile.
-void recalculateAll(Program& program);
+void recalculateAll(FormStore& program);
 
 // Recomputes the copy and every copy it supports up to the main form, then leaves the copy
 // selected.
-void recalculateChain(Program& program, int copyIndex);
+void recalculateChain(FormStore& program, int copyIndex);
 
-// "TAX = " with the total tax, then the refund or the balance due, on row 24.
-void showResultLine(Program& program);
+// The figures of the result line: the total tax, then the refund when there is an
+// overpayment, else the balance due.
+struct ReturnResult {
+  Money totalTax = 0;
+  Money overpayment = 0;
+  Money balanceDue = 0;
+};
+ReturnResult returnResult(const FormStore& program);
 
 }  // namespace nytax

@@ -9,7 +9,7 @@
 #include "cli/command_failure.h"
 #include "cli/shown_message.h"
 #include "forms/screen_definition.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "startup/memory_setting.h"
 #include "startup/startup.h"
 

@@ -38,7 +38,7 @@ void loadHostReturn(HeadlessSession& session, const HostFile& file) {
 
 void saveHostReturn(HeadlessSession& session, const HostFile& file, bool keepBackup) {
   Program& program = session.program();
-  const ReplaceQuestion answer = [keepBackup](Program& p, const std::string& returnPath,
+  const ReplaceQuestion answer = [keepBackup](ReturnStore& p, const std::string& returnPath,
                                               const std::string& backupPath) {
     return keepBackup ? keepAsBackup(p, returnPath, backupPath) : REPLACE_OVERWRITE;
   };

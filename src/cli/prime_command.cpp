@@ -12,7 +12,7 @@
 #include "forms/form_copies.h"
 #include "program.h"
 #include "returns/federal_priming.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "ui/messages.h"
 
 namespace nytax::cli {

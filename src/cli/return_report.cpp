@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "cli/command_failure.h"
 #include "forms/field_kinds.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "returns/return_file.h"
-#include "ui/field_value.h"
+#include "forms/field_value.h"
 #include "ui/messages.h"
 
 namespace nytax::cli {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/carry_block.h"
+#include "forms/carry_block.h"
 #include "calc/money.h"
 #include "forms/form_copy.h"
 

@@ -1,4 +1,5 @@
 #include "entry/calculator.h"
+#include "forms/main_screen_pages.h"
 
 #include <array>
 #include <cctype>
@@ -9,11 +10,11 @@
 
 #include "calc/money.h"
 #include "calc/single_precision.h"
-#include "entry/page_binding.h"
+#include "ui/page_binding.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "ui/field_value.h"
-#include "ui/formatting.h"
+#include "forms/field_value.h"
+#include "forms/formatting.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/key_help.h"

@@ -5,8 +5,6 @@
 namespace nytax {
 struct Program;
 
-// The main screen's calculator page: memory, result, entry and the pending operator.
-constexpr int CALCULATOR_PAGE = 15;
 // The BIOS keyboard flag that makes the numeric keypad type digits.
 constexpr uint8_t KEYBOARD_NUM_LOCK = 0x20;
 

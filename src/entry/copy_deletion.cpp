@@ -7,7 +7,7 @@
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "ui/field_value.h"
+#include "forms/field_value.h"
 
 namespace nytax {
 namespace {

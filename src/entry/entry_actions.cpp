@@ -1,7 +1,7 @@
 #include "entry/entry_actions.h"
 
-#include "returns/federal_priming.h"
-#include "returns/save_screen.h"
+#include "dialogs/prime_from_federal.h"
+#include "dialogs/save_screen.h"
 
 namespace nytax {
 

@@ -1,4 +1,5 @@
 #include "entry/form_entry.h"
+#include "forms/main_screen_pages.h"
 
 #include "calc/recalculation.h"
 #include "entry/entry_level.h"
@@ -8,6 +9,8 @@
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "program.h"
+#include "ui/result_line.h"
+#include "ui/entry_frame.h"
 #include "ui/field_editor.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
@@ -19,7 +22,6 @@
 namespace nytax {
 namespace {
 
-constexpr int FRAME_PAGE = 1;
 
 // Brings the page of the current field on screen and redraws what is due.
 void showPage(Program& program, EntryLevel& level) {
@@ -87,13 +89,6 @@ bool enterCopy(Program& program, const EntryLevel& level) {
 }
 
 }  // namespace
-
-void showEntryFrame(Program& program) {
-  useKeySet(program, FORM_ENTRY_KEYS);
-  drawKeyBar(program);
-  selectFormType(program, FORM_MAIN_SCREEN);
-  drawPage(program, FORM_MAIN_SCREEN, FRAME_PAGE, true);
-}
 
 void runFormEntry(Program& program, int copyIndex) {
   EntryLevel level;

@@ -13,8 +13,4 @@ constexpr const char* QUIT_QUESTION = "OK to quit w/o saving return (Y/N)? ==>";
 // supporting forms and for copies picked on the status screen.
 void runFormEntry(Program& program, int copyIndex);
 
-// The frame around every form: the form-entry key bar (which clears the work area and the
-// status row) and page 1 of the main screen with its texts, leaving form type 0 current.
-void showEntryFrame(Program& program);
-
 }  // namespace nytax

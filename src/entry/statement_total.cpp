@@ -1,9 +1,9 @@
 #include "entry/statement_total.h"
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "ui/formatting.h"
+#include "forms/formatting.h"
 #include "ui/navigation.h"
 #include "ui/screen.h"
 

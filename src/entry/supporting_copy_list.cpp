@@ -4,7 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "entry/page_binding.h"
+#include "ui/page_binding.h"
+#include "forms/main_screen_pages.h"
 #include "entry/supporting_forms.h"
 #include "forms/screen_definition.h"
 #include "program.h"
@@ -19,8 +20,6 @@ namespace nytax {
 namespace {
 
 constexpr int FIELDS_PER_ROW = 5;
-constexpr int FRAME_PAGE = 1;
-constexpr int LIST_FOOTER_PAGE = 5;
 constexpr int MESSAGE_MAX_COPIES = 22;
 constexpr int TEXT_ROOM = 81;
 constexpr char SELECTED = 'Y';
@@ -78,8 +77,8 @@ void drawList(Program& program) {
   useKeySet(program, CHAINING_KEYS);
   selectFormType(program, FORM_MAIN_SCREEN);
   drawKeyBar(program);
-  drawPage(program, FORM_MAIN_SCREEN, FRAME_PAGE, true);
-  drawPage(program, FORM_MAIN_SCREEN, LINE_COPIES_PAGE, true);
+  drawPage(program, FORM_MAIN_SCREEN, MAIN_FRAME_PAGE, true);
+  drawPage(program, FORM_MAIN_SCREEN, FORM_LIST_PAGE, true);
   drawPage(program, FORM_MAIN_SCREEN, LIST_FOOTER_PAGE, true);
 }
 
@@ -97,12 +96,12 @@ int chooseSupportingCopy(Program& program, int formType, int parentCopy, int fie
   const LineCopies line = collectLineCopies(program, parentCopy, formType, fieldRow);
   int top = 0;
   program.ui.allowedMarks = "Yy_ ";
-  PageBinding page(program, LINE_COPIES_PAGE);
+  PageBinding page(program, FORM_LIST_PAGE);
   ListRows rows;
   for (;;) {
     bindRows(program, page, rows, line, top, formType, parentCopy);
     drawList(program);
-    switch (runMenuPage(program, FORM_MAIN_SCREEN, LINE_COPIES_PAGE)) {
+    switch (runMenuPage(program, FORM_MAIN_SCREEN, FORM_LIST_PAGE)) {
       case keys::F1:
         showKeyHelp(program);
         break;

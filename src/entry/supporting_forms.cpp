@@ -5,7 +5,7 @@
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "ui/formatting.h"
+#include "forms/formatting.h"
 #include "ui/messages.h"
 
 namespace nytax {
@@ -136,18 +136,5 @@ LineCopies collectLineCopies(Program& program, int parentCopy, int formType, int
   return line;
 }
 
-void appendChild(Program& program, int firstChild) {
-  const int newest = program.copies.lastCopyIndex;
-  int last = firstChild;
-  // A sibling list is never longer than the table; the bound keeps a damaged link from
-  // looping for ever.
-  for (int step = 0; step < MAX_COPIES; ++step) {
-    const int next = program.copies[last].nextSibling;
-    if (!isCopyIndex(program, next) || next == newest) break;
-    last = next;
-  }
-  program.copies[last].nextSibling = static_cast<int16_t>(newest);
-  program.copies[newest].prevSibling = static_cast<int16_t>(last);
-}
 
 }  // namespace nytax

@@ -10,8 +10,6 @@
 namespace nytax {
 struct Program;
 
-// The main screen's page that lists the copies attached to a line.
-constexpr int LINE_COPIES_PAGE = 12;
 // Entries the list page shows at a time.
 constexpr int LINE_COPIES_ROWS = 14;
 // Depth of a copy that can have no supporting copies.
@@ -40,9 +38,5 @@ int chooseSupportingCopy(Program& program, int formType, int parentCopy, int fie
 
 // The copies of `formType` attached to field row `fieldRow` of copy `parentCopy`.
 LineCopies collectLineCopies(Program& program, int parentCopy, int formType, int fieldRow);
-
-// Hangs the newest copy (lastCopyIndex) at the end of the sibling list that starts at
-// `firstChild`.
-void appendChild(Program& program, int firstChild);
 
 }  // namespace nytax

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "forms/form_type.h"
 #include "program.h"
 #include "ui/messages.h"

@@ -6,7 +6,7 @@
 #include "forms/field_kinds.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -40,7 +40,7 @@ void blankField(const FieldDescriptor& field) {
 
 // Nothing of an earlier return is carried into the next one; the earnings entries of the
 // copy numbers forms 5 and 6 can have are blank codes with no tax.
-void clearCarryBlock(Program& program) {
+void clearCarryBlock(FormStore& program) {
   program.carry.bytes.fill(0);
   for (int n = 1; n <= program.formTypes[EARNINGS_CITY_TYPE].maxCopies; ++n) {
     program.carry.setCityEarningsCode(n, ' ');
@@ -50,13 +50,13 @@ void clearCarryBlock(Program& program) {
   }
 }
 
-bool isCopyIndex(const Program& program, int index) {
+bool isCopyIndex(const FormStore& program, int index) {
   return index >= 0 && index <= program.copies.lastCopyIndex && index < MAX_COPIES;
 }
 
 }  // namespace
 
-void resetCopyCounts(Program& program) {
+void resetCopyCounts(FormStore& program) {
   for (int t = 1; t < FORM_TYPE_COUNT; ++t) {
     FormType& type = program.formTypes[t];
     type.copyCount = 0;
@@ -66,7 +66,7 @@ void resetCopyCounts(Program& program) {
   }
 }
 
-void clearReturn(Program& program) {
+void clearReturn(FormStore& program) {
   resetCopyCounts(program);
   clearCarryBlock(program);
   program.returnName.fill(0);
@@ -77,7 +77,7 @@ void clearReturn(Program& program) {
 
 // Only while the type's own tables are resident: their fields' storage lies in the type's
 // data area, where another form's fields would not.
-void initCopyData(Program& program, int formType) {
+void initCopyData(FormStore& program, int formType) {
   ScreenTables& tables = program.screens;
   if (formType == FORM_MAIN_SCREEN || tables.screenTablesType != formType) return;
   const FormType& type = program.formTypes[formType];
@@ -94,7 +94,7 @@ void initCopyData(Program& program, int formType) {
 
 // Both transfers are made even when the first fails, so the requested copy becomes the
 // resident one; the result is 1 only when every transfer succeeded.
-int switchResidentCopy(Program& program, int formType, int copyIndex) {
+int switchResidentCopy(FormStore& program, int formType, int copyIndex) {
   FormType& type = program.formTypes[formType];
   if (type.maxCopies <= 1 || type.residentCopy == 0) {
     type.residentCopy = static_cast<uint8_t>(copyIndex);
@@ -111,13 +111,13 @@ int switchResidentCopy(Program& program, int formType, int copyIndex) {
   return result;
 }
 
-void restoreCurrentCopy(Program& program, int formType, int copyIndex) {
+void restoreCurrentCopy(FormStore& program, int formType, int copyIndex) {
   if (formType == FORM_MAIN_SCREEN) return;
   loadScreenDefinition(program, formType);
   switchResidentCopy(program, formType, copyIndex);
 }
 
-int nthCopyOfType(Program& program, int formType, int n) {
+int nthCopyOfType(FormStore& program, int formType, int n) {
   if (isMainFormType(formType)) return 0;
   const FormType& type = program.formTypes[formType];
   if (type.copyCount == 0) return -1;
@@ -129,7 +129,7 @@ int nthCopyOfType(Program& program, int formType, int n) {
   return index;
 }
 
-void onLeaveCopy(Program& program, int formType, int copyIndex) {
+void onLeaveCopy(FormStore& program, int formType, int copyIndex) {
   if (program.formTypes[formType].maxCopies <= 1) return;
   FormCopy& copy = program.copies[copyIndex];
   if (copy.formType != FORM_STATEMENT) return;
@@ -142,8 +142,24 @@ void onLeaveCopy(Program& program, int formType, int copyIndex) {
   copy.copyName[name] = 0;
 }
 
-void onEnterCopy(Program& program, int formType, int copyIndex) {
+void onEnterCopy(FormStore& program, int formType, int copyIndex) {
   if (formType == FORM_STATEMENT) setStatementHeading(program, copyIndex);
+}
+
+void appendChild(FormStore& program, int firstChild) {
+  const int newest = program.copies.lastCopyIndex;
+  int last = firstChild;
+  // A sibling list is never longer than the table; the bound keeps a damaged link from
+  // looping for ever.
+  for (int step = 0; step < MAX_COPIES; ++step) {
+    const int next = program.copies[last].nextSibling;
+    if (next < 0 || next > program.copies.lastCopyIndex || next >= MAX_COPIES || next == newest) {
+      break;
+    }
+    last = next;
+  }
+  program.copies[last].nextSibling = static_cast<int16_t>(newest);
+  program.copies[newest].prevSibling = static_cast<int16_t>(last);
 }
 
 }  // namespace nytax

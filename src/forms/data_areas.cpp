@@ -1,6 +1,6 @@
 #include "forms/data_areas.h"
 
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 
@@ -8,7 +8,7 @@ bool isMainFormType(int formType) {
   return formType == FORM_RESIDENT || formType == FORM_NONRESIDENT;
 }
 
-uint8_t* dataAreaOf(Program& program, int formType) {
+uint8_t* dataAreaOf(FormStore& program, int formType) {
   return isMainFormType(formType) ? program.data.resident.data() : program.data.paged.data();
 }
 
@@ -16,7 +16,7 @@ int dataAreaSize(int formType) {
   return isMainFormType(formType) ? RESIDENT_AREA_SIZE : PAGED_AREA_SIZE;
 }
 
-uint8_t* fieldStatusOf(Program& program, int formType) {
+uint8_t* fieldStatusOf(FormStore& program, int formType) {
   const int owner = formType == FORM_NONRESIDENT ? FORM_RESIDENT : formType;
   return program.data.fieldStatus[owner].data();
 }

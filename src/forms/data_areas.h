@@ -3,17 +3,17 @@
 #include <cstdint>
 
 namespace nytax {
-struct Program;
+struct FormStore;
 
 // Types 1 and 11, the main forms, whose values stay in the resident area.
 bool isMainFormType(int formType);
 
 // Start of the area the type's values live in while it is current: the resident area for
 // the main forms, the paged area for every other type.
-uint8_t* dataAreaOf(Program& program, int formType);
+uint8_t* dataAreaOf(FormStore& program, int formType);
 int dataAreaSize(int formType);
 
 // The type's FieldStatus array (types 1 and 11 share one; type 0 is the main screen's).
-uint8_t* fieldStatusOf(Program& program, int formType);
+uint8_t* fieldStatusOf(FormStore& program, int formType);
 
 }  // namespace nytax

@@ -2,11 +2,11 @@
 
 #include "forms/data_areas.h"
 #include "forms/storage_layout.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 
-void bindFieldStorage(Program& program, int formType) {
+void bindFieldStorage(FormStore& program, int formType) {
   const int rows = layoutRowCount(formType);
   uint8_t* area = dataAreaOf(program, formType);
   auto& fields = program.screens.formFields;

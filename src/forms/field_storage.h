@@ -1,7 +1,7 @@
 #pragma once
 namespace nytax {
-struct Program;
+struct FormStore;
 // Points the storage of every row of the form FieldDescriptor table at its place in the
 // type's data area. Nothing for types 0 and 14.
-void bindFieldStorage(Program& program, int formType);
+void bindFieldStorage(FormStore& program, int formType);
 }  // namespace nytax

@@ -9,7 +9,7 @@
 #include "forms/decimal_text.h"
 #include "forms/form_type.h"
 #include "forms/text_line.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 
@@ -58,7 +58,7 @@ std::optional<CatalogueLine> parseCatalogueLine(const char* text) {
 }
 
 // Reads at most one line per form type; nothing when the file is unusable.
-std::optional<std::vector<CatalogueLine>> readCatalogueLines(Program& program, int handle) {
+std::optional<std::vector<CatalogueLine>> readCatalogueLines(FormStore& program, int handle) {
   TextFileReader reader(program.files(), handle);
   std::vector<CatalogueLine> lines;
   TextLine line;
@@ -116,7 +116,7 @@ void setBuiltInDataSizes(FormTypeTable& table) {
   for (int t = 0; t < FORM_TYPE_COUNT; ++t) table[t].dataSize = BUILT_IN_DATA_SIZES[t];
 }
 
-int loadFormCatalogue(Program& program) {
+int loadFormCatalogue(FormStore& program) {
   int handle = 0;
   if (program.files().openDataFile(CATALOGUE_FILE_NAME, handle) != platform::DOS_OK) return 0;
   auto lines = readCatalogueLines(program, handle);

@@ -1,23 +1,26 @@
 #pragma once
 // Copies of the open return and the temporary work file.
 namespace nytax {
-struct Program;
+struct FormStore;
 
-void clearReturn(Program& program);
+void clearReturn(FormStore& program);
 // Every form type without copies: counts, first, last and resident copy back to 0. The copy
 // table itself is left as it is.
-void resetCopyCounts(Program& program);
-void initCopyData(Program& program, int formType);
-int switchResidentCopy(Program& program, int formType, int copyIndex);
+void resetCopyCounts(FormStore& program);
+void initCopyData(FormStore& program, int formType);
+int switchResidentCopy(FormStore& program, int formType, int copyIndex);
 // Makes a copy current again, its screen tables and its values, after work on other forms;
 // nothing for the main screen (form type 0).
-void restoreCurrentCopy(Program& program, int formType, int copyIndex);
-int writeCopyToWorkFile(Program& program, int copyIndex);
-int readCopyFromWorkFile(Program& program, int copyIndex);
-int nthCopyOfType(Program& program, int formType, int n);
-void onLeaveCopy(Program& program, int formType, int copyIndex);
-void onEnterCopy(Program& program, int formType, int copyIndex);
+void restoreCurrentCopy(FormStore& program, int formType, int copyIndex);
+int writeCopyToWorkFile(FormStore& program, int copyIndex);
+int readCopyFromWorkFile(FormStore& program, int copyIndex);
+int nthCopyOfType(FormStore& program, int formType, int n);
+void onLeaveCopy(FormStore& program, int formType, int copyIndex);
+void onEnterCopy(FormStore& program, int formType, int copyIndex);
+// Hangs the newest copy (lastCopyIndex) at the end of the sibling list that starts at
+// `firstChild`.
+void appendChild(FormStore& program, int firstChild);
 // T7:0 becomes the parent form's title, " Line " and the copy's line label.
-void setStatementHeading(Program& program, int copyIndex);
+void setStatementHeading(FormStore& program, int copyIndex);
 
 }  // namespace nytax

@@ -4,13 +4,13 @@
 
 #include "forms/data_areas.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
 // The type's save area in the paging block; null when it has no bytes there.
-uint8_t* saveAreaOf(Program& program, const FormType& type) {
+uint8_t* saveAreaOf(FormStore& program, const FormType& type) {
   std::vector<uint8_t>& block = program.data.pagingBlock;
   if (type.dataSize == 0 || type.pagedData + type.dataSize > block.size()) return nullptr;
   return block.data() + type.pagedData;
@@ -18,7 +18,7 @@ uint8_t* saveAreaOf(Program& program, const FormType& type) {
 
 // The paged area holds one supporting type's values at a time; the others wait in their
 // save areas of the paging block.
-void pageIn(Program& program, int formType) {
+void pageIn(FormStore& program, int formType) {
   ScreenTables& tables = program.screens;
   if (tables.pagedType == formType) return;
   if (tables.pagedType != 0) {
@@ -35,7 +35,7 @@ void pageIn(Program& program, int formType) {
 
 }  // namespace
 
-void selectFormType(Program& program, int formType) {
+void selectFormType(FormStore& program, int formType) {
   ScreenTables& tables = program.screens;
   tables.currentDataSize = program.formTypes[formType].dataSize;
   tables.currentFieldStatus = fieldStatusOf(program, formType);
@@ -50,7 +50,7 @@ void selectFormType(Program& program, int formType) {
   if (!isMainFormType(formType)) pageIn(program, formType);
 }
 
-int loadScreenDefinition(Program& program, int formType) {
+int loadScreenDefinition(FormStore& program, int formType) {
   selectFormType(program, formType);
   FormType& type = program.formTypes[formType];
   ScreenTables& tables = program.screens;

@@ -11,7 +11,7 @@
 
 #include "forms/data_areas.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -44,7 +44,7 @@ T* pointerAt(T* base, uint16_t offset) {
 }
 
 // Bytes of the text pool in use: up to the terminator of the last text.
-uint16_t usedTextPool(const Program& program, const FormType& type) {
+uint16_t usedTextPool(const FormStore& program, const FormType& type) {
   const ScreenTables& tables = program.screens;
   const char* pool = tables.textPool.data();
   const char* last = tables.formTexts[type.lastText].text;
@@ -61,7 +61,7 @@ uint32_t cachedBytes(const FormType& type) {
 
 // Gives the type its place at the cache's free part when there is room; the place stays
 // with the type for the whole run.
-void reservePlace(Program& program, FormType& type) {
+void reservePlace(FormStore& program, FormType& type) {
   DataAreas& data = program.data;
   const uint32_t paragraphs = (cachedBytes(type) + PARAGRAPH - 1) / PARAGRAPH;
   if (data.cacheFree < paragraphs) return;
@@ -74,7 +74,7 @@ void reservePlace(Program& program, FormType& type) {
   data.cacheFree -= paragraphs;
 }
 
-void storeTexts(Program& program, const FormType& type, uint8_t* out) {
+void storeTexts(FormStore& program, const FormType& type, uint8_t* out) {
   const ScreenTables& tables = program.screens;
   for (int i = 0; i <= type.lastText; ++i) {
     const ScreenText& text = tables.formTexts[i];
@@ -85,7 +85,7 @@ void storeTexts(Program& program, const FormType& type, uint8_t* out) {
   }
 }
 
-void storeFields(Program& program, int formType, const FormType& type, uint8_t* out) {
+void storeFields(FormStore& program, int formType, const FormType& type, uint8_t* out) {
   const ScreenTables& tables = program.screens;
   const uint8_t* area = dataAreaOf(program, formType);
   for (int i = 0; i <= type.lastField; ++i) {
@@ -100,7 +100,7 @@ void storeFields(Program& program, int formType, const FormType& type, uint8_t* 
   }
 }
 
-void loadTexts(Program& program, const FormType& type, const uint8_t* in) {
+void loadTexts(FormStore& program, const FormType& type, const uint8_t* in) {
   ScreenTables& tables = program.screens;
   for (int i = 0; i <= type.lastText; ++i) {
     ScreenText& text = tables.formTexts[i];
@@ -111,7 +111,7 @@ void loadTexts(Program& program, const FormType& type, const uint8_t* in) {
   }
 }
 
-void loadFields(Program& program, int formType, const FormType& type, const uint8_t* in) {
+void loadFields(FormStore& program, int formType, const FormType& type, const uint8_t* in) {
   ScreenTables& tables = program.screens;
   uint8_t* area = dataAreaOf(program, formType);
   for (int i = 0; i <= type.lastField; ++i) {
@@ -128,7 +128,7 @@ void loadFields(Program& program, int formType, const FormType& type, const uint
 
 }  // namespace
 
-void saveScreenToCache(Program& program, int formType) {
+void saveScreenToCache(FormStore& program, int formType) {
   FormType& type = program.formTypes[formType];
   type.textPoolSize = usedTextPool(program, type);
   if (!type.cachedTextPool.valid) reservePlace(program, type);
@@ -140,7 +140,7 @@ void saveScreenToCache(Program& program, int formType) {
   storeFields(program, formType, type, block + type.cachedFields.offset);
 }
 
-void restoreScreenFromCache(Program& program, int formType) {
+void restoreScreenFromCache(FormStore& program, int formType) {
   const FormType& type = program.formTypes[formType];
   if (!type.cachedTextPool.valid) return;
   const uint8_t* block = program.data.pagingBlock.data();

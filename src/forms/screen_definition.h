@@ -4,13 +4,13 @@
 #include <string_view>
 
 namespace nytax {
-struct Program;
+struct FormStore;
 
-void selectFormType(Program& program, int formType);
-int loadScreenDefinition(Program& program, int formType);
-int parseScreenFile(Program& program, int formType, std::string_view path);
-void saveScreenToCache(Program& program, int formType);
-void restoreScreenFromCache(Program& program, int formType);
+void selectFormType(FormStore& program, int formType);
+int loadScreenDefinition(FormStore& program, int formType);
+int parseScreenFile(FormStore& program, int formType, std::string_view path);
+void saveScreenToCache(FormStore& program, int formType);
+void restoreScreenFromCache(FormStore& program, int formType);
 std::string buildPath(std::string_view directory, std::string_view name,
                       std::string_view extension);
 

@@ -15,8 +15,7 @@
 #include "forms/field_storage.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
-#include "program.h"
-#include "ui/messages.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -158,7 +157,7 @@ bool readScreen(ByteReader& reader, ParsedScreen& screen) {
 }
 
 // Where the type's labels go: where they went the first time, or the pool's free part.
-int labelStartOf(const Program& program, int formType) {
+int labelStartOf(const FormStore& program, int formType) {
   const char* start = program.formTypes[formType].labelPoolStart;
   if (start == nullptr) return program.screens.labelPoolFree;
   return static_cast<int>(start - program.screens.labelPool.data());
@@ -166,7 +165,7 @@ int labelStartOf(const Program& program, int formType) {
 
 // Room for the type's labels. Read again, they must stay within the place they had, so
 // that the labels of the types loaded after it are kept.
-size_t labelRoomOf(const Program& program, int formType) {
+size_t labelRoomOf(const FormStore& program, int formType) {
   const int start = labelStartOf(program, formType);
   if (program.formTypes[formType].labelPoolStart == nullptr) return LABEL_POOL_SIZE - start;
   int end = program.screens.labelPoolFree;
@@ -179,7 +178,7 @@ size_t labelRoomOf(const Program& program, int formType) {
   return end > start ? end - start : 0;
 }
 
-Limits limitsOf(const Program& program, int formType) {
+Limits limitsOf(const FormStore& program, int formType) {
   Limits limits;
   const bool mainScreen = formType == FORM_MAIN_SCREEN;
   limits.fields = mainScreen ? MENU_FIELD_CAPACITY : FORM_FIELD_CAPACITY;
@@ -189,7 +188,7 @@ Limits limitsOf(const Program& program, int formType) {
   return limits;
 }
 
-void storeLabels(Program& program, const ParsedScreen& screen) {
+void storeLabels(FormStore& program, const ParsedScreen& screen) {
   FormType& type = program.formTypes[screen.formType];
   ScreenTables& tables = program.screens;
   const int start = labelStartOf(program, screen.formType);
@@ -200,7 +199,7 @@ void storeLabels(Program& program, const ParsedScreen& screen) {
   }
 }
 
-void storeTexts(Program& program, const ParsedScreen& screen) {
+void storeTexts(FormStore& program, const ParsedScreen& screen) {
   const bool mainScreen = screen.formType == FORM_MAIN_SCREEN;
   ScreenTables& tables = program.screens;
   char* pool = mainScreen ? tables.menuTextPool.data() : tables.textPool.data();
@@ -213,7 +212,7 @@ void storeTexts(Program& program, const ParsedScreen& screen) {
 }
 
 // The field entries keep the storage their binding gave them.
-void storeFields(Program& program, const ParsedScreen& screen, const char* labels) {
+void storeFields(FormStore& program, const ParsedScreen& screen, const char* labels) {
   const bool mainScreen = screen.formType == FORM_MAIN_SCREEN;
   ScreenTables& tables = program.screens;
   FieldDescriptor* fields = mainScreen ? tables.menuFields.data() : tables.formFields.data();
@@ -227,7 +226,7 @@ void storeFields(Program& program, const ParsedScreen& screen, const char* label
   }
 }
 
-void storeScreen(Program& program, const ParsedScreen& screen) {
+void storeScreen(FormStore& program, const ParsedScreen& screen) {
   FormType& type = program.formTypes[screen.formType];
   storeLabels(program, screen);
   storeTexts(program, screen);
@@ -252,11 +251,11 @@ int openScreenFile(platform::DosFiles& files, std::string_view path, int& handle
 
 }  // namespace
 
-int parseScreenFile(Program& program, int formType, std::string_view path) {
+int parseScreenFile(FormStore& program, int formType, std::string_view path) {
   platform::DosFiles& files = program.files();
   int handle = -1;
   if (openScreenFile(files, path, handle) != platform::DOS_OK) return 0;
-  showMessage(program, MESSAGE_WORKING);
+  program.notices->showMessage(MESSAGE_WORKING);
 
   ParsedScreen screen;
   screen.formType = formType;
@@ -270,7 +269,7 @@ int parseScreenFile(Program& program, int formType, std::string_view path) {
   const bool complete = readScreen(reader, screen);
   files.close(handle);
   if (!complete) {
-    showMessage(program, formType == FORM_MAIN_SCREEN ? MESSAGE_MAIN_SCREEN_NOT_FOUND
+    program.notices->showMessage(formType == FORM_MAIN_SCREEN ? MESSAGE_MAIN_SCREEN_NOT_FOUND
                                                       : MESSAGE_FORM_SCREEN_UNAVAILABLE);
     return 0;
   }

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -15,7 +15,7 @@ constexpr int HEADING_ROW = 0;  // T7:0, shared by the three pages of a statemen
 // A statement's heading names the form and line it supports. It is written into the
 // statement's data, which the opened copy has in the paged area; a heading longer than the
 // row's room is cut.
-void setStatementHeading(Program& program, int copyIndex) {
+void setStatementHeading(FormStore& program, int copyIndex) {
   const FormCopy& copy = program.copies[copyIndex];
   const char* title = program.formTypes[copy.parentType].title;
   std::string heading = title ? title : "";

@@ -3,22 +3,21 @@
 // first time its copy is written and rewritten in place afterwards.
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
-#include "program.h"
-#include "ui/messages.h"
+#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
 constexpr int MESSAGE_WORK_FILE_ERROR = 19;
 
-int failed(Program& program) {
-  showMessage(program, MESSAGE_WORK_FILE_ERROR);
+int failed(FormStore& program) {
+  program.notices->showMessage(MESSAGE_WORK_FILE_ERROR);
   return 0;
 }
 
 }  // namespace
 
-int writeCopyToWorkFile(Program& program, int copyIndex) {
+int writeCopyToWorkFile(FormStore& program, int copyIndex) {
   FormCopy& copy = program.copies[copyIndex];
   if (!loadScreenDefinition(program, copy.formType)) return failed(program);
   platform::DosFiles& files = program.files();
@@ -41,7 +40,7 @@ int writeCopyToWorkFile(Program& program, int copyIndex) {
 }
 
 // A short read is not an error: the bytes not read keep what they held.
-int readCopyFromWorkFile(Program& program, int copyIndex) {
+int readCopyFromWorkFile(FormStore& program, int copyIndex) {
   const FormCopy& copy = program.copies[copyIndex];
   platform::DosFiles& files = program.files();
   uint32_t position = 0;

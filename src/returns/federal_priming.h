@@ -4,21 +4,17 @@
 // added into them, the supporting state forms they need are created, and the return is
 // recalculated.
 namespace nytax {
-struct Program;
-
-// F3 on the form-entry screen: lists the federal returns and primes from the first one
-// marked "Y". 1 when a return was primed, 0 when the user left.
-int primeFromFederal(Program& program);
+struct ReturnStore;
 
 // Primes from the federal file named by the federal folder option and `returnName`.
 // 1 on success, 0 after message 10 (the file does not open) or 28 (a damaged record; the
 // values stored before it stay).
-int primeReturn(Program& program);
+int primeReturn(ReturnStore& program);
 
 // Creates a copy of state form type `formType` on its line of the parent form (creating
 // the parent first when it is missing); the new copy is blank, resident and selected.
 // 0 when the type has no parent, or after message 16 when the copy table has no room
 // for the copy and the missing forms above it (nothing is created then).
-int primeCreateCopy(Program& program, int formType);
+int primeCreateCopy(ReturnStore& program, int formType);
 
 }  // namespace nytax

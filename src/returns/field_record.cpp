@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "forms/field_kinds.h"
-#include "program.h"
+#include "returns/return_store.h"
 #include "returns/return_file.h"
 
 namespace nytax {
@@ -38,7 +38,7 @@ bool isInitialValue(const FieldDescriptor& field) {
 
 int fieldValueBytes(const FieldDescriptor& field) { return kindValueSize(field.kind, field.width); }
 
-int writeFieldRecord(Program& program, int handle, int fieldNumber) {
+int writeFieldRecord(ReturnStore& program, int handle, int fieldNumber) {
   const FieldDescriptor& field = program.screens.currentFields[fieldNumber];
   const uint8_t status = program.screens.currentFieldStatus[fieldNumber];
   std::array<uint8_t, FIELD_RECORD_HEAD + 256> record{};

@@ -5,7 +5,7 @@
 #include "forms/screen_tables.h"
 
 namespace nytax {
-struct Program;
+struct ReturnStore;
 
 // Whether the field holds the value a new copy starts with: a text with at least `width`
 // spaces, a blank character, "_" for yes/no, or zero.
@@ -18,6 +18,6 @@ int fieldValueBytes(const FieldDescriptor& field);
 // Writes the record of field `fieldNumber` of the current copy, in one write, when the
 // field is not at its initial value or its status byte is set. 1 when written or not
 // needed, 0 on a short write.
-int writeFieldRecord(Program& program, int handle, int fieldNumber);
+int writeFieldRecord(ReturnStore& program, int handle, int fieldNumber);
 
 }  // namespace nytax

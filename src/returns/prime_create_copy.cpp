@@ -1,13 +1,12 @@
 #include <cstring>
 
-#include "entry/supporting_forms.h"
+#include "forms/form_copies.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "forms/screen_tables.h"
-#include "program.h"
+#include "returns/return_store.h"
 #include "returns/federal_priming.h"
 #include "returns/prime_map.h"
-#include "ui/messages.h"
 
 namespace nytax {
 namespace {
@@ -16,7 +15,7 @@ constexpr int MESSAGE_NO_MORE_FORMS = 16;
 constexpr int MESSAGE_WORKING = 27;
 constexpr size_t LABEL_LENGTH = 3;
 
-const PrimeChainRow& chainOf(const Program& program, int formType) {
+const PrimeChainRow& chainOf(const ReturnStore& program, int formType) {
   const bool nonresident = program.copies[0].formType == FORM_NONRESIDENT;
   return (nonresident ? NONRESIDENT_PRIME_CHAIN : RESIDENT_PRIME_CHAIN)[formType];
 }
@@ -32,7 +31,7 @@ void copyLineLabel(FormCopy& copy, const char* label) {
 
 // The copies creating a copy of `formType` adds: the copy itself and each missing form
 // above it in the chain.
-int copiesNeeded(const Program& program, int formType) {
+int copiesNeeded(const ReturnStore& program, int formType) {
   int needed = 1;
   for (int parent = chainOf(program, formType).parentType;
        parent != 0 && program.formTypes[parent].copyCount == 0;
@@ -43,7 +42,7 @@ int copiesNeeded(const Program& program, int formType) {
 }
 
 // Links the new copy `n` into its type's chain of copies.
-void chainCopy(Program& program, int formType, int n) {
+void chainCopy(ReturnStore& program, int formType, int n) {
   FormType& type = program.formTypes[formType];
   FormCopy& copy = program.copies[n];
   type.residentCopy = static_cast<uint8_t>(n);
@@ -59,15 +58,15 @@ void attachToLine(uint8_t& status, int n) {
 
 }  // namespace
 
-int primeCreateCopy(Program& program, int formType) {
-  showMessage(program, MESSAGE_WORKING);
+int primeCreateCopy(ReturnStore& program, int formType) {
+  program.notices->showMessage(MESSAGE_WORKING);
   if (formType <= 0 || formType >= PRIME_CHAIN_TYPES) return 0;
   const PrimeChainRow chain = chainOf(program, formType);
   const int parentType = chain.parentType;
   if (parentType == 0) return 0;
   if (program.copies.lastCopyIndex + copiesNeeded(program, formType) >= MAX_COPIES) {
     // Nothing is created, not even the parent, when the whole chain does not fit.
-    showMessage(program, MESSAGE_NO_MORE_FORMS);
+    program.notices->showMessage(MESSAGE_NO_MORE_FORMS);
     return 0;
   }
   if (program.formTypes[parentType].copyCount == 0 && !primeCreateCopy(program, parentType)) {

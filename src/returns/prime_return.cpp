@@ -10,12 +10,11 @@
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
-#include "program.h"
+#include "returns/return_store.h"
 #include "returns/federal_priming.h"
 #include "returns/field_record.h"
 #include "returns/prime_map.h"
 #include "returns/return_file.h"
-#include "ui/messages.h"
 
 namespace nytax {
 namespace {
@@ -31,7 +30,7 @@ constexpr int YONKERS_WITHHELD_ROW = 108;
 constexpr int CHECK_MARK_ROWS[] = {19, 20};
 
 struct Priming {
-  Program& program;
+  ReturnStore& program;
   ReturnRecordReader reader;
   int federalForm = 0;
   int32_t pendingWithheld = 0;
@@ -70,12 +69,12 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-const std::array<PrimeMapRow, PRIME_MAP_ROWS + 1>& mapOf(const Program& program) {
+const std::array<PrimeMapRow, PRIME_MAP_ROWS + 1>& mapOf(const ReturnStore& program) {
   return program.copies[0].formType == FORM_RESIDENT ? RESIDENT_PRIME_MAP : NONRESIDENT_PRIME_MAP;
 }
 
 // The row for the federal field, or -1.
-int findRow(const Program& program, int federalForm, int federalField) {
+int findRow(const ReturnStore& program, int federalForm, int federalField) {
   const auto& map = mapOf(program);
   for (int i = 0; i < static_cast<int>(map.size()); ++i) {
     const PrimeMapRow& row = map[i];
@@ -86,7 +85,7 @@ int findRow(const Program& program, int federalForm, int federalField) {
 }
 
 // Consecutive rows with one state field sum into it: the first stores, the others add.
-bool addsToPrevious(const Program& program, int rowIndex) {
+bool addsToPrevious(const ReturnStore& program, int rowIndex) {
   const auto& map = mapOf(program);
   return rowIndex > 0 && map[rowIndex - 1].stateField == map[rowIndex].stateField;
 }
@@ -133,7 +132,7 @@ void collectWithheld(Priming& priming, char kind, const uint8_t* value, int size
 
 // Writes a value into the state field of the current form; a text is cut to the field's
 // storage and keeps its terminator.
-void storeValue(Program& program, int rowIndex, const PrimeMapRow& row, const uint8_t* value,
+void storeValue(ReturnStore& program, int rowIndex, const PrimeMapRow& row, const uint8_t* value,
                 int size) {
   if (row.stateField > program.formTypes[row.stateForm].lastField) return;
   const FieldDescriptor& field = program.screens.currentFields[row.stateField];
@@ -172,7 +171,7 @@ bool isWithholdingKind(char kind) { return std::strchr("WSLTC", kind) != nullptr
 
 // Primes one field record; false when the record is too short for its fixed part.
 bool primeField(Priming& priming) {
-  Program& program = priming.program;
+  ReturnStore& program = priming.program;
   const ReturnRecordReader& reader = priming.reader;
   if (reader.payloadSize() < FIELD_PAYLOAD_HEAD) return false;
   const int rowIndex = findRow(program, priming.federalForm, getUint16(reader.payload()));
@@ -235,12 +234,12 @@ bool readFederalRecords(Priming& priming) {
   }
 }
 
-void putMainAmount(Program& program, int row, int32_t amount) {
+void putMainAmount(ReturnStore& program, int row, int32_t amount) {
   putUint32(program.data.resident.data() + fieldOffset(FORM_RESIDENT, row),
             static_cast<uint32_t>(amount));
 }
 
-void finishMainForm(Program& program, const Priming& priming) {
+void finishMainForm(ReturnStore& program, const Priming& priming) {
   putMainAmount(program, NY_WITHHELD_ROW, priming.nyWithheld);
   putMainAmount(program, NYC_WITHHELD_ROW, priming.nycWithheld);
   putMainAmount(program, YONKERS_WITHHELD_ROW, priming.yonkersWithheld);
@@ -252,7 +251,7 @@ void finishMainForm(Program& program, const Priming& priming) {
 
 }  // namespace
 
-int primeReturn(Program& program) {
+int primeReturn(ReturnStore& program) {
   const int formType = program.screens.screenTablesType;
   const int copyIndex = program.formTypes[formType].residentCopy;
   const auto& folder = program.options.federalPath;
@@ -261,7 +260,7 @@ int primeReturn(Program& program) {
   platform::DosFiles& files = program.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
-    showMessage(program, MESSAGE_DISK_DRIVE_ERROR);
+    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
     return 0;
   }
   Priming priming{program, ReturnRecordReader(program, handle)};
@@ -274,7 +273,7 @@ int primeReturn(Program& program) {
   // The form-entry screen goes on with the copy it showed, whatever the records made current.
   restoreCurrentCopy(program, formType, copyIndex);
   if (!whole) {
-    showMessage(program, MESSAGE_ERROR_LOADING);
+    program.notices->showMessage(MESSAGE_ERROR_LOADING);
     return 0;
   }
   return 1;

@@ -1,13 +1,13 @@
 #include "returns/return_directory.h"
+#include "forms/main_screen_pages.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "returns/return_store.h"
 #include "returns/return_file.h"
-#include "ui/messages.h"
 
 namespace nytax {
 namespace {
@@ -54,13 +54,13 @@ void blankField(std::array<char, N>& target) {
 
 }  // namespace
 
-int readReturnDirectory(Program& program, std::string_view directory, std::string_view extension) {
+int readReturnDirectory(ReturnStore& program, std::string_view directory, std::string_view extension) {
   ReturnDirectory& list = program.returnDirectory;
   if (!program.returnListStale) return list.count;
   platform::DosFiles& files = program.files();
   files.criticalErrorCode = NO_CRITICAL_ERROR;
   const std::string pattern = buildPath(directory, "*", extension);
-  showMessage(program, MESSAGE_SORTING);
+  program.notices->showMessage(MESSAGE_SORTING);
   list.count = 0;
   program.returnListStale = false;
   platform::FindData found;
@@ -71,16 +71,16 @@ int readReturnDirectory(Program& program, std::string_view directory, std::strin
   }
   sortNames(list);
   if (files.criticalErrorCode != NO_CRITICAL_ERROR) {
-    showMessage(program, MESSAGE_DISK_DRIVE_ERROR);
+    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
   } else if (list.count == 0) {
-    showMessage(program, MESSAGE_NO_RETURNS);
+    program.notices->showMessage(MESSAGE_NO_RETURNS);
   } else if (list.count == MAX_LISTED_RETURNS) {
-    showMessage(program, MESSAGE_LIST_FULL);
+    program.notices->showMessage(MESSAGE_LIST_FULL);
   }
   return list.count;
 }
 
-void readReturnSummary(Program& program, int index, int row, int titlePage) {
+void readReturnSummary(ReturnStore& program, int index, int row, int titlePage) {
   ReturnDirectory& list = program.returnDirectory;
   ReturnSummary& summary = list.summaries[row];
   const bool federal = titlePage == PRIME_TITLE_PAGE;
@@ -104,7 +104,7 @@ void readReturnSummary(Program& program, int index, int row, int titlePage) {
     copyField(summary.description, header.data() + HEADER_DESCRIPTION);
   }
   if (opened) files.close(handle);
-  if (files.criticalErrorCode != NO_CRITICAL_ERROR) showMessage(program, MESSAGE_DISK_DRIVE_ERROR);
+  if (files.criticalErrorCode != NO_CRITICAL_ERROR) program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
 }
 
 }  // namespace nytax

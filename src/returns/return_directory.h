@@ -5,18 +5,11 @@
 #include <string_view>
 
 namespace nytax {
-struct Program;
+struct ReturnStore;
 
 constexpr int MAX_LISTED_RETURNS = 250;
 constexpr int LIST_ROWS = 13;
 
-// Pages of the main screen: the list and the titles drawn with it.
-constexpr int RETURN_LIST_PAGE = 13;
-constexpr int PRINT_TITLE_PAGE = 3;
-constexpr int LOAD_TITLE_PAGE = 7;
-constexpr int DELETE_TITLE_PAGE = 19;
-constexpr int RESTORE_TITLE_PAGE = 20;
-constexpr int PRIME_TITLE_PAGE = 21;
 
 // One character per listed name and a terminator.
 using SelectionMarks = std::array<char, MAX_LISTED_RETURNS + 1>;
@@ -42,11 +35,11 @@ struct ReturnDirectory {
 // The names of the files with `extension` in `directory`: searched again only when the
 // return list is stale, otherwise the names held. Shows message 10 (drive error), 13 (no
 // file) or 26 (the list is full). Returns the number of names.
-int readReturnDirectory(Program& program, std::string_view directory, std::string_view extension);
+int readReturnDirectory(ReturnStore& program, std::string_view directory, std::string_view extension);
 
 // Fills the summary of screen row `row` from the header of listed name `index`: the
 // federal return for the prime list (title page 21), the ".NY9" file otherwise. A file
 // that cannot be read gives a blank summary.
-void readReturnSummary(Program& program, int index, int row, int titlePage);
+void readReturnSummary(ReturnStore& program, int index, int row, int titlePage);
 
 }  // namespace nytax

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "program.h"
+#include "returns/return_store.h"
 
 namespace nytax {
 namespace {
@@ -78,7 +78,7 @@ FormCopy decodeFormCopy(const uint8_t* in) {
   return copy;
 }
 
-std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(Program& program) {
+std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& program) {
   std::array<uint8_t, HEADER_RECORD_LENGTH> record{};
   putUint16(record.data(), HEADER_RECORD_LENGTH);
   record[2] = RECORD_HEADER;
@@ -119,7 +119,7 @@ bool ReturnRecordReader::readTrailing(uint8_t* out, uint32_t count) {
   return program_.files().read(handle_, out, count, got) == platform::DOS_OK && got == count;
 }
 
-bool readHeaderDescription(const ReturnRecordReader& reader, Program& program) {
+bool readHeaderDescription(const ReturnRecordReader& reader, ReturnStore& program) {
   if (reader.payloadSize() < HEADER_PAYLOAD_DESCRIPTION + DESCRIPTION_LENGTH) return false;
   const uint8_t* text = reader.payload() + HEADER_PAYLOAD_DESCRIPTION;
   auto& description = program.returnDescription;

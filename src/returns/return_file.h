@@ -11,7 +11,7 @@
 #include "forms/form_copy.h"
 
 namespace nytax {
-struct Program;
+struct ReturnStore;
 
 // The largest record body (type byte and payload) a reader accepts.
 constexpr int RECORD_BUFFER_SIZE = 256;
@@ -51,14 +51,14 @@ FormCopy decodeFormCopy(const uint8_t* in);
 
 // The 41-byte header record of a return saved now: the clock's date and time and the
 // return's description.
-std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(Program& program);
+std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& program);
 
 // Reads the records of an open file one by one. `body` holds the type byte and payload.
 class ReturnRecordReader {
  public:
   enum class Result { Record, End, Damaged };
 
-  ReturnRecordReader(Program& program, int handle) : program_(program), handle_(handle) {}
+  ReturnRecordReader(ReturnStore& program, int handle) : program_(program), handle_(handle) {}
 
   // The next record: End when fewer than 2 bytes are left, Damaged when the length is
   // out of range or the body cannot be read whole.
@@ -71,7 +71,7 @@ class ReturnRecordReader {
   int payloadSize() const { return bodySize_ - 1; }
 
  private:
-  Program& program_;
+  ReturnStore& program_;
   int handle_;
   std::array<uint8_t, RECORD_BUFFER_SIZE> body_{};
   int bodySize_ = 0;
@@ -80,6 +80,6 @@ class ReturnRecordReader {
 // The description of the header record `reader` holds, up to its first zero byte, becomes
 // the return's description (the rest zero bytes). False, the description untouched, when the
 // record is too short to hold it.
-bool readHeaderDescription(const ReturnRecordReader& reader, Program& program);
+bool readHeaderDescription(const ReturnRecordReader& reader, ReturnStore& program);
 
 }  // namespace nytax

@@ -7,10 +7,9 @@
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "returns/return_store.h"
 #include "returns/field_record.h"
 #include "returns/return_file.h"
-#include "ui/messages.h"
 
 namespace nytax {
 namespace {
@@ -21,7 +20,7 @@ constexpr int MESSAGE_ERROR_LOADING = 28;
 constexpr int LAST_COPY_FORM_TYPE = 13;
 
 struct Loader {
-  Program& program;
+  ReturnStore& program;
   ReturnRecordReader reader;
   int error = 0;
   int copiesRead = 0;
@@ -124,7 +123,7 @@ bool isLink(int link, int last) { return link >= -1 && link <= last; }
 
 // Every copy link must name one of the copies read; a link that does not is cut, so that
 // what stays in memory never leads outside the table.
-bool keepLinksInside(Program& program) {
+bool keepLinksInside(ReturnStore& program) {
   const int last = program.copies.lastCopyIndex;
   bool inside = true;
   for (int i = 0; i <= last; ++i) {
@@ -146,7 +145,7 @@ bool keepLinksInside(Program& program) {
 // After a load that stopped early, a line may name a copy that was never read: it keeps its
 // value and its override mark, and leads to no copy. Tells whether every copy could be
 // looked at.
-bool cutLinesToCopiesNotRead(Program& program) {
+bool cutLinesToCopiesNotRead(ReturnStore& program) {
   const int last = program.copies.lastCopyIndex;
   for (int i = 0; i <= last; ++i) {
     const int t = program.copies[i].formType;
@@ -159,7 +158,7 @@ bool cutLinesToCopiesNotRead(Program& program) {
   return true;
 }
 
-void forgetCopies(Program& program) {
+void forgetCopies(ReturnStore& program) {
   resetCopyCounts(program);
   program.copies.lastCopyIndex = 0;
 }
@@ -193,12 +192,12 @@ void readRecords(Loader& loader) {
 
 }  // namespace
 
-int loadReturnFile(Program& program, std::string_view path) {
+int loadReturnFile(ReturnStore& program, std::string_view path) {
   forgetCopies(program);
   platform::DosFiles& files = program.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
-    showMessage(program, MESSAGE_DISK_DRIVE_ERROR);
+    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
     return 0;
   }
   Loader loader{program, ReturnRecordReader(program, handle)};
@@ -220,11 +219,11 @@ int loadReturnFile(Program& program, std::string_view path) {
     forgetCopies(program);
     program.copies[0] = FormCopy{};
   }
-  showMessage(program, loader.error);
+  program.notices->showMessage(loader.error);
   return 0;
 }
 
-int loadReturn(Program& program) {
+int loadReturn(ReturnStore& program) {
   const std::string path = buildPath(
       std::string_view(program.options.returnsPath.data(), program.options.returnsPath.size()),
       std::string_view(program.returnName.data(), program.returnName.size()), ".NY9");

@@ -4,11 +4,9 @@
 
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "returns/return_store.h"
 #include "returns/field_record.h"
 #include "returns/return_file.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
 
 namespace nytax {
 namespace {
@@ -18,11 +16,10 @@ constexpr int MESSAGE_INVALID_FILENAME = 6;
 constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
 constexpr int MESSAGE_CANT_WRITE_RETURN = 11;
 constexpr int MESSAGE_ERROR_LOADING = 28;
-constexpr int PROGRESS_COLUMN = 3;
 
 // The message of the first failure, 0 while none.
 struct Writer {
-  Program& program;
+  ReturnStore& program;
   int handle;
   int failure = 0;
 
@@ -35,10 +32,8 @@ struct Writer {
   }
 };
 
-void showSavingProgress(Program& program) {
-  program.screen.currentAttribute = attribute(program, ATTR_MESSAGE) | BRIGHT;
-  putText(program, STATUS_ROW, PROGRESS_COLUMN, "Saving tax return...");
-  flushScreen(program);
+void showSavingProgress(ReturnStore& program) {
+  program.notices->showProgress("Saving tax return...");
 }
 
 void writeCarryRecord(Writer& writer) {
@@ -51,7 +46,7 @@ void writeCarryRecord(Writer& writer) {
 }
 
 void writeCopy(Writer& writer, int index) {
-  Program& program = writer.program;
+  ReturnStore& program = writer.program;
   std::array<uint8_t, COPY_RECORD_LENGTH> record{};
   putUint16(record.data(), COPY_RECORD_LENGTH);
   record[2] = RECORD_COPY;
@@ -76,12 +71,12 @@ void writeCopy(Writer& writer, int index) {
 
 }  // namespace
 
-int writeReturnFile(Program& program, std::string_view path) {
+int writeReturnFile(ReturnStore& program, std::string_view path) {
   platform::DosFiles& files = program.files();
   files.criticalErrorCode = 255;
   int handle = -1;
   if (files.create(path, handle) != platform::DOS_OK) {
-    showMessage(program, files.criticalErrorCode != 255 ? MESSAGE_DISK_DRIVE_ERROR
+    program.notices->showMessage(files.criticalErrorCode != 255 ? MESSAGE_DISK_DRIVE_ERROR
                                                         : MESSAGE_INVALID_FILENAME);
     return 0;
   }
@@ -97,7 +92,7 @@ int writeReturnFile(Program& program, std::string_view path) {
     writer.failure = MESSAGE_DISK_FULL;
   }
   files.close(handle);
-  if (writer.failure != 0) showMessage(program, writer.failure);
+  if (writer.failure != 0) program.notices->showMessage(writer.failure);
   return writer.failure == 0 ? 1 : 0;
 }
 

@@ -3,10 +3,8 @@
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "platform/dos_names.h"
-#include "program.h"
-#include "returns/ask_replace.h"
+#include "returns/return_store.h"
 #include "returns/return_writer.h"
-#include "ui/messages.h"
 
 namespace nytax {
 namespace {
@@ -36,7 +34,7 @@ bool isReturnName(std::string_view name) {
 }
 
 // Whether the return file exists; 0 when it does not, -1 after a drive error.
-int returnFileExists(Program& program, const std::string& path) {
+int returnFileExists(ReturnStore& program, const std::string& path) {
   platform::DosFiles& files = program.files();
   files.criticalErrorCode = NO_CRITICAL_ERROR;
   int handle = -1;
@@ -48,10 +46,10 @@ int returnFileExists(Program& program, const std::string& path) {
 }
 
 // Writes the ".$$$" and puts it in place of the ".NY9".
-int writeAndReplace(Program& program, const ReturnPaths& paths) {
+int writeAndReplace(ReturnStore& program, const ReturnPaths& paths) {
   if (!writeReturnFile(program, paths.temporary)) return 0;
   if (program.files().rename(paths.temporary, paths.file, true) != platform::DOS_OK) {
-    showMessage(program, MESSAGE_CANT_WRITE_RETURN);
+    program.notices->showMessage(MESSAGE_CANT_WRITE_RETURN);
     return 0;
   }
   return 1;
@@ -59,17 +57,17 @@ int writeAndReplace(Program& program, const ReturnPaths& paths) {
 
 }  // namespace
 
-int saveReturn(Program& program) {
+int saveReturn(ReturnStore& program, const ReplaceQuestion& ask) {
   const auto& folder = program.options.returnsPath;
   const auto& name = program.returnName;
   return saveReturnAs(program, std::string_view(folder.data(), folder.size()),
-                      std::string_view(name.data(), name.size()), askReplace);
+                      std::string_view(name.data(), name.size()), ask);
 }
 
-int saveReturnAs(Program& program, std::string_view directory, std::string_view name,
+int saveReturnAs(ReturnStore& program, std::string_view directory, std::string_view name,
                  const ReplaceQuestion& ask) {
   if (!isReturnName(name)) {
-    showMessage(program, MESSAGE_INVALID_FILENAME);
+    program.notices->showMessage(MESSAGE_INVALID_FILENAME);
     return 0;
   }
   const ReturnPaths paths{buildPath(directory, name, ".NY9"), buildPath(directory, name, ".$$$"),
@@ -78,7 +76,7 @@ int saveReturnAs(Program& program, std::string_view directory, std::string_view 
   const int copyIndex = program.formTypes[formType].residentCopy;
   const int exists = returnFileExists(program, paths.file);
   if (exists < 0) {
-    showMessage(program, MESSAGE_DISK_DRIVE_ERROR);
+    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
     return 0;
   }
   char answer = REPLACE_OVERWRITE;
@@ -95,11 +93,11 @@ int saveReturnAs(Program& program, std::string_view directory, std::string_view 
   return result;
 }
 
-char keepAsBackup(Program& program, const std::string& returnPath, const std::string& backupPath) {
+char keepAsBackup(ReturnStore& program, const std::string& returnPath, const std::string& backupPath) {
   program.files().remove(backupPath);
   if (program.files().rename(returnPath, backupPath) != platform::DOS_OK) {
     // Without its backup the previous return would be lost: nothing is saved.
-    showMessage(program, MESSAGE_CANT_WRITE_RETURN);
+    program.notices->showMessage(MESSAGE_CANT_WRITE_RETURN);
     return REPLACE_CANCEL;
   }
   return REPLACE_KEEP_BACKUP;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 namespace nytax {
-struct Program;
+struct ReturnStore;
 
 // Answers to the question asked when the ".NY9" exists already.
 constexpr char REPLACE_KEEP_BACKUP = '1';  // the previous file becomes the ".BAK"
@@ -17,21 +17,21 @@ constexpr char REPLACE_CANCEL = '3';
 // Asks whether to replace the existing return file; for REPLACE_KEEP_BACKUP it has made
 // the previous file the backup itself. Anything but '1' or '2' cancels the save.
 using ReplaceQuestion =
-    std::function<char(Program&, const std::string& returnPath, const std::string& backupPath)>;
+    std::function<char(ReturnStore&, const std::string& returnPath, const std::string& backupPath)>;
 
-// Saves to the returns folder of the options under `returnName`, asking with askReplace.
-int saveReturn(Program& program);
+// Saves to the returns folder of the options under `returnName`, asking with `ask`.
+int saveReturn(ReturnStore& program, const ReplaceQuestion& ask);
 
 // Saves to `directory` under `name`; `ask` is asked only when the ".NY9" exists. 1 when
 // the return was written and put in place; 0 otherwise, after a message (6 for a name DOS
 // refuses or one that would leave the folder, 10 for a drive error) or a cancelled
 // question. Afterwards the form type and copy that were current are current again.
-int saveReturnAs(Program& program, std::string_view directory, std::string_view name,
+int saveReturnAs(ReturnStore& program, std::string_view directory, std::string_view name,
                  const ReplaceQuestion& ask);
 
 // The file work of answer '1': the old backup goes, the return file becomes the backup.
 // Returns REPLACE_KEEP_BACKUP, or REPLACE_CANCEL after message 11 when the return file
 // cannot become the backup.
-char keepAsBackup(Program& program, const std::string& returnPath, const std::string& backupPath);
+char keepAsBackup(ReturnStore& program, const std::string& returnPath, const std::string& backupPath);
 
 }  // namespace nytax

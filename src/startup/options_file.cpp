@@ -8,7 +8,7 @@
 #include "forms/decimal_text.h"
 #include "forms/text_line.h"
 #include "program.h"
-#include "startup/options.h"
+#include "forms/options.h"
 
 namespace nytax {
 

@@ -6,7 +6,7 @@
 #include "forms/form_catalogue.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "startup/options_file.h"
 #include "ui/messages.h"
 #include "ui/screen.h"

@@ -5,8 +5,8 @@
 
 #include "forms/decimal_text.h"
 #include "program.h"
-#include "ui/field_value.h"
-#include "ui/formatting.h"
+#include "forms/field_value.h"
+#include "forms/formatting.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 

@@ -1,4 +1,5 @@
 #include "ui/key_help.h"
+#include "forms/main_screen_pages.h"
 
 #include <array>
 

@@ -3,8 +3,6 @@
 namespace nytax {
 struct Program;
 
-// The main screen's page that frames the help texts.
-constexpr int HELP_PAGE = 0;
 
 // Shows the help text of each of F1..F10 in the set in force and waits for one key. The
 // caller redraws its screen and its key bar afterwards.

@@ -1,4 +1,5 @@
 #include "ui/menu_page.h"
+#include "forms/main_screen_pages.h"
 
 #include <cctype>
 #include <cstring>
@@ -6,8 +7,8 @@
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "ui/field_editor.h"
-#include "ui/field_value.h"
-#include "ui/formatting.h"
+#include "forms/field_value.h"
+#include "forms/formatting.h"
 #include "ui/messages.h"
 #include "ui/navigation.h"
 #include "ui/page_display.h"
@@ -98,13 +99,13 @@ int checkMenuField(Program& program, int field, int page) {
   const int q = field - program.formTypes[FORM_MAIN_SCREEN].pageFirstField[page];
   const FieldDescriptor& descriptor = program.screens.currentFields[field];
   switch (page) {
-    case PRINT_MENU_PAGE:
+    case PRINT_OPTIONS_PAGE:
       return checkPrintField(program, descriptor, q);
-    case SETUP_PAGE:
+    case SETUP_FIRST_PAGE:
       return checkSetupField(program, field, q);
-    case LIST_PAGE_FIRST:
-    case LIST_PAGE_SECOND:
-    case LIST_PAGE_THIRD:
+    case FORM_LIST_PAGE:
+    case RETURN_LIST_PAGE:
+    case PRIME_TITLE_PAGE:
       return checkListField(program, descriptor);
     default:
       return 1;

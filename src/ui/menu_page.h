@@ -6,12 +6,6 @@
 namespace nytax {
 struct Program;
 
-// Pages of the main screen with checked fields.
-constexpr int PRINT_MENU_PAGE = 4;
-constexpr int SETUP_PAGE = 10;
-constexpr int LIST_PAGE_FIRST = 12;
-constexpr int LIST_PAGE_SECOND = 13;
-constexpr int LIST_PAGE_THIRD = 21;
 
 // Runs the page (the caller has drawn the key bar and the page) and returns, as a positive
 // code, the end key or function key that ended an edit, or the set's wrapResult when Tab

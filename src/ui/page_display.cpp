@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "program.h"
-#include "ui/field_value.h"
-#include "ui/formatting.h"
+#include "forms/field_value.h"
+#include "forms/formatting.h"
 #include "ui/screen.h"
 
 namespace nytax {

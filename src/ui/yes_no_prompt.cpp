@@ -1,8 +1,9 @@
 #include "ui/yes_no_prompt.h"
+#include "forms/main_screen_pages.h"
 
 #include <cstring>
 
-#include "entry/page_binding.h"
+#include "ui/page_binding.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "ui/field_editor.h"

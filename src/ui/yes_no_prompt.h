@@ -3,9 +3,6 @@
 namespace nytax {
 struct Program;
 
-// The main screen's question page: one text item for the question, then the one-character
-// yes/no answer field.
-constexpr int QUESTION_PAGE = 16;
 
 // Asks the question; 1 for yes, 0 for no. Typing Y or N answers at once; Enter answers
 // what the field holds (no when nothing was typed); F9 is yes, Esc and F10 are no.

@@ -1,4 +1,4 @@
-#include "calc/carry_block.h"
+#include "forms/carry_block.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/result_line.h"
 #include "calc/form_computations.h"
 #include "calc/recalculation.h"
 #include "calc/supporting_form_fixture.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/result_line.h"
 #include "calc/form_computations.h"
 #include "calc/recalculation.h"
 #include "calc/supporting_form_fixture.h"

@@ -1,4 +1,4 @@
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 
 #include <gtest/gtest.h>
 

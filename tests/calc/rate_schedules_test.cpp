@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "program.h"
 #include "support/test_program.h"
 

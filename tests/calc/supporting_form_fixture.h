@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "forms/form_catalogue.h"
 #include "forms/screen_definition.h"
 #include "program.h"

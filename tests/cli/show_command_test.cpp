@@ -5,7 +5,7 @@
 #include "calc/recalculation.h"
 #include "cli/cli_fixture.h"
 #include "forms/field_kinds.h"
-#include "ui/field_value.h"
+#include "forms/field_value.h"
 
 namespace nytax::testing {
 namespace {

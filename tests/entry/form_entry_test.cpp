@@ -1,3 +1,4 @@
+#include "forms/main_screen_pages.h"
 #include "entry/form_entry.h"
 
 #include <gtest/gtest.h>

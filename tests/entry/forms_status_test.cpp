@@ -1,3 +1,4 @@
+#include "forms/main_screen_pages.h"
 #include "entry/forms_status.h"
 
 #include <gtest/gtest.h>

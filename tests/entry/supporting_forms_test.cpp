@@ -1,4 +1,5 @@
 #include "entry/supporting_forms.h"
+#include "forms/main_screen_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST_F(LineListTest, InsAtTheCopyLimitKeepsTheList) {
 
 TEST_F(LineListTest, ThePageIsLeftAsItWas) {
   attach(1);
-  const int first = program().formTypes[FORM_MAIN_SCREEN].pageFirstField[LINE_COPIES_PAGE];
+  const int first = program().formTypes[FORM_MAIN_SCREEN].pageFirstField[FORM_LIST_PAGE];
   const FieldDescriptor before = menu.descriptor(first + 5);
   press({keys::ESC});
   choose();

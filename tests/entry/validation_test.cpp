@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "support/test_program.h"
 #include "ui/messages.h"
 

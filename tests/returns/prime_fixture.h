@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"

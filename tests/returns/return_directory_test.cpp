@@ -1,3 +1,4 @@
+#include "forms/main_screen_pages.h"
 #include "returns/return_directory.h"
 
 #include <gtest/gtest.h>

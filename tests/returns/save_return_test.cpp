@@ -30,7 +30,7 @@ class SaveReturnTest : public ::testing::Test {
   // how often it was asked.
   int save(char answer, std::string_view name = "SMITH   ") {
     return saveReturnAs(program(), "C:\\TAX", name,
-                        [&](Program& p, const std::string& returnPath, const std::string& backup) {
+                        [&](ReturnStore& p, const std::string& returnPath, const std::string& backup) {
                           ++asked_;
                           EXPECT_EQ(returnPath, "C:\\TAX\\SMITH.NY9");
                           EXPECT_EQ(backup, "C:\\TAX\\SMITH.BAK");
@@ -131,7 +131,7 @@ TEST(SaveReturn, ADriveErrorOnTheExistenceTestStopsTheSave) {
       std::map<std::string, std::string>{{"NYTAX89_DRIVE_A", "/nonexistent/nytax-drive"}});
   int asked = 0;
   EXPECT_EQ(saveReturnAs(fixture.program(), "A:\\", "SMITH",
-                         [&](Program&, const std::string&, const std::string&) {
+                         [&](ReturnStore&, const std::string&, const std::string&) {
                            ++asked;
                            return REPLACE_OVERWRITE;
                          }),

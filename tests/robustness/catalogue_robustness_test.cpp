@@ -12,7 +12,7 @@
 #include "mutant_guard.h"
 #include "mutator.h"
 #include "robustness_fixture.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "ui/page_display.h"
 
 namespace nytax {

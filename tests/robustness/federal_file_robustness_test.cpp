@@ -16,7 +16,7 @@
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
 #include "robustness_fixture.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "support/federal_file_builder.h"
 
 namespace nytax {

@@ -12,8 +12,8 @@
 #include "mutant_guard.h"
 #include "mutator.h"
 #include "robustness_fixture.h"
-#include "startup/main_menu.h"
-#include "startup/options.h"
+#include "menu/main_menu.h"
+#include "forms/options.h"
 #include "startup/options_file.h"
 
 namespace nytax {

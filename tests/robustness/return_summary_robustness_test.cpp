@@ -8,10 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/main_screen_pages.h"
 #include "mutant_guard.h"
 #include "mutator.h"
 #include "returns/return_directory.h"
-#include "returns/return_list_screen.h"
+#include "dialogs/return_list_screen.h"
 #include "robustness_fixture.h"
 #include "ui/keyboard.h"
 

@@ -14,7 +14,7 @@
 #include "mutator.h"
 #include "platform/headless_console.h"
 #include "robustness_fixture.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "ui/keyboard.h"
 #include "ui/page_display.h"
 

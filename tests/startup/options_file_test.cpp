@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/options.h"
+#include "forms/options.h"
 #include "support/test_program.h"
 
 namespace nytax {

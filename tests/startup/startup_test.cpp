@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "startup/startup_fixture.h"
 #include "support/test_program.h"
 #include "ui/keyboard.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "forms/form_copies.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
@@ -16,7 +16,7 @@
 #include "samples/federal_source.h"
 #include "samples/return_source.h"
 #include "samples/sample_return_writer.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
 

@@ -15,7 +15,7 @@
 #include "forms/storage_layout.h"
 #include "screens/screen_compiler.h"
 #include "screens/screen_file_codec.h"
-#include "startup/options.h"
+#include "forms/options.h"
 #include "support/test_program.h"
 
 namespace nytax::screens {

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "calc/form_fields.h"
+#include "forms/form_fields.h"
 #include "calc/recalculation.h"
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
@@ -22,7 +22,7 @@
 #include "returns/return_file.h"
 #include "returns/return_loader.h"
 #include "returns/save_return.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
 
@@ -73,7 +73,7 @@ TEST_F(ShippedSamplesTest, TheReturnIsWhatRecalculatingAndSavingItAgainWrites) {
   ASSERT_GT(sampleReturn_.size(), static_cast<size_t>(HEADER_RECORD_LENGTH));
   loadSample();
   recalculateAll(program());
-  const ReplaceQuestion never = [](Program&, const std::string&, const std::string&) {
+  const ReplaceQuestion never = [](ReturnStore&, const std::string&, const std::string&) {
     ADD_FAILURE() << "AGAIN.NY9 did not exist";
     return REPLACE_CANCEL;
   };

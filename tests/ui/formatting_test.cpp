@@ -1,4 +1,4 @@
-#include "ui/formatting.h"
+#include "forms/formatting.h"
 
 #include <gtest/gtest.h>
 

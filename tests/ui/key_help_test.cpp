@@ -1,3 +1,4 @@
+#include "forms/main_screen_pages.h"
 #include "ui/key_help.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "forms/main_screen_pages.h"
 #include "ui/yes_no_prompt.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "startup/main_menu.h"
-#include "ui/field_value.h"
+#include "menu/main_menu.h"
+#include "forms/field_value.h"
 
 namespace nytax::samples {
 namespace {

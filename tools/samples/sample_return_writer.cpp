@@ -31,7 +31,7 @@ void writeSampleReturn(const ReturnSource& source, const std::filesystem::path& 
   fillReturn(program, source);
   recalculateAll(program);
   describe(program, source.header.description);
-  const ReplaceQuestion overwrite = [](Program&, const std::string&, const std::string&) {
+  const ReplaceQuestion overwrite = [](ReturnStore&, const std::string&, const std::string&) {
     return REPLACE_OVERWRITE;
   };
   if (!saveReturnAs(program, "C:", SESSION_RETURN_NAME, overwrite)) {

@@ -7,7 +7,7 @@
 
 #include "cli/shown_message.h"
 #include "samples/source_lines.h"
-#include "startup/main_menu.h"
+#include "menu/main_menu.h"
 #include "startup/startup.h"
 
 namespace nytax::samples {

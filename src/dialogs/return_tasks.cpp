@@ -1,0 +1,81 @@
+#include "dialogs/return_tasks.h"
+#include "forms/main_screen_pages.h"
+
+#include <cstring>
+#include <string>
+
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "returns/return_directory.h"
+#include "dialogs/return_list_screen.h"
+#include "returns/return_loader.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+#include "ui/yes_no_prompt.h"
+
+namespace nytax {
+namespace {
+
+constexpr int MESSAGE_LOADING = 23;
+
+std::string_view returnsFolder(const Program& program) {
+  return std::string_view(program.options.returnsPath.data(), program.options.returnsPath.size());
+}
+
+std::string pathOf(const Program& program, int index, std::string_view extension) {
+  return buildPath(returnsFolder(program), program.returnDirectory.names[index].data(), extension);
+}
+
+}  // namespace
+
+int loadReturnFromList(Program& program) {
+  program.ui.allowedMarks = "Yy_ ";
+  SelectionMarks& marks = program.returnDirectory.selectionMarks;
+  const int chosen = chooseReturns(program, returnsFolder(program), ".NY9", LOAD_TITLE_PAGE, marks);
+  if (chosen != 1) return chosen;
+  const ReturnDirectory& list = program.returnDirectory;
+  for (int i = 0; i < list.count; ++i) {
+    if (marks[i] != 'Y') continue;
+    std::memset(program.returnName.data(), ' ', 8);
+    std::memcpy(program.returnName.data(), list.names[i].data(), std::strlen(list.names[i].data()));
+    program.returnName[8] = 0;
+    showMessage(program, MESSAGE_LOADING);
+    return loadReturn(program) ? 1 : keys::ESC;
+  }
+  return keys::ESC;
+}
+
+int restoreBackups(Program& program) {
+  program.ui.allowedMarks = "Rr_ ";
+  program.returnListStale = true;
+  SelectionMarks& marks = program.returnDirectory.selectionMarks;
+  const int chosen =
+      chooseReturns(program, returnsFolder(program), ".BAK", RESTORE_TITLE_PAGE, marks);
+  program.returnListStale = true;
+  if (chosen != 1) return chosen;
+  for (int i = 0; i < program.returnDirectory.count; ++i) {
+    if (marks[i] != 'R') continue;
+    // One rename replaces the return, so that it is never missing under its name.
+    program.files().rename(pathOf(program, i, ".BAK"), pathOf(program, i, ".NY9"), true);
+  }
+  return 1;
+}
+
+int deleteReturns(Program& program) {
+  program.ui.allowedMarks = "Dd_ ";
+  SelectionMarks& marks = program.returnDirectory.selectionMarks;
+  const int chosen =
+      chooseReturns(program, returnsFolder(program), ".NY9", DELETE_TITLE_PAGE, marks);
+  program.returnListStale = true;
+  if (chosen != 1) return chosen;
+  bool confirmed = false;
+  for (int i = 0; i < program.returnDirectory.count; ++i) {
+    if (marks[i] != 'D') continue;
+    if (!confirmed && !askYesNo(program, DELETE_QUESTION)) return 1;
+    confirmed = true;
+    program.files().remove(pathOf(program, i, ".NY9"));
+  }
+  return 1;
+}
+
+}  // namespace nytax

@@ -1,0 +1,60 @@
+#include "dialogs/save_screen.h"
+#include "forms/main_screen_pages.h"
+
+#include <array>
+
+#include "ui/page_binding.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "dialogs/ask_replace.h"
+#include "ui/entry_frame.h"
+#include "returns/save_return.h"
+#include "ui/function_key_sets.h"
+#include "ui/key_bar.h"
+#include "ui/key_help.h"
+#include "ui/menu_page.h"
+#include "ui/page_display.h"
+
+namespace nytax {
+namespace {
+
+void drawSavePage(Program& program) {
+  selectFormType(program, FORM_MAIN_SCREEN);
+  drawKeyBar(program);
+  drawPage(program, FORM_MAIN_SCREEN, MAIN_FRAME_PAGE, true);
+  drawPage(program, FORM_MAIN_SCREEN, SAVE_PAGE, true);
+}
+
+}  // namespace
+
+int showSaveScreen(Program& program) {
+  const std::array<char, 9> previousName = program.returnName;
+  bindPageField(program, SAVE_PAGE, 0, program.returnName.data(), sizeof(program.returnName));
+  bindPageField(program, SAVE_PAGE, 1, program.returnDescription.data(),
+                sizeof(program.returnDescription));
+  useKeySet(program, SAVE_RETURN_KEYS);
+  for (;;) {
+    drawSavePage(program);
+    const KeyCode key = runMenuPage(program, FORM_MAIN_SCREEN, SAVE_PAGE);
+    if (key == keys::F2 || key == '+') {
+      const ReplaceQuestion ask = [&program](ReturnStore&, const std::string& returnPath,
+                                             const std::string& backupPath) {
+        return askReplace(program, returnPath, backupPath);
+      };
+      if (!saveReturn(program, ask)) {
+        useKeySet(program, SAVE_RETURN_KEYS);
+        continue;
+      }
+      showEntryFrame(program);
+      if (program.returnName != previousName) program.returnListStale = true;
+      return 1;
+    }
+    if (key == keys::ESC || key == keys::F10) {
+      showEntryFrame(program);
+      return 0;
+    }
+    if (key == keys::F1) showKeyHelp(program);
+  }
+}
+
+}  // namespace nytax

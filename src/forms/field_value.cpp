@@ -1,0 +1,53 @@
+#include "forms/field_value.h"
+
+namespace nytax {
+
+int32_t readFieldLong(const FieldDescriptor& field) {
+  const uint8_t* p = field.storage;
+  if (p == nullptr) return 0;
+  uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+               static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<int32_t>(v);
+}
+
+void writeFieldLong(const FieldDescriptor& field, int32_t value) {
+  uint8_t* p = field.storage;
+  if (p == nullptr) return;
+  uint32_t v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+int16_t readFieldShort(const FieldDescriptor& field) {
+  const uint8_t* p = field.storage;
+  if (p == nullptr) return 0;
+  return static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8));
+}
+
+void writeFieldShort(const FieldDescriptor& field, int16_t value) {
+  uint8_t* p = field.storage;
+  if (p == nullptr) return;
+  uint16_t v = static_cast<uint16_t>(value);
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void readFieldText(const FieldDescriptor& field, char* out) {
+  int n = 0;
+  if (field.storage != nullptr) {
+    while (n < field.width && field.storage[n] != 0) {
+      out[n] = static_cast<char>(field.storage[n]);
+      ++n;
+    }
+  }
+  out[n] = '\0';
+}
+
+void writeFieldText(const FieldDescriptor& field, const char* text) {
+  if (field.storage == nullptr) return;
+  int n = 0;
+  for (; n < field.width && text[n] != '\0'; ++n) field.storage[n] = static_cast<uint8_t>(text[n]);
+  for (; n < field.width; ++n) field.storage[n] = ' ';
+  field.storage[field.width] = 0;
+}
+
+}  // namespace nytax

@@ -1,0 +1,52 @@
+#pragma once
+// The state of the open return as the form store sees it: settings, the form-type table,
+// the current screen tables, the data areas, the copies, the carry block and the work
+// file. The layers above extend it; one Program holds it all for one run.
+#include <array>
+#include <string>
+
+#include "forms/carry_block.h"
+#include "forms/form_copy.h"
+#include "forms/form_type.h"
+#include "forms/notices.h"
+#include "forms/options.h"
+#include "forms/screen_tables.h"
+#include "platform/platform.h"
+
+namespace nytax {
+
+// workFile before any open, and after a failed one.
+constexpr int WORK_FILE_NOT_OPENED = -2;
+constexpr int WORK_FILE_INVALID = -1;
+
+struct FormStore {
+  explicit FormStore(platform::Platform& platform) : platform(platform) {}
+  FormStore(const FormStore&) = delete;
+  FormStore& operator=(const FormStore&) = delete;
+
+  platform::Platform& platform;
+  platform::DosFiles& files() { return *platform.files; }
+
+  Options options;
+  FormTypeTable formTypes;
+  ScreenTables screens;
+  DataAreas data;
+  FormCopyTable copies;
+  CarryBlock carry;
+
+  // The open return.
+  int workFile = WORK_FILE_NOT_OPENED;
+  std::string workFilePath;
+  // Where the open work file is: the setup screen may move workFilePath while it is open.
+  std::string openWorkFilePath;
+  std::array<char, 9> returnName{};
+  std::array<char, 26> returnDescription{};
+
+  // Where messages and notices of the layers below the screen go.
+  Notices* notices = &silentNotices;
+
+ private:
+  SilentNotices silentNotices;
+};
+
+}  // namespace nytax

@@ -1,0 +1,125 @@
+// The main menu's choices that start or reach a return, with the work drive's free space
+// set by the file layer's test hook.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "menu/main_menu.h"
+#include "startup/startup.h"
+#include "startup/startup_fixture.h"
+#include "support/test_program.h"
+#include "ui/keyboard.h"
+
+namespace nytax {
+namespace {
+
+using testing::FieldRecord;
+using testing::isolatedEnvironment;
+using testing::ScreenFileBuilder;
+using testing::TEST_CATALOGUE;
+using testing::testMainScreen;
+using testing::TestProgram;
+
+std::string catalogueWithNonresidentReturn() {
+  std::string catalogue = TEST_CATALOGUE;
+  for (int t = 3; t <= 10; ++t) catalogue += "F" + std::to_string(t) + ",Form,1,1,\n";
+  return catalogue + "IT203,Nonresident return,11,1,IT-203,\n";
+}
+
+std::string formScreen(const std::string& title) {
+  FieldRecord name;
+  name.kind = 'A';
+  name.width = 20;
+  name.row = 6;
+  return ScreenFileBuilder().page(1).text(4, 10, 0, title).field(name).bytes();
+}
+
+class MenuChoices : public ::testing::Test {
+ protected:
+  MenuChoices() : t(isolatedEnvironment()) {
+    t.writeFile("NYFORMS.S89", catalogueWithNonresidentReturn());
+    t.writeFile("NYSCREEN.S89", testMainScreen());
+    t.writeFile("IT201.S89", formScreen("RESIDENT PAGE"));
+    t.writeFile("IT203.S89", formScreen("NONRESIDENT PAGE"));
+    startUp(p);
+  }
+  void choose(char choice) {
+    t.console().pushKey(choice);
+    t.console().pushKey(keys::ENTER);
+  }
+  void freeBytes(uint32_t bytes) { p.files().freeSpaceLimit = bytes; }
+  void runUntilKeysRunOut() { EXPECT_THROW(runMainMenu(p), platform::KeyQueueExhausted); }
+  bool screenShows(const std::string& text) {
+    for (int row = 1; row <= 25; ++row) {
+      if (t.screenRow(row).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::string message() { return t.screenRow(24).substr(2, 40); }
+
+  TestProgram t;
+  Program& p = t.program();
+};
+
+struct SpaceCase {
+  char choice;
+  uint32_t freeBytes;
+  int opened;
+};
+
+class WorkSpace : public MenuChoices, public ::testing::WithParamInterface<SpaceCase> {};
+
+TEST_P(WorkSpace, TheThresholdDependsOnTheChoice) {
+  const SpaceCase c = GetParam();
+  freeBytes(c.freeBytes);
+  EXPECT_EQ(openWorkFile(p, c.choice), c.opened) << c.choice << " " << c.freeBytes;
+  EXPECT_EQ(screenShows("Not enough temp work space"), c.opened == 0);
+  // The work file stays open even when its drive has too little room.
+  EXPECT_GE(p.workFile, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, WorkSpace,
+                         ::testing::Values(SpaceCase{'1', 15000, 0}, SpaceCase{'N', 15000, 1},
+                                           SpaceCase{'2', 15000, 1}, SpaceCase{'3', 15000, 1},
+                                           SpaceCase{'1', 19999, 0}, SpaceCase{'1', 20000, 1},
+                                           SpaceCase{'N', 11999, 0}, SpaceCase{'2', 11999, 0},
+                                           SpaceCase{'N', 12000, 1}));
+
+TEST_F(MenuChoices, ANewResidentReturnIsRefusedWhereANonresidentOneGoesOn) {
+  freeBytes(15000);
+  choose('1');
+  runUntilKeysRunOut();
+  EXPECT_EQ(message().substr(0, 26), "Not enough temp work space");
+  EXPECT_EQ(p.copies[0].formType, 0);
+
+  choose('n');
+  runUntilKeysRunOut();
+  EXPECT_EQ(p.copies[0].formType, FORM_NONRESIDENT);
+  EXPECT_TRUE(screenShows("NONRESIDENT PAGE"));
+}
+
+TEST_F(MenuChoices, LoadingGoesOnToTheListOfReturnsOnTheSameDrive) {
+  freeBytes(15000);
+  choose('2');
+  runUntilKeysRunOut();
+  EXPECT_EQ(message().substr(0, 26), "No tax returns on diskette");
+}
+
+TEST_F(MenuChoices, GoingBackOpensTheReturnInMemory) {
+  ASSERT_EQ(startNewReturn(p, FORM_RESIDENT), 1);
+  choose('5');
+  runUntilKeysRunOut();
+  EXPECT_TRUE(screenShows("RESIDENT PAGE"));
+  EXPECT_FALSE(screenShows("Must first load"));
+}
+
+TEST_F(MenuChoices, ANewReturnWithoutItsScreenFileStaysOnTheMenuWithAMessage) {
+  std::filesystem::remove(t.folder() / "IT203.S89");
+  choose('N');
+  runUntilKeysRunOut();
+  EXPECT_EQ(message(), "Screen file for this form not available.");
+}
+
+}  // namespace
+}  // namespace nytax
