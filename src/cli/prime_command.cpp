@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "forms/message_numbers.h"
 #include "cli/command_failure.h"
 #include "cli/commands.h"
 #include "cli/headless_session.h"
@@ -18,7 +19,6 @@
 namespace nytax::cli {
 namespace {
 
-constexpr int MESSAGE_SCREEN_NOT_AVAILABLE = 30;
 
 void requireExtension(const HostFile& file, const char* extension, const char* role) {
   if (file.extension != extension) {

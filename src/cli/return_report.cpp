@@ -1,4 +1,5 @@
 #include "cli/return_report.h"
+#include "forms/message_numbers.h"
 
 #include <array>
 
@@ -15,8 +16,6 @@
 namespace nytax::cli {
 namespace {
 
-constexpr int MESSAGE_TEMP_FILE_ERROR = 19;
-constexpr int MESSAGE_SCREEN_NOT_AVAILABLE = 30;
 
 // Where the result line finds its totals on each main form.
 constexpr int RESIDENT_TOTAL_TAX = 104;
@@ -62,7 +61,7 @@ CopyReport reportCopy(Program& program, int index, const std::string& path) {
     failOnFile(path, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1);
   }
   if (!switchResidentCopy(program, formType, index)) {
-    failOnFile(path, messageText(MESSAGE_TEMP_FILE_ERROR) + 1);
+    failOnFile(path, messageText(MESSAGE_WORK_FILE_ERROR) + 1);
   }
   const FormType& type = program.formTypes[formType];
   CopyReport report;

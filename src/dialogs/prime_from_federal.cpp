@@ -1,4 +1,5 @@
 #include "dialogs/prime_from_federal.h"
+#include "forms/message_numbers.h"
 
 #include <cstring>
 #include <string_view>
@@ -15,7 +16,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_LOADING = 23;
 constexpr int NAME_LENGTH = 8;
 
 // The first name marked "Y", or -1.

@@ -1,4 +1,5 @@
 #include "dialogs/return_tasks.h"
+#include "forms/message_numbers.h"
 #include "forms/main_screen_pages.h"
 
 #include <cstring>
@@ -16,7 +17,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_LOADING = 23;
 
 std::string_view returnsFolder(const Program& program) {
   return std::string_view(program.options.returnsPath.data(), program.options.returnsPath.size());

@@ -1,6 +1,7 @@
 // The forms status screen of the form-entry screen: the forms list with marks that open
 // or delete copies.
 #include "entry/forms_status.h"
+#include "forms/message_numbers.h"
 
 #include <cctype>
 
@@ -13,8 +14,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_CANNOT_DELETE_MAIN_FORM = 9;
-constexpr int MESSAGE_WORKING = 27;
 
 bool markIs(char mark, char wanted) {
   return std::toupper(static_cast<unsigned char>(mark)) == wanted;

@@ -1,4 +1,5 @@
 #include "entry/override_toggle.h"
+#include "forms/message_numbers.h"
 
 #include "forms/screen_definition.h"
 #include "program.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr int MARK_OFFSET = 3;
 constexpr uint8_t CALCULATED_MARK = 'C';
 constexpr uint8_t OVERRIDDEN_MARK = 'O';
-constexpr int MESSAGE_OVERRIDDEN = 17;
-constexpr int MESSAGE_CALCULATED = 18;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "forms/message_numbers.h"
 #include "ui/page_binding.h"
 #include "forms/main_screen_pages.h"
 #include "entry/supporting_forms.h"
@@ -20,7 +21,6 @@ namespace nytax {
 namespace {
 
 constexpr int FIELDS_PER_ROW = 5;
-constexpr int MESSAGE_MAX_COPIES = 22;
 constexpr int TEXT_ROOM = 81;
 constexpr char SELECTED = 'Y';
 

@@ -1,4 +1,5 @@
 #include "entry/supporting_forms.h"
+#include "forms/message_numbers.h"
 
 #include <cstring>
 
@@ -11,12 +12,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_NO_SUPPORTING_DETAIL = 15;
-constexpr int MESSAGE_TABLE_FULL = 16;
-constexpr int MESSAGE_CHAIN_TOO_DEEP = 20;
-constexpr int MESSAGE_MAX_COPIES = 22;
-constexpr int MESSAGE_NO_WORK_SPACE = 3;
-constexpr int MESSAGE_NO_SCREEN_FILE = 30;
 constexpr int LAST_COPY_INDEX = MAX_COPIES - 1;
 
 bool screenFileOpens(Program& program, int formType) {
@@ -35,12 +30,12 @@ bool screenFileOpens(Program& program, int formType) {
 int failingCheck(Program& program, int formType, int parentCopy) {
   const FormType& type = program.formTypes[formType];
   int message = 0;
-  if (!screenFileOpens(program, formType)) message = MESSAGE_NO_SCREEN_FILE;
+  if (!screenFileOpens(program, formType)) message = MESSAGE_SCREEN_NOT_AVAILABLE;
   if (type.maxCopies > 1 &&
       freeDiskSpace(program, program.options.workDrive) < WORK_SPACE_RESERVE) {
     message = MESSAGE_NO_WORK_SPACE;
   }
-  if (program.copies.lastCopyIndex >= LAST_COPY_INDEX) message = MESSAGE_TABLE_FULL;
+  if (program.copies.lastCopyIndex >= LAST_COPY_INDEX) message = MESSAGE_NO_MORE_FORMS;
   if (program.copies[parentCopy].depth >= MAX_CHAIN_DEPTH) message = MESSAGE_CHAIN_TOO_DEEP;
   // A single-copy type has one set of values, and the carried results of the earnings
   // taxes have room for as many copies as the type allows.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/message_numbers.h"
 #include "forms/byte_reader.h"
 #include "forms/field_kinds.h"
 #include "forms/field_storage.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr uint8_t PAGE_MARKER = '-';
 constexpr uint8_t TEXT_RECORD = 'T';
 constexpr uint8_t END_OF_RECORD = 0xFF;
-constexpr int MESSAGE_WORKING = 27;
-constexpr int MESSAGE_FORM_SCREEN_UNAVAILABLE = 30;
-constexpr int MESSAGE_MAIN_SCREEN_NOT_FOUND = 25;
 
 struct ParsedField {
   FieldDescriptor entry;  // lineLabel and storage unset
@@ -269,8 +267,8 @@ int parseScreenFile(FormStore& program, int formType, std::string_view path) {
   const bool complete = readScreen(reader, screen);
   files.close(handle);
   if (!complete) {
-    program.notices->showMessage(formType == FORM_MAIN_SCREEN ? MESSAGE_MAIN_SCREEN_NOT_FOUND
-                                                      : MESSAGE_FORM_SCREEN_UNAVAILABLE);
+    program.notices->showMessage(formType == FORM_MAIN_SCREEN ? MESSAGE_MAIN_SCREEN_MISSING
+                                                      : MESSAGE_SCREEN_NOT_AVAILABLE);
     return 0;
   }
   storeScreen(program, screen);

@@ -2,13 +2,13 @@
 // its data area, its FormData followed by its FieldStatus bytes. A record is appended the
 // first time its copy is written and rewritten in place afterwards.
 #include "forms/form_copies.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_WORK_FILE_ERROR = 19;
 
 int failed(FormStore& program) {
   program.notices->showMessage(MESSAGE_WORK_FILE_ERROR);

@@ -1,4 +1,5 @@
 #include "menu/main_menu.h"
+#include "forms/message_numbers.h"
 #include "forms/main_screen_pages.h"
 
 #include <cstring>
@@ -23,12 +24,6 @@ namespace nytax {
 
 namespace {
 
-constexpr int MESSAGE_INVALID_DRIVE = 1;
-constexpr int MESSAGE_INVALID_VALUE = 2;
-constexpr int MESSAGE_NO_WORK_SPACE = 3;
-constexpr int MESSAGE_DRIVE_NOT_READY = 7;
-constexpr int MESSAGE_NO_RETURN = 12;
-constexpr int MESSAGE_NO_SCREEN_FILE = 30;
 constexpr uint16_t NO_CRITICAL_ERROR = 255;
 constexpr int32_t NEW_RETURN_SPACE = 20000;
 constexpr int32_t OTHER_SPACE = 12000;
@@ -182,7 +177,7 @@ int startNewReturn(Program& program, int formType) {
 
 int newReturn(Program& program, int formType) {
   if (!startNewReturn(program, formType)) {
-    showMessage(program, MESSAGE_NO_SCREEN_FILE);
+    showMessage(program, MESSAGE_SCREEN_NOT_AVAILABLE);
     return 0;
   }
   runFormEntry(program, 0);

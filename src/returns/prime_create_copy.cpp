@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "forms/message_numbers.h"
 #include "forms/form_copies.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
@@ -11,8 +12,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_NO_MORE_FORMS = 16;
-constexpr int MESSAGE_WORKING = 27;
 constexpr size_t LABEL_LENGTH = 3;
 
 const PrimeChainRow& chainOf(const ReturnStore& program, int formType) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/message_numbers.h"
 #include "calc/recalculation.h"
 #include "forms/form_copies.h"
 #include "forms/form_type.h"
@@ -19,8 +20,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
-constexpr int MESSAGE_ERROR_LOADING = 28;
 constexpr uint32_t FEDERAL_CARRY_SIZE = 3946;
 constexpr int CODE_LENGTH = 9;
 // Main-form rows that receive the withholding totals, and the two check marks.

@@ -1,4 +1,5 @@
 #include "returns/return_directory.h"
+#include "forms/message_numbers.h"
 #include "forms/main_screen_pages.h"
 
 #include <algorithm>
@@ -12,10 +13,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
-constexpr int MESSAGE_NO_RETURNS = 13;
-constexpr int MESSAGE_LIST_FULL = 26;
-constexpr int MESSAGE_SORTING = 37;
 constexpr uint16_t NO_CRITICAL_ERROR = 255;
 constexpr int NAME_LENGTH = 8;
 

@@ -1,4 +1,5 @@
 #include "returns/return_loader.h"
+#include "forms/message_numbers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,9 +15,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
-constexpr int MESSAGE_TEMP_FILE_ERROR = 19;
-constexpr int MESSAGE_ERROR_LOADING = 28;
 constexpr int LAST_COPY_FORM_TYPE = 13;
 
 struct Loader {
@@ -80,7 +78,7 @@ void Loader::readCopy() {
   if (type.firstCopy == 0) {
     type.firstCopy = static_cast<uint8_t>(i);
   } else if (!writeCopyToWorkFile(program, type.lastCopy)) {
-    note(MESSAGE_TEMP_FILE_ERROR);
+    note(MESSAGE_WORK_FILE_ERROR);
   }
   initCopyData(program, t);
   type.lastCopy = static_cast<uint8_t>(i);

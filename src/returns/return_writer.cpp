@@ -1,4 +1,5 @@
 #include "returns/return_writer.h"
+#include "forms/message_numbers.h"
 
 #include <array>
 
@@ -11,11 +12,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_DISK_FULL = 5;
-constexpr int MESSAGE_INVALID_FILENAME = 6;
-constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
-constexpr int MESSAGE_CANT_WRITE_RETURN = 11;
-constexpr int MESSAGE_ERROR_LOADING = 28;
 
 // The message of the first failure, 0 while none.
 struct Writer {

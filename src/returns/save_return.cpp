@@ -1,4 +1,5 @@
 #include "returns/save_return.h"
+#include "forms/message_numbers.h"
 
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
@@ -9,9 +10,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MESSAGE_INVALID_FILENAME = 6;
-constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
-constexpr int MESSAGE_CANT_WRITE_RETURN = 11;
 constexpr uint16_t NO_CRITICAL_ERROR = 255;
 
 struct ReturnPaths {

@@ -1,4 +1,5 @@
 #include "startup/startup.h"
+#include "forms/message_numbers.h"
 
 #include <string>
 
@@ -15,9 +16,6 @@ namespace nytax {
 
 namespace {
 
-constexpr int MESSAGE_CATALOGUE_MISSING = 0;
-constexpr int MESSAGE_INSUFFICIENT_MEMORY = 4;
-constexpr int MESSAGE_MAIN_SCREEN_MISSING = 25;
 constexpr int FIRST_PAGED_TYPE = 2;
 constexpr int LAST_PAGED_TYPE = 13;
 constexpr uint16_t NO_CRITICAL_ERROR = 255;

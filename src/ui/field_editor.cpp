@@ -1,4 +1,5 @@
 #include "ui/field_editor.h"
+#include "forms/message_numbers.h"
 
 #include <cctype>
 #include <cstring>

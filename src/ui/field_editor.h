@@ -6,8 +6,6 @@
 namespace nytax {
 struct Program;
 
-// Message shown when typing into a line that a supporting form fills.
-constexpr int MESSAGE_SUPPORTING_FORM_PRESENT = 29;
 
 // Edits field `field` of the current tables. The result is negative (minus the key) for an
 // end key or an active function key, positive for a move key, and TAB when typing filled

@@ -1,4 +1,5 @@
 #include "ui/menu_page.h"
+#include "forms/message_numbers.h"
 #include "forms/main_screen_pages.h"
 
 #include <cctype>
@@ -18,8 +19,6 @@ namespace nytax {
 
 namespace {
 
-constexpr int MESSAGE_INVALID_VALUE = 2;
-constexpr int MESSAGE_BAD_PATH = 24;
 // Print menu fields with a digit range, by their place on the page.
 constexpr int PRINT_PORT_FIELD = 13;
 // Setup fields: the three locations, then the rounding option, then colour digits.

@@ -1,4 +1,5 @@
 #include "ui/messages.h"
+#include "forms/message_numbers.h"
 
 #include "program.h"
 #include "ui/screen.h"

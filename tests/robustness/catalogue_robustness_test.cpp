@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "forms/message_numbers.h"
 #include "forms/form_catalogue.h"
 #include "mutant_guard.h"
 #include "mutator.h"
@@ -23,7 +24,6 @@ using testing::MutantFailures;
 using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr int MESSAGE_CATALOGUE_MISSING = 0;
 constexpr uint32_t SEED = 0x464f524d;  // "FORM"
 constexpr int RANDOM_MUTANTS = 2500;
 constexpr int START_UPS = 150;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/message_numbers.h"
 #include "mutant_guard.h"
 #include "mutator.h"
 #include "returns/federal_priming.h"
@@ -27,7 +28,6 @@ using testing::MutantFailures;
 using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr int MESSAGE_ERROR_LOADING = 28;
 constexpr size_t FEDERAL_CARRY_SIZE = 3946;
 constexpr uint32_t SEED = 0x523839;  // "R89"
 constexpr int RANDOM_MUTANTS = 1500;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/message_numbers.h"
 #include "calc/recalculation.h"
 #include "entry/supporting_forms.h"
 #include "mutant_guard.h"
@@ -25,7 +26,6 @@ using testing::MutantFailures;
 using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr int MESSAGE_ERROR_LOADING = 28;
 constexpr uint32_t SEED = 0x4E5939;  // "NY9"
 constexpr int RANDOM_MUTANTS = 2500;
 

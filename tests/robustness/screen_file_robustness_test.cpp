@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/message_numbers.h"
 #include "entry/form_entry.h"
 #include "mutant_guard.h"
 #include "mutator.h"
@@ -26,8 +27,6 @@ using testing::MutantFailures;
 using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr int MESSAGE_MAIN_SCREEN_NOT_FOUND = 25;
-constexpr int MESSAGE_FORM_SCREEN_UNAVAILABLE = 30;
 constexpr uint32_t SEED = 0x533839;  // "S89"
 constexpr int MUTANTS_PER_FORM = 150;
 constexpr int MAIN_SCREEN_MUTANTS = 400;
@@ -150,7 +149,7 @@ class ScreenFileRobustness : public ::testing::Test {
     const int message = testing::shownMessage(shipped_.test());
     const int errors = shipped_.bellsSinceForget();
     if (loaded == 0) {
-      if (message != MESSAGE_FORM_SCREEN_UNAVAILABLE || errors != 1) {
+      if (message != MESSAGE_SCREEN_NOT_AVAILABLE || errors != 1) {
         problems.add("refused with message ", message, " and ", errors, " error messages");
       }
       if (!(testing::ScreenSnapshot(program(), formType) == before))
@@ -216,7 +215,7 @@ class ScreenFileRobustness : public ::testing::Test {
     const int message = testing::shownMessage(shipped_.test());
     const int errors = shipped_.bellsSinceForget();
     if (loaded == 0) {
-      if (message != MESSAGE_MAIN_SCREEN_NOT_FOUND || errors != 1) {
+      if (message != MESSAGE_MAIN_SCREEN_MISSING || errors != 1) {
         problems.add("refused with message ", message, " and ", errors, " error messages");
       }
       if (!(testing::ScreenSnapshot(program(), FORM_MAIN_SCREEN) == before)) {
@@ -415,7 +414,7 @@ TEST(MainScreenAtStartUp, ADamagedMainScreenEndsTheStartWithMessage25OrStartsIt)
       fatal = error.messageNumber();
     }
     if (fatal != -1 &&
-        (fatal != MESSAGE_MAIN_SCREEN_NOT_FOUND || testing::shownMessage(test) != fatal)) {
+        (fatal != MESSAGE_MAIN_SCREEN_MISSING || testing::shownMessage(test) != fatal)) {
       failures.add(mutant.description, "start-up ended with message " + std::to_string(fatal));
     }
     if (fatal == -1 && test.program().formTypes[FORM_MAIN_SCREEN].copyCount != 1) {
