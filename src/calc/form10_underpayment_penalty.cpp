@@ -12,6 +12,7 @@
 #include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "calc/payment_dates.h"
+#include "platform/little_endian.h"
 #include "calc/single_precision.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
@@ -72,9 +73,7 @@ std::string_view dateText(const FormStore& program, int row) {
 }
 
 void storeLittleEndian(FormStore& program, int offset, uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) {
-    program.data.paged[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-  }
+  writeLittleEndian(&program.data.paged[offset], size, value);
 }
 
 void storeDateText(FormStore& program, int offset, std::string_view text) {

@@ -73,7 +73,7 @@ void recalculateChain(FormStore& program, int copyIndex) {
   for (int step = 0; step < MAX_COPIES && isCopyOfReturn(program, c); ++step) {
     selectAndCompute(program, c);
     const FormCopy& copy = program.copies[c];
-    if (copy.formType == FORM_RESIDENT || copy.formType == FORM_NONRESIDENT) break;
+    if (isMainForm(copy.formType)) break;
     c = nthCopyOfType(program, copy.parentType, copy.parentCopyNumber);
   }
   const int formType = program.copies[copyIndex].formType;

@@ -81,7 +81,7 @@ AfterKey runStatusKey(Program& program, EntryLevel& level) {
 AfterKey runLeaveKey(Program& program, EntryLevel& level) {
   recalculateChain(program, level.copy);
   onLeaveCopy(program, level.formType, level.copy);
-  if (!isMainFormType(level.formType) || level.saved) return AfterKey::LEAVE;
+  if (!isMainForm(level.formType) || level.saved) return AfterKey::LEAVE;
   const int leave = askYesNo(program, QUIT_QUESTION);
   selectFormType(program, level.formType);
   if (leave) return AfterKey::LEAVE;

@@ -82,7 +82,7 @@ bool moveByKey(Program& program, EntryLevel& level, KeyCode key) {
 bool enterCopy(Program& program, const EntryLevel& level) {
   const int t = level.formType;
   if (!loadScreenDefinition(program, t)) return false;
-  if (program.formTypes[t].residentCopy == 0 && !isMainFormType(t)) initCopyData(program, t);
+  if (program.formTypes[t].residentCopy == 0 && !isMainForm(t)) initCopyData(program, t);
   switchResidentCopy(program, t, level.copy);
   onEnterCopy(program, t, level.copy);
   return true;

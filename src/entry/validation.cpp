@@ -7,6 +7,7 @@
 
 #include "forms/form_fields.h"
 #include "forms/form_type.h"
+#include "platform/little_endian.h"
 #include "program.h"
 #include "ui/messages.h"
 
@@ -41,7 +42,7 @@ bool isBlank(const char* text, int length) {
 }
 
 int16_t storedShort(const FieldDescriptor& field) {
-  return static_cast<int16_t>(field.storage[0] | (field.storage[1] << 8));
+  return static_cast<int16_t>(getUint16(field.storage));
 }
 
 void upperCase(FieldDescriptor& field, int length) {
@@ -69,7 +70,7 @@ int checkPaymentDate(Program& program, const char* text, int firstValidYear, int
 int formTypeChecks(Program& program, int formType, const FieldDescriptor& field,
                    std::string_view code) {
   const char* text = reinterpret_cast<const char*>(field.storage);
-  if (formType == FORM_RESIDENT || formType == FORM_NONRESIDENT) {
+  if (isMainForm(formType)) {
     if (code == "F1") {
       char status = filingStatus(program);
       if (status < '1' || status > '5') return fail(program, MSG_INVALID_VALUE);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "forms/amounts.h"
+#include "platform/little_endian.h"
 
 namespace nytax {
 
@@ -91,13 +92,10 @@ struct CarryBlock {
 
   // The little-endian amount at a byte offset.
   Money moneyAt(int offset) const {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | bytes.at(offset + i);
-    return static_cast<Money>(value);
+    return static_cast<Money>(getUint32(&bytes.at(offset)));
   }
   void setMoneyAt(int offset, Money v) {
-    const auto value = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) bytes.at(offset + i) = static_cast<uint8_t>(value >> (8 * i));
+    putUint32(&bytes.at(offset), static_cast<uint32_t>(v));
   }
 
  private:

@@ -83,13 +83,13 @@ void initCopyData(FormStore& program, int formType) {
   const FormType& type = program.formTypes[formType];
   // The two main forms share the resident area but not every place in it: a place only
   // the other form uses must not keep a value from an earlier return.
-  if (isMainFormType(formType)) program.data.resident.fill(0);
+  if (isMainForm(formType)) program.data.resident.fill(0);
   uint8_t* status = fieldStatusOf(program, formType);
   for (int i = 0; i <= type.lastField; ++i) {
     status[i] = 0;
     blankField(tables.formFields[i]);
   }
-  if (isMainFormType(formType)) program.data.resident[FILING_STATUS_OFFSET] = '1';
+  if (isMainForm(formType)) program.data.resident[FILING_STATUS_OFFSET] = '1';
 }
 
 // Both transfers are made even when the first fails, so the requested copy becomes the
@@ -118,7 +118,7 @@ void restoreCurrentCopy(FormStore& program, int formType, int copyIndex) {
 }
 
 int nthCopyOfType(FormStore& program, int formType, int n) {
-  if (isMainFormType(formType)) return 0;
+  if (isMainForm(formType)) return 0;
   const FormType& type = program.formTypes[formType];
   if (type.copyCount == 0) return -1;
   int index = type.firstCopy;

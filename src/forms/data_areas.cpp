@@ -4,16 +4,12 @@
 
 namespace nytax {
 
-bool isMainFormType(int formType) {
-  return formType == FORM_RESIDENT || formType == FORM_NONRESIDENT;
-}
-
 uint8_t* dataAreaOf(FormStore& program, int formType) {
-  return isMainFormType(formType) ? program.data.resident.data() : program.data.paged.data();
+  return isMainForm(formType) ? program.data.resident.data() : program.data.paged.data();
 }
 
 int dataAreaSize(int formType) {
-  return isMainFormType(formType) ? RESIDENT_AREA_SIZE : PAGED_AREA_SIZE;
+  return isMainForm(formType) ? RESIDENT_AREA_SIZE : PAGED_AREA_SIZE;
 }
 
 uint8_t* fieldStatusOf(FormStore& program, int formType) {

@@ -5,9 +5,6 @@
 namespace nytax {
 struct FormStore;
 
-// Types 1 and 11, the main forms, whose values stay in the resident area.
-bool isMainFormType(int formType);
-
 // Start of the area the type's values live in while it is current: the resident area for
 // the main forms, the paged area for every other type.
 uint8_t* dataAreaOf(FormStore& program, int formType);

@@ -1,34 +1,30 @@
 #include "forms/field_value.h"
+#include "platform/little_endian.h"
 
 namespace nytax {
 
 int32_t readFieldLong(const FieldDescriptor& field) {
   const uint8_t* p = field.storage;
   if (p == nullptr) return 0;
-  uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-               static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-  return static_cast<int32_t>(v);
+  return static_cast<int32_t>(getUint32(p));
 }
 
 void writeFieldLong(const FieldDescriptor& field, int32_t value) {
   uint8_t* p = field.storage;
   if (p == nullptr) return;
-  uint32_t v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+  putUint32(p, static_cast<uint32_t>(value));
 }
 
 int16_t readFieldShort(const FieldDescriptor& field) {
   const uint8_t* p = field.storage;
   if (p == nullptr) return 0;
-  return static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8));
+  return static_cast<int16_t>(getUint16(p));
 }
 
 void writeFieldShort(const FieldDescriptor& field, int16_t value) {
   uint8_t* p = field.storage;
   if (p == nullptr) return;
-  uint16_t v = static_cast<uint16_t>(value);
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
+  putUint16(p, static_cast<uint16_t>(value));
 }
 
 void readFieldText(const FieldDescriptor& field, char* out) {

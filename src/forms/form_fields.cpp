@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "forms/storage_layout.h"
+#include "platform/little_endian.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
-
-bool isMainForm(int formType) { return formType == FORM_RESIDENT || formType == FORM_NONRESIDENT; }
 
 // The row's bytes in its data area, or null when the row has no place there of `size` bytes.
 const uint8_t* placeOf(const FormStore& program, int formType, int row, int size) {
@@ -26,16 +25,6 @@ const uint8_t* placeOf(const FormStore& program, int formType, int row, int size
 
 uint8_t* placeOf(FormStore& program, int formType, int row, int size) {
   return const_cast<uint8_t*>(placeOf(std::as_const(program), formType, row, size));
-}
-
-uint32_t readLittleEndian(const uint8_t* place, int size) {
-  uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | place[i];
-  return value;
-}
-
-void writeLittleEndian(uint8_t* place, int size, uint32_t value) {
-  for (int i = 0; i < size; ++i) place[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void selectFormType(FormStore& program, int formType) {
   tables.currentFields = tables.formFields.data();
   tables.currentTexts = tables.formTexts.data();
   tables.currentData = dataAreaOf(program, formType);
-  if (!isMainFormType(formType)) pageIn(program, formType);
+  if (!isMainForm(formType)) pageIn(program, formType);
 }
 
 int loadScreenDefinition(FormStore& program, int formType) {
@@ -60,7 +60,7 @@ int loadScreenDefinition(FormStore& program, int formType) {
     if (loaded) type.copyCount = 1;
     return loaded;
   }
-  if (isMainFormType(formType)) type.copyCount = 1;
+  if (isMainForm(formType)) type.copyCount = 1;
   if (tables.screenTablesType == formType) return 1;
   if (tables.screenTablesType != 0) saveScreenToCache(program, tables.screenTablesType);
   int loaded = 1;

@@ -7,12 +7,19 @@ namespace nytax {
 
 constexpr int FORM_TYPE_COUNT = 15;
 constexpr int PAGE_COUNT = 25;
+// Memory is planned and the screen cache filled in paragraphs of this many bytes.
+constexpr uint32_t PARAGRAPH_BYTES = 16;
 
 // Form types with a built-in role.
 constexpr int FORM_MAIN_SCREEN = 0;
 constexpr int FORM_RESIDENT = 1;
 constexpr int FORM_NONRESIDENT = 11;
 constexpr int FORM_STATEMENT = 7;
+
+// Types 1 and 11, the main forms, whose values stay in the resident area.
+constexpr bool isMainForm(int formType) {
+  return formType == FORM_RESIDENT || formType == FORM_NONRESIDENT;
+}
 
 // An address in the ScreenCache, standing for the far address of the original memory
 // plan: `valid` false is segment 0 (not cached).

@@ -12,20 +12,20 @@
 #include "forms/data_areas.h"
 #include "forms/screen_definition.h"
 #include "forms/form_store.h"
+#include "platform/little_endian.h"
 
 namespace nytax {
 namespace {
 
 constexpr uint16_t NO_OFFSET = 0xFFFF;
-constexpr uint32_t PARAGRAPH = 16;
 
 void putOffset(uint8_t*& out, uint16_t value) {
-  *out++ = static_cast<uint8_t>(value & 0xFF);
-  *out++ = static_cast<uint8_t>(value >> 8);
+  putUint16(out, value);
+  out += 2;
 }
 
 uint16_t takeOffset(const uint8_t*& in) {
-  const uint16_t value = static_cast<uint16_t>(in[0] | (in[1] << 8));
+  const uint16_t value = getUint16(in);
   in += 2;
   return value;
 }
@@ -63,14 +63,14 @@ uint32_t cachedBytes(const FormType& type) {
 // with the type for the whole run.
 void reservePlace(FormStore& program, FormType& type) {
   DataAreas& data = program.data;
-  const uint32_t paragraphs = (cachedBytes(type) + PARAGRAPH - 1) / PARAGRAPH;
+  const uint32_t paragraphs = (cachedBytes(type) + PARAGRAPH_BYTES - 1) / PARAGRAPH_BYTES;
   if (data.cacheFree < paragraphs) return;
-  if (data.cacheNext + paragraphs * PARAGRAPH > data.pagingBlock.size()) return;
+  if (data.cacheNext + paragraphs * PARAGRAPH_BYTES > data.pagingBlock.size()) return;
   const uint32_t texts = data.cacheNext + type.textPoolSize;
   type.cachedTextPool = {true, data.cacheNext};
   type.cachedTexts = {true, texts};
   type.cachedFields = {true, texts + (type.lastText + 1) * CACHED_TEXT_BYTES};
-  data.cacheNext += paragraphs * PARAGRAPH;
+  data.cacheNext += paragraphs * PARAGRAPH_BYTES;
   data.cacheFree -= paragraphs;
 }
 

@@ -43,7 +43,7 @@ void drawMainMenu(Program& program) {
 
 bool returnInMemory(const Program& program) {
   const int type = program.copies[0].formType;
-  return type == FORM_RESIDENT || type == FORM_NONRESIDENT;
+  return isMainForm(type);
 }
 
 int refuse(Program& program, int message) {

@@ -23,23 +23,6 @@ void putTwoDigits(uint8_t* at, int value) {
 
 }  // namespace
 
-void putUint16(uint8_t* at, uint16_t value) {
-  at[0] = static_cast<uint8_t>(value);
-  at[1] = static_cast<uint8_t>(value >> 8);
-}
-
-uint16_t getUint16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | (at[1] << 8)); }
-
-void putUint32(uint8_t* at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint32_t getUint32(const uint8_t* at) {
-  uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | at[i];
-  return value;
-}
-
 void encodeFormCopy(const FormCopy& copy, uint8_t* out) {
   out[0] = copy.formType;
   out[1] = copy.copyNumber;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/little_endian.h"
 #include "forms/form_copy.h"
 
 namespace nytax {
@@ -38,12 +39,6 @@ constexpr int DESCRIPTION_LENGTH = 25;
 // The same places in a record's payload, which starts after the length and the type byte.
 constexpr int HEADER_PAYLOAD_DESCRIPTION = HEADER_DESCRIPTION - 3;
 constexpr int FIELD_PAYLOAD_HEAD = FIELD_RECORD_HEAD - 3;
-
-// Little-endian accessors for record bytes.
-void putUint16(uint8_t* at, uint16_t value);
-uint16_t getUint16(const uint8_t* at);
-void putUint32(uint8_t* at, uint32_t value);
-uint32_t getUint32(const uint8_t* at);
 
 // A FormCopy in its 44-byte file form, field by field in table order.
 void encodeFormCopy(const FormCopy& copy, uint8_t* out);

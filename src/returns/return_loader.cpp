@@ -52,7 +52,7 @@ bool isCopyFormType(int formType) { return formType >= 1 && formType <= LAST_COP
 // Copy 0 is a main form; every other copy is a supporting form of a form of the return.
 bool isAcceptedCopy(int index, const FormCopy& copy) {
   const int formType = copy.formType;
-  const bool main = formType == FORM_RESIDENT || formType == FORM_NONRESIDENT;
+  const bool main = isMainForm(formType);
   if (!isCopyFormType(formType)) return false;
   return index == 0 ? main : !main && isCopyFormType(copy.parentType);
 }

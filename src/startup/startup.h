@@ -15,7 +15,6 @@ constexpr const char* WORK_FILE_BASE_NAME = "TEMP!";
 constexpr const char* WORK_FILE_EXTENSION = ".S89";
 // Paragraphs of screen cache the memory plan adds when memory allows.
 constexpr uint32_t SCREEN_CACHE_PARAGRAPHS = 3000;
-constexpr uint32_t PARAGRAPH_BYTES = 16;
 
 // A fatal start-up error: its message has been shown on the status row and the cursor
 // shape restored. Program entry ends the program with EXIT_FATAL.

@@ -246,11 +246,11 @@ inline ReturnCheck checkReturnState(Program& program) {
     if (last != 0) problems.add("no main form but lastCopyIndex ", last);
     return {problems.text(), false};
   }
-  if (!isMainFormType(mainType)) problems.add("copy 0 has form type ", mainType);
+  if (!isMainForm(mainType)) problems.add("copy 0 has form type ", mainType);
   std::array<int, FORM_TYPE_COUNT> counted{};
   for (int i = 0; i <= last; ++i) {
     const FormCopy& copy = program.copies[i];
-    if (copy.formType < 1 || copy.formType > 13 || (i > 0 && isMainFormType(copy.formType))) {
+    if (copy.formType < 1 || copy.formType > 13 || (i > 0 && isMainForm(copy.formType))) {
       problems.add("copy ", i, " has form type ", int{copy.formType});
       return {problems.text(), false};
     }
@@ -268,10 +268,10 @@ inline ReturnCheck checkReturnState(Program& program) {
   }
   for (int t = 1; t <= 13; ++t) {
     const FormType& type = program.formTypes[t];
-    if (!isMainFormType(t) && type.copyCount != counted[t]) {
+    if (!isMainForm(t) && type.copyCount != counted[t]) {
       problems.add("type ", t, " counts ", int{type.copyCount}, " copies of ", counted[t]);
     }
-    if (counted[t] == 0 || isMainFormType(t)) continue;
+    if (counted[t] == 0 || isMainForm(t)) continue;
     for (const int index : {int{type.firstCopy}, int{type.lastCopy}, int{type.residentCopy}}) {
       if (index > last || program.copies[index].formType != t) {
         problems.add("type ", t, " names copy ", index, " as one of its own");

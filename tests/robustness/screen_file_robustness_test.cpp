@@ -140,7 +140,7 @@ class ScreenFileRobustness : public ::testing::Test {
     shipped_.forgetMessages();
     forgetPageSummary(program().formTypes[formType]);
     // Making a main form current marks its screen as loaded, whatever the file holds.
-    if (isMainFormType(formType)) program().formTypes[formType].copyCount = 1;
+    if (isMainForm(formType)) program().formTypes[formType].copyCount = 1;
     const testing::ScreenSnapshot before(program(), formType);
     const int loaded = loadScreenDefinition(program(), formType);
     // The next form read finds the shipped file again.
@@ -164,7 +164,7 @@ class ScreenFileRobustness : public ::testing::Test {
       return problems.text();
     }
     drawEveryPage(formType);
-    if (isMainFormType(formType)) {
+    if (isMainForm(formType)) {
       const std::string broke = testing::runIsolated([&] { enterMainForm(formType); });
       std::filesystem::remove(shipped_.test().folder() / fileNameOf(formType));
       if (!broke.empty()) problems.add("form entry: ", broke);

@@ -5,8 +5,6 @@
 namespace nytax::samples {
 namespace {
 
-bool isMainForm(int formType) { return formType == FORM_RESIDENT || formType == FORM_NONRESIDENT; }
-
 SampleCopy mainForm(const SourceText& source, const SourceLine& line) {
   const auto formType =
       line.words.size() == 2 ? wholeNumber(line.words[1].text, 0, 14) : std::nullopt;
