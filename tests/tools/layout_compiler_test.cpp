@@ -80,9 +80,8 @@ line 2 at 5 field 3
   ASSERT_EQ(errorsOf(compiled), "");
   const std::string expected = "//1" + bytes({228, '1', 223, 3}) + "Total " + bytes({0x82}) +
                                bytes({225, 0, 221, 221, 226, 1, ' ', 'X', 227}) + "SSN*" +
-                               bytes({242, '-', 2, 229, 230, 240}) + "//4" +
-                               bytes({228, 'A', 27}) + "&a1R" + bytes({27}) + "&a4C" +
-                               bytes({225, 3, 240});
+                               bytes({242, '-', 2, 229, 230, 240}) + "//4" + bytes({228, 'A', 27}) +
+                               "&a1R" + bytes({27}) + "&a4C" + bytes({225, 3, 240});
   EXPECT_EQ(compiled.bytes, expected);
 }
 
@@ -117,8 +116,8 @@ section 1
   EXPECT_EQ(markersSeenWhileSkipping(compiled.bytes), "12341");
   // The "//" of the text is a slash, nothing, a slash; the column 47 and the text's slash
   // are kept apart; 48 slashes are 47 repeated and one written.
-  const std::string lines = bytes({'a', '/', 255, '/', 'b', 223, 47, 255, '/', 'x', 221, 242, '/',
-                                   46, '/', 255, '/', 225, 3, '/', 240});
+  const std::string lines = bytes({'a', '/', 255, '/', 'b', 223, 47,  255, '/', 'x', 221,
+                                   242, '/', 46,  '/', 255, '/', 225, 3,   '/', 240});
   EXPECT_NE(compiled.bytes.find(lines), std::string::npos);
 }
 
@@ -145,8 +144,7 @@ line 63 at 80 "!"
   const CompiledLayout again = compile(printed);
   ASSERT_EQ(errorsOf(again), "") << printed;
   EXPECT_EQ(again.bytes, compiled.bytes) << printed;
-  EXPECT_NE(printed.find("line 4 box 1 \"X\" box 2 \"Y\" keyword SSN underline"),
-            std::string::npos)
+  EXPECT_NE(printed.find("line 4 box 1 \"X\" box 2 \"Y\" keyword SSN underline"), std::string::npos)
       << printed;
 }
 
@@ -208,9 +206,8 @@ const Refusal kRefusals[] = {
 TEST(LayoutCompiler, RefusesFaultsWithTheirFileAndLine) {
   for (const Refusal& refusal : kRefusals) {
     const CompiledLayout compiled = compile(refusal.source, refusal.formType);
-    EXPECT_EQ(errorsOf(compiled).rfind(refusal.error, 0), 0u)
-        << refusal.what << ":\n"
-        << errorsOf(compiled);
+    EXPECT_EQ(errorsOf(compiled).rfind(refusal.error, 0), 0u) << refusal.what << ":\n"
+                                                              << errorsOf(compiled);
     EXPECT_TRUE(compiled.bytes.empty()) << refusal.what;
   }
 }
@@ -231,7 +228,8 @@ TEST(LayoutCompiler, PrintRefusesBytesNoSourceWrites) {
   } cases[] = {
       {"no opening marker", bytes({228, '1', 240}),
        "F.P89:0: byte 0: the file does not open with a section marker"},
-      {"a page left open", "//1" + bytes({228, '1', 'a'}), "F.P89:6: byte 6: the file ends inside a page"},
+      {"a page left open", "//1" + bytes({228, '1', 'a'}),
+       "F.P89:6: byte 6: the file ends inside a page"},
       {"command 243", "//1" + bytes({228, '1', 243, 0, 240}),
        "F.P89:5: byte 5: command 243 is not written by the layout sources"},
   };

@@ -30,9 +30,8 @@ std::string errorsOf(const std::vector<Diagnostic>& errors) {
 }
 
 // The forms with a layout on blank paper and the preprinted form, and a LaserJet layout.
-const std::set<std::string> kPrintedForms = {"IT201", "IT203", "I201A", "IT220",
-                                             "IT214", "NY203", "Y203",  "I112R",
-                                             "I2105", "I203A", "I203B"};
+const std::set<std::string> kPrintedForms = {"IT201", "IT203", "I201A", "IT220", "IT214", "NY203",
+                                             "Y203",  "I112R", "I2105", "I203A", "I203B"};
 const std::set<std::string> kMainForms = {"IT201", "IT203"};
 
 // The sections each layout file is to have, by its name.
@@ -75,8 +74,8 @@ TEST(ShippedLayouts, CompileToTheBuiltFilesAndPrintBackToTheSameBytes) {
     EXPECT_EQ(compiled.source.form, formOfLayoutFile(name + ".P89")) << name;
 
     std::vector<Diagnostic> errors;
-    const std::string printed = printLayoutFile(compiled.bytes, name + ".P89",
-                                                compiled.source.form, errors);
+    const std::string printed =
+        printLayoutFile(compiled.bytes, name + ".P89", compiled.source.form, errors);
     ASSERT_EQ(errorsOf(errors), "") << name;
     const CompiledLayout again = compileLayoutSource(printed, name + ".printed", finder);
     ASSERT_EQ(errorsOf(again.errors), "") << name;

@@ -9,8 +9,8 @@ constexpr int LAST_ROW = 255;
 
 // A field is named by its row; the screen sources do not name their lines yet, so a word
 // that is no number names no field.
-std::optional<int> rowOf(const LayoutItem& item, const LayoutSource& source,
-                         const LayoutForm& form, std::string& error) {
+std::optional<int> rowOf(const LayoutItem& item, const LayoutSource& source, const LayoutForm& form,
+                         std::string& error) {
   const auto row = screens::parseNumber(item.reference, 0, LAST_ROW);
   if (!row) {
     error = "\"" + item.reference + "\" names no field of form " + source.form +

@@ -93,8 +93,8 @@ class Checker {
       } else if (byte >= FIRST_COMMAND && !isRawCode(byte)) {
         fail(item.line, "the character " + shown(byte) + " would read as a layout command");
       } else if (byte >= FIRST_COMMAND && composesLines(variant)) {
-        fail(item.line, "the character " + shown(byte) + " is sent at once in section " +
-                            variant + ", ahead of the line it stands in");
+        fail(item.line, "the character " + shown(byte) + " is sent at once in section " + variant +
+                            ", ahead of the line it stands in");
       }
     }
   }
@@ -102,8 +102,8 @@ class Checker {
   void box(const LayoutItem& item) {
     const FormRow& row = form_.rows.at(item.number);
     if (row.kind != 'B' && row.kind != 'Y') {
-      fail(item.line, "box on field row " + std::to_string(item.number) + " of kind " +
-                          row.kind + ": a box marks a B or Y field");
+      fail(item.line, "box on field row " + std::to_string(item.number) + " of kind " + row.kind +
+                          ": a box marks a B or Y field");
     }
     const auto mark = static_cast<uint8_t>(item.text[0]);
     if (mark <= ' ' || mark > '~') {

@@ -38,8 +38,9 @@ class Decoder {
     const uint8_t b = byte(0);
     if (b == SLASH && byte(1) == SLASH) return marker();
     if (source_.sections.empty()) return fail(at_, "the file does not open with a section marker");
-    const bool separator = b == COMMAND_NOTHING && byte(1) == SLASH &&
-                           (afterMarker_ || (at_ > 0 && static_cast<uint8_t>(bytes_[at_ - 1]) == SLASH));
+    const bool separator =
+        b == COMMAND_NOTHING && byte(1) == SLASH &&
+        (afterMarker_ || (at_ > 0 && static_cast<uint8_t>(bytes_[at_ - 1]) == SLASH));
     afterMarker_ = false;
     if (separator) {
       ++at_;

@@ -53,8 +53,8 @@ bool compileFile(const std::string& path, const std::string& screens, CompiledLa
   if (!readWholeFile(path, text)) return false;
   const std::filesystem::path folder =
       screens.empty() ? screensBeside(path) : std::filesystem::path(screens);
-  compiled = nytax::layouts::compileLayoutSource(text, path,
-                                                 nytax::layouts::screenFolderFinder(folder));
+  compiled =
+      nytax::layouts::compileLayoutSource(text, path, nytax::layouts::screenFolderFinder(folder));
   return report(compiled.errors);
 }
 
