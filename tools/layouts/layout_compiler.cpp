@@ -1,6 +1,7 @@
 #include "layouts/layout_compiler.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "layouts/field_references.h"
@@ -41,7 +42,8 @@ std::string printLayoutFile(std::string_view bytes, const std::string& fileName,
 
 std::string formOfLayoutFile(const std::string& path) {
   std::string name = std::filesystem::path(path).stem().string();
-  std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   for (const std::string prefix : {"DOT", "HP"}) {
     if (name.starts_with(prefix) && name.size() > prefix.size()) return name.substr(prefix.size());
   }
