@@ -66,6 +66,44 @@ std::string markersSeenWhileSkipping(const std::string& file) {
   return seen;
 }
 
+// The characters the printer gets from a layout for a variant, read as it reads: a "/" takes
+// the byte after it, two make a marker; commands are passed over with their arguments, and
+// repeats give their characters.
+std::string textPrintedFor(const std::string& file, char variant) {
+  char section = 0;
+  std::string out;
+  size_t i = 0;
+  auto next = [&]() -> int { return i < file.size() ? static_cast<uint8_t>(file[i++]) : -1; };
+  while (i < file.size()) {
+    int b = next();
+    if (b == '/') {
+      b = next();
+      if (b == '/') {
+        section = static_cast<char>(next());
+        b = next();
+      } else if (section == variant) {
+        out += '/';
+      }
+      if (b < 0) break;
+    }
+    if (section != variant) continue;
+    if (b < 220) {
+      out += static_cast<char>(b);
+    } else if (b == 223 || b == 225 || b == 243 || b == 228) {
+      next();
+    } else if (b == 226) {
+      i += 3;  // the field row, the byte the printer skips and the box's character
+    } else if (b == 227) {
+      for (int c = next(); c >= 0 && c != '*'; c = next()) {
+      }
+    } else if (b == 242) {
+      const int character = next();
+      out += std::string(static_cast<size_t>(next() + 1), static_cast<char>(character));
+    }
+  }
+  return out;
+}
+
 TEST(LayoutCompiler, CompilesSectionsPagesLinesAndItemsToTheirCommands) {
   const CompiledLayout compiled = compile(R"(# a comment
 form SMALL
@@ -114,6 +152,9 @@ section 1
 )");
   ASSERT_EQ(errorsOf(compiled), "");
   EXPECT_EQ(markersSeenWhileSkipping(compiled.bytes), "12341");
+  EXPECT_EQ(textPrintedFor(compiled.bytes, '1'), "a//b/x" + std::string(50, '/'));
+  EXPECT_EQ(textPrintedFor(compiled.bytes, '2'), "");
+  EXPECT_EQ(textPrintedFor(compiled.bytes, '3'), "x/");
   // The "//" of the text is a slash, nothing, a slash; the column 47 and the text's slash
   // are kept apart; 48 slashes are 47 repeated and one written.
   const std::string lines = bytes({'a', '/', 255, '/', 'b', 223, 47,  255, '/', 'x', 221,
