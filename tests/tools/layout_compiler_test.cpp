@@ -227,6 +227,10 @@ const Refusal kRefusals[] = {
      "small.layout:4: line 1 is printed to column 82, past column 80"},
     {"a column past 80", 8, "form SMALL\nsection 3\npage 1\nline 1 at 81\n",
      "small.layout:4: at 81 is past column 80"},
+    {"printer codes beyond the line buffer", 8,
+     "form SMALL\nsection 1\npage 1\nline 1 at 80 \"x\" reset reset reset reset reset reset "
+     "reset reset reset reset\n",
+     "small.layout:4: line 1 holds 120 bytes of printer codes, more than its line buffer"},
     {"a page of 67 lines", 8, "form SMALL\nsection 1\npage 1\nline 67 \"x\"\n",
      "small.layout:4: line 67: a page of section 1 has at most 66 lines"},
     {"a PCL page past its 63 lines", 8, "form SMALL\nsection 4\npage 1\nline 64 \"x\"\n",

@@ -44,7 +44,11 @@ class Checker {
                           " has at most " + std::to_string(lastLine) + " lines");
     }
     int column = 1;
+    int inserted = 0;  // control bytes in the composed line, which take no column
     for (const LayoutItem& item : line.items) {
+      if (item.kind == ItemKind::CODE && composesLines(variant)) {
+        inserted += insertedBytesOfCode(static_cast<uint8_t>(item.number));
+      }
       if (item.kind == ItemKind::COLUMN && item.number > LAST_COLUMN) {
         fail(item.line, "at " + std::to_string(item.number) + " is past column 80");
         return;
@@ -53,6 +57,12 @@ class Checker {
       if (column - 1 > LAST_COLUMN) {
         fail(item.line, "line " + std::to_string(line.number) + " is printed to column " +
                             std::to_string(column - 1) + ", past column 80");
+        return;
+      }
+      if (column - 1 + inserted > LINE_BUFFER_SIZE) {
+        fail(item.line, "line " + std::to_string(line.number) + " holds " +
+                            std::to_string(inserted) + " bytes of printer codes, more than " +
+                            "its line buffer has room for");
         return;
       }
     }

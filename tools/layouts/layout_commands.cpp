@@ -21,6 +21,22 @@ constexpr std::array<std::pair<std::string_view, uint8_t>, 12> PRINTER_CODES{{
     {"reset", 241},
 }};
 
+// Underline on and off take four bytes on a LaserJet; the reset sends six codes.
+constexpr std::array<std::pair<uint8_t, int>, 12> INSERTED_BYTES{{
+    {229, 1},
+    {230, 1},
+    {231, 2},
+    {232, 2},
+    {233, 3},
+    {234, 2},
+    {235, 3},
+    {236, 2},
+    {237, 3},
+    {238, 4},
+    {239, 4},
+    {241, 12},
+}};
+
 // Name texts are built from the return's text fields (first names 15, last names 20), the
 // preparer's texts from their option lengths; amounts take a 12-character field.
 constexpr std::array<std::pair<std::string_view, int>, 24> KEYWORDS{{
@@ -46,6 +62,13 @@ std::optional<std::string_view> printerCodeName(uint8_t command) {
     if (codeCommand == command) return codeName;
   }
   return std::nullopt;
+}
+
+int insertedBytesOfCode(uint8_t command) {
+  for (const auto& [code, bytes] : INSERTED_BYTES) {
+    if (code == command) return bytes;
+  }
+  return 0;
 }
 
 std::optional<int> keywordWidth(std::string_view keyword) {

@@ -40,6 +40,12 @@ bool isRawCode(int byte);
 std::optional<uint8_t> printerCodeByName(std::string_view name);
 std::optional<std::string_view> printerCodeName(uint8_t command);
 
+// The most control bytes a printer code puts into a composed line, over all printer types.
+int insertedBytesOfCode(uint8_t command);
+
+// A composed line is built in a buffer of this many characters.
+constexpr int LINE_BUFFER_SIZE = 199;
+
 // The widest text a keyword can print; nothing for a word that is no keyword.
 std::optional<int> keywordWidth(std::string_view keyword);
 
