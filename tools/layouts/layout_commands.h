@@ -9,7 +9,6 @@
 namespace nytax::layouts {
 
 constexpr uint8_t SLASH = '/';
-constexpr uint8_t COMMAND_CARRIAGE_RETURN = 220;
 constexpr uint8_t COMMAND_END_OF_LINE = 221;
 constexpr uint8_t COMMAND_COLUMN = 223;
 constexpr uint8_t COMMAND_FIELD = 225;
@@ -18,7 +17,6 @@ constexpr uint8_t COMMAND_KEYWORD = 227;
 constexpr uint8_t COMMAND_START_OF_PAGE = 228;
 constexpr uint8_t COMMAND_END_OF_PAGE = 240;
 constexpr uint8_t COMMAND_REPEAT = 242;
-constexpr uint8_t COMMAND_FIELD_AGAIN = 243;
 constexpr uint8_t COMMAND_NOTHING = 255;
 constexpr uint8_t FIRST_COMMAND = 220;
 constexpr uint8_t KEYWORD_END = '*';
