@@ -9,6 +9,7 @@
 #include "forms/form_type.h"
 #include "forms/screen_tables.h"
 #include "platform/platform.h"
+#include "print/print_run.h"
 #include "returns/return_directory.h"
 #include "startup/options.h"
 #include "ui/ui_state.h"
@@ -36,6 +37,7 @@ struct Program {
   CarryBlock carry;
   ScreenState screen;
   UiState ui;
+  PrintRun print;
 
   // The open return.
   int workFile = WORK_FILE_NOT_OPENED;
