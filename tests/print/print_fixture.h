@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,7 +131,8 @@ inline std::string kindsScreenFile() {
 
 class PrintTest : public ::testing::Test {
  protected:
-  PrintTest() : program_(test_.program()) {
+  explicit PrintTest(std::map<std::string, std::string> environment = {})
+      : test_(std::move(environment)), program_(test_.program()) {
     nameFormType(program_, MAIN, "RES", "RESIDENT RETURN", 1);
     nameFormType(program_, CREDITS, "CRED", "CREDITS FORM", 1);
     nameFormType(program_, CITY_TAX, "CITY", "CITY EARNINGS TAX", 2);
