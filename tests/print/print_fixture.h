@@ -113,14 +113,14 @@ inline std::string kindsScreenFile() {
     if (room == 1) {
       field.kind = row == YES_NO_ROW ? 'Y' : 'B';
       field.width = 1;
-    } else if (room < 4) {
+    } else if (room == 2) {
       field.kind = 'I';
       field.width = 5;
     } else if (room == 4) {
       const char kinds[] = {'$', '%', 'Z', '@', 'N'};
       field.kind = row >= MONEY_ROW && row <= NUMBER_ROW ? kinds[row - MONEY_ROW] : '$';
       field.width = 10;
-    } else {
+    } else {  // texts, the state's two letters among them
       field.kind = 'A';
       field.width = static_cast<uint8_t>(room - 1);
     }
