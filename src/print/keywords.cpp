@@ -95,8 +95,8 @@ std::string lineLabelOf(const FormCopy& copy) {
 // The copy's reference: "STATEMENT 007-01-12a" for line 12a of the first copy of the form
 // with sequence number 7.
 std::string statementReference(const Program& program, const FormCopy& copy) {
-  return "STATEMENT " + zeroPadded(program.formTypes[copy.parentType].sequenceNumber, 3) +
-         "-" + zeroPadded(copy.parentCopyNumber, 2) + "-" + lineLabelOf(copy);
+  return "STATEMENT " + zeroPadded(program.formTypes[copy.parentType].sequenceNumber, 3) + "-" +
+         zeroPadded(copy.parentCopyNumber, 2) + "-" + lineLabelOf(copy);
 }
 
 std::string itemNumber(Program& program, int copyIndex) {
@@ -113,8 +113,9 @@ std::string supportedLine(const Program& program, const FormCopy& copy) {
 std::string chosenFiler(Program& program, int copyIndex, std::string_view keyword) {
   const char filer = readChar(program, program.copies[copyIndex].formType, 0);
   const bool names = keyword == "C1";
-  if (filer == '1') return names ? program.print.taxpayerFullName : mainFormText(program, TAXPAYER_SSN);
-  if (filer == '2') return names ? program.print.spouseFullName : mainFormText(program, SPOUSE_SSN);
+  const PrintRun& run = program.print;
+  if (filer == '1') return names ? run.taxpayerFullName : mainFormText(program, TAXPAYER_SSN);
+  if (filer == '2') return names ? run.spouseFullName : mainFormText(program, SPOUSE_SSN);
   return UNKNOWN_KEYWORD;
 }
 
@@ -123,7 +124,7 @@ std::string preparerText(const Program& program, std::string_view keyword) {
   const bool preparer = options.preparerFlag == 'Y';
   if (keyword == "P1") return preparer ? "X" : "";
   if (keyword == "P2") return optionText(options.preparerK);
-  if (keyword == "P3") return preparer ? optionText(options.preparerL) : optionText(options.preparerU);
+  if (keyword == "P3") return optionText(preparer ? options.preparerL : options.preparerU);
   if (keyword == "P4") return optionText(options.preparerM);
   if (keyword == "P5") return optionText(options.preparerN);
   if (keyword == "P6") return optionText(options.preparerO);

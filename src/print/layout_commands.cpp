@@ -1,5 +1,6 @@
 #include "print/layout_commands.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -171,8 +172,8 @@ void setUnderline(Program& program, bool on) {
 
 void resetPrinter(Program& program) {
   if (flag(program, PRINT_TO_FILE)) return;
-  for (int entry : {CODE_PRINTER_SPECIFIC, CODE_CONDENSED_OFF, CODE_UNDERLINE_OFF,
-                    CODE_SCRIPT_OFF, CODE_DOUBLE_STRIKE_OFF, CODE_SIXTH_INCH_SPACING}) {
+  for (int entry : {CODE_PRINTER_SPECIFIC, CODE_CONDENSED_OFF, CODE_UNDERLINE_OFF, CODE_SCRIPT_OFF,
+                    CODE_DOUBLE_STRIKE_OFF, CODE_SIXTH_INCH_SPACING}) {
     sendPrinterCode(program, entry);
   }
 }
@@ -190,19 +191,12 @@ void repeatCharacter(Program& program, ByteReader& layout) {
   for (int i = 0; i <= count; ++i) emitByte(program, character);
 }
 
-int printerCodeOf(uint8_t command) {
-  switch (command) {
-    case CONDENSED_ON: return CODE_CONDENSED_ON;
-    case CONDENSED_OFF: return CODE_CONDENSED_OFF;
-    case DOUBLE_STRIKE_ON: return CODE_DOUBLE_STRIKE_ON;
-    case DOUBLE_STRIKE_OFF: return CODE_DOUBLE_STRIKE_OFF;
-    case SUBSCRIPT_ON: return CODE_SUBSCRIPT_ON;
-    case SCRIPT_OFF: return CODE_SCRIPT_OFF;
-    case SUPERSCRIPT_ON: return CODE_SUPERSCRIPT_ON;
-    case SIXTH_INCH_SPACING: return CODE_SIXTH_INCH_SPACING;
-    default: return CODE_FINE_SPACING;
-  }
-}
+// The PrinterCodes entry of each command from 229 to 237.
+constexpr std::array<int, FINE_SPACING - CONDENSED_ON + 1> PRINTER_CODE_OF_COMMAND = {
+    CODE_CONDENSED_ON,      CODE_CONDENSED_OFF,      CODE_DOUBLE_STRIKE_ON,
+    CODE_DOUBLE_STRIKE_OFF, CODE_SUBSCRIPT_ON,       CODE_SCRIPT_OFF,
+    CODE_SUPERSCRIPT_ON,    CODE_SIXTH_INCH_SPACING, CODE_FINE_SPACING,
+};
 
 bool isRawByte(uint8_t command) {
   return command == RAW_BYTE || command == RAW_BYTE_2 ||
@@ -262,7 +256,7 @@ void runLayoutCommand(Program& program, ByteReader& layout, int formType, int co
       break;
     default:
       if (command >= CONDENSED_ON && command <= FINE_SPACING) {
-        sendPrinterCode(program, printerCodeOf(command));
+        sendPrinterCode(program, PRINTER_CODE_OF_COMMAND[command - CONDENSED_ON]);
       }
       break;
   }

@@ -20,15 +20,13 @@ std::string jointNameLineOf(const Program& program) {
   if (!isBlank(spouseLast) && trimmed(spouseLast) != trimmed(lastName)) {
     line = trimmed(line + " " + lastName);
   }
-  line += " & " + trimmed(mainFormText(program, SPOUSE_FIRST_NAME)) + " " +
-          spouseLastName(program);
+  line += " & " + trimmed(mainFormText(program, SPOUSE_FIRST_NAME)) + " " + spouseLastName(program);
   return trimmed(line);
 }
 
 std::string spouseFullNameOf(const Program& program) {
   if (!filesJointly(program)) return " ";
-  return trimmed(trimmed(mainFormText(program, SPOUSE_FIRST_NAME)) + " " +
-                 spouseLastName(program));
+  return trimmed(trimmed(mainFormText(program, SPOUSE_FIRST_NAME)) + " " + spouseLastName(program));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The page file sink: every byte reaches the file, in order, and a full disk stops it.
+#include "print/file_sink.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/dos_files.h"
-#include "print/file_sink.h"
 #include "support/test_program.h"
 
 namespace nytax::testing {

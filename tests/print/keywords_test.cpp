@@ -1,9 +1,10 @@
 // The name lines and the texts of the layout keywords.
+#include "print/keywords.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "print/keywords.h"
 #include "print/name_lines.h"
 #include "print_fixture.h"
 
@@ -62,9 +63,9 @@ TEST_F(KeywordTest, TheJointNameLineIsCutTo52Characters) {
   setText(0, 1, "SMITHERSON-WILLIAMS");
   setSpouse("MARYANNE ELIZABETH", "JONES-FITZGERALD", '2');
   buildNameLines(program());
-  EXPECT_EQ(program().print.jointNameLine,
-            std::string("JOHNATHAN ALEXANDER SMITHERSON-WILLIAMS & MARYANNE ELIZABETH")
-                .substr(0, 52));
+  EXPECT_EQ(
+      program().print.jointNameLine,
+      std::string("JOHNATHAN ALEXANDER SMITHERSON-WILLIAMS & MARYANNE ELIZABETH").substr(0, 52));
 }
 
 TEST_F(KeywordTest, NameKeywords) {
@@ -144,10 +145,10 @@ TEST_F(KeywordTest, PercentageAsADecimalFraction) {
     int32_t percentage;
     const char* text;
   };
-  for (const FractionCase& c : {FractionCase{350, ".035"}, FractionCase{1234, ".123"},
-                                FractionCase{10000, "1.000"}, FractionCase{50, ".005"},
-                                FractionCase{-350, "-.035"}, FractionCase{0, ""},
-                                FractionCase{123456, "12.345"}}) {
+  for (const FractionCase& c :
+       {FractionCase{350, ".035"}, FractionCase{1234, ".123"}, FractionCase{10000, "1.000"},
+        FractionCase{50, ".005"}, FractionCase{-350, "-.035"}, FractionCase{0, ""},
+        FractionCase{123456, "12.345"}}) {
     setAmount(credits, 11, c.percentage);
     EXPECT_EQ(expand("D214", credits), c.text) << c.percentage;
   }

@@ -56,8 +56,8 @@ TEST_F(LayoutCommandTest, ColumnsInLineComposedSections) {
     size_t position;
   };
   const ColumnCase cases[] = {
-      {'1', 0, 10, 9}, {'1', 5, 10, 9},  // the offset moves variant 2 only
-      {'1', 0, 1, 0},  {'1', 0, 0, 0},   // before column 1 is column 1
+      {'1', 0, 10, 9},  {'1', 5, 10, 9},  // the offset moves variant 2 only
+      {'1', 0, 1, 0},   {'1', 0, 0, 0},   // before column 1 is column 1
       {'2', 3, 10, 12}, {'2', -20, 10, 0}, {'2', -9, 10, 0}, {'2', -8, 10, 1},
   };
   for (const ColumnCase& c : cases) {
@@ -88,22 +88,31 @@ TEST_F(LayoutCommandTest, FieldsCheckMarksAndKeywordsInBothKindsOfSection) {
 }
 
 TEST_F(LayoutCommandTest, AnInsertedControlByteMakesTheLineOneByteLonger) {
-  const std::string line = "AB\x0f" "CD" + std::string(76, ' ') + "\r\n";
+  const std::string line =
+      "AB\x0f"
+      "CD" +
+      std::string(76, ' ') + "\r\n";
   EXPECT_EQ(escaped(printMain('1', "AB" + bytes(CONDENSED_ON) + "CD" + bytes(LINE_END))),
             escaped(line));
   // Columns count past the inserted byte: the text stays where the layout puts it.
   const std::string placed = "\x0f" + std::string(9, ' ') + "X" + std::string(70, ' ') + "\r\n";
   EXPECT_EQ(escaped(printMain('1', bytes(CONDENSED_ON, COLUMN, 10) + "X" + bytes(LINE_END))),
             escaped(placed));
-  EXPECT_EQ(escaped(printMain('3', "AB" + bytes(CONDENSED_ON) + "CD")), escaped("AB\x0f" "CD"));
+  EXPECT_EQ(escaped(printMain('3', "AB" + bytes(CONDENSED_ON) + "CD")), escaped("AB\x0f"
+                                                                                "CD"));
 }
 
 TEST_F(LayoutCommandTest, RawCodesTakeTheirPlaceInTheLine) {
-  const std::string line = "A\xde" "B\xf4" "C\xfe" + std::string(77, ' ') + "\r\n";
+  const std::string line =
+      "A\xde"
+      "B\xf4"
+      "C\xfe" +
+      std::string(77, ' ') + "\r\n";
   EXPECT_EQ(escaped(printMain('1', "A" + bytes(222) + "B" + bytes(244) + "C" + bytes(254) +
                                        bytes(255, LINE_END))),
             escaped(line));
-  EXPECT_EQ(escaped(printMain('3', "A" + bytes(224, 255) + "B")), escaped("A\xe0" "B"));
+  EXPECT_EQ(escaped(printMain('3', "A" + bytes(224, 255) + "B")), escaped("A\xe0"
+                                                                          "B"));
 }
 
 TEST_F(LayoutCommandTest, PrinterCodeCommandsSendTheirEntries) {
@@ -112,9 +121,19 @@ TEST_F(LayoutCommandTest, PrinterCodeCommandsSendTheirEntries) {
     std::string sent;
   };
   const CodeCase cases[] = {
-      {229, "\x0f"},      {230, "\x12"},      {231, "\x1bG"},     {232, "\x1bH"},
-      {233, "\x1bS\x01"}, {234, "\x1bT"},     {235, std::string("\x1bS\0", 3)},
-      {236, "\x1b" "2"},  {237, "\x1b" "3\x12"},
+      {229, "\x0f"},
+      {230, "\x12"},
+      {231, "\x1bG"},
+      {232, "\x1bH"},
+      {233, "\x1bS\x01"},
+      {234, "\x1bT"},
+      {235, std::string("\x1bS\0", 3)},
+      {236,
+       "\x1b"
+       "2"},
+      {237,
+       "\x1b"
+       "3\x12"},
   };
   for (const CodeCase& c : cases) {
     EXPECT_EQ(escaped(printMain('3', bytes(c.command))), escaped(c.sent)) << c.command;
@@ -124,7 +143,9 @@ TEST_F(LayoutCommandTest, PrinterCodeCommandsSendTheirEntries) {
 }
 
 TEST_F(LayoutCommandTest, PrinterResetOnlyWhenPrintingToThePrinter) {
-  const std::string reset = "\x1b@\x12\x1b-0\x1bT\x1bH\x1b" "2";
+  const std::string reset =
+      "\x1b@\x12\x1b-0\x1bT\x1bH\x1b"
+      "2";
   EXPECT_EQ(escaped(printMain('3', bytes(RESET))), escaped(reset));
   EXPECT_EQ(escaped(printMain('1', bytes(RESET, LINE_END))),
             escaped(reset + std::string(80, ' ') + CR_LF));
@@ -152,12 +173,13 @@ TEST_F(LayoutCommandTest, UnderlineCodesFollowTheSettingsAndTheSection) {
 }
 
 TEST_F(LayoutCommandTest, RepeatedCharactersAndUnderlinedSpaces) {
-  EXPECT_EQ(escaped(printMain('1', bytes(REPEAT, '*', 3, REPEAT, ' ', 0, REPEAT, '-', 0) +
-                                       bytes(LINE_END))),
+  EXPECT_EQ(escaped(printMain(
+                '1', bytes(REPEAT, '*', 3, REPEAT, ' ', 0, REPEAT, '-', 0) + bytes(LINE_END))),
             escaped(printedLine("**** -")));
-  EXPECT_EQ(escaped(printMain('1', bytes(UNDERLINE_ON, REPEAT, ' ', 2, UNDERLINE_OFF, REPEAT, ' ', 1) +
-                                       "|" + bytes(LINE_END))),
-            escaped(printedLine("___  |")));
+  EXPECT_EQ(
+      escaped(printMain('1', bytes(UNDERLINE_ON, REPEAT, ' ', 2, UNDERLINE_OFF, REPEAT, ' ', 1) +
+                                 "|" + bytes(LINE_END))),
+      escaped(printedLine("___  |")));
   // A LaserJet underlines the spaces itself.
   setPrinterType('5');
   printFlag(EMPHASIS_CODES) = 'Y';
@@ -165,8 +187,7 @@ TEST_F(LayoutCommandTest, RepeatedCharactersAndUnderlinedSpaces) {
 }
 
 TEST_F(LayoutCommandTest, PageEndPrintsTheLineThenAFormFeedOrANewLine) {
-  EXPECT_EQ(escaped(printMain('1', "LAST" + bytes(PAGE_END))),
-            escaped(printedLine("LAST") + "\f"));
+  EXPECT_EQ(escaped(printMain('1', "LAST" + bytes(PAGE_END))), escaped(printedLine("LAST") + "\f"));
   EXPECT_EQ(escaped(printMain('3', "LAST" + bytes(PAGE_END))), escaped("LAST\f"));
   printFlag(BUILD_PAGE_FILE) = 'Y';
   EXPECT_EQ(escaped(printMain('1', bytes(PAGE_START, '1') + "LAST" + bytes(PAGE_END))),
@@ -194,11 +215,10 @@ TEST_F(LayoutCommandTest, PageStartShowsProgressAndPausesWhenAsked) {
 }
 
 TEST_F(LayoutCommandTest, LineOffsetDropsOrAddsLinesAtTheTopOfEachPageOfVariantTwo) {
-  const std::string page = bytes(PAGE_START, '1') + "A" + bytes(LINE_END) + "B" +
-                           bytes(LINE_END) + "C" + bytes(LINE_END);
+  const std::string page = bytes(PAGE_START, '1') + "A" + bytes(LINE_END) + "B" + bytes(LINE_END) +
+                           "C" + bytes(LINE_END);
   program().options.printLineOffset = 2;
-  EXPECT_EQ(escaped(printMain('2', page + page)),
-            escaped(printedLine("C") + printedLine("C")));
+  EXPECT_EQ(escaped(printMain('2', page + page)), escaped(printedLine("C") + printedLine("C")));
   EXPECT_EQ(escaped(printMain('1', page)),
             escaped(printedLine("A") + printedLine("B") + printedLine("C")));
   program().options.printLineOffset = -2;

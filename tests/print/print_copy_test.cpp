@@ -1,5 +1,7 @@
 // Printing a copy from its layout file: the file chosen by the variant, the sections, the
 // "/" rules, Esc, the end of the file anywhere, and what a missing layout tells the user.
+#include "print/print_copy.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "print/form_class.h"
-#include "print/print_copy.h"
 #include "print_fixture.h"
 
 namespace nytax::testing {
@@ -85,8 +86,9 @@ TEST_F(PrintCopyTest, StatementsAndPaymentsAlwaysUseVariantOne) {
   printFlag(MAIN_FORM_LAYOUT) = '4';
   printFlag(SUPPORT_FORM_LAYOUT) = '2';
   const int payments = addCopy(PAYMENTS, 0, MONEY_ROW, "23");
-  EXPECT_EQ(printLayout(payments, "EST.P89", "//2TWO" + bytes(END_LINE) + "//1ONE" + bytes(END_LINE)),
-            PRINT_DONE);
+  EXPECT_EQ(
+      printLayout(payments, "EST.P89", "//2TWO" + bytes(END_LINE) + "//1ONE" + bytes(END_LINE)),
+      PRINT_DONE);
   EXPECT_EQ(escaped(printed()), escaped(printedLine("ONE")));
   EXPECT_EQ(layoutVariantOf(program().options, formClassOf(STATEMENT)), '1');
 }
@@ -134,9 +136,15 @@ TEST_F(PrintCopyTest, ALayoutWithoutTheChosenSectionIsReported) {
 
 TEST_F(PrintCopyTest, TheEndOfTheFileAnywhereEndsTheCopyCleanly) {
   const std::string firstLine = "//1AB" + bytes(END_LINE);
-  const std::string endings[] = {"/",           "//",          "//1",
-                                 bytes(COLUMN), bytes(FIELD),  bytes(KEYWORD) + "NAM",
-                                 bytes(226, MONEY_ROW), bytes(228), bytes(242, 'x')};
+  const std::string endings[] = {"/",
+                                 "//",
+                                 "//1",
+                                 bytes(COLUMN),
+                                 bytes(FIELD),
+                                 bytes(KEYWORD) + "NAM",
+                                 bytes(226, MONEY_ROW),
+                                 bytes(228),
+                                 bytes(242, 'x')};
   for (const std::string& ending : endings) {
     printed().clear();
     EXPECT_EQ(printMain(firstLine + ending), PRINT_DONE) << escaped(ending);

@@ -29,7 +29,7 @@
 namespace nytax::testing {
 
 constexpr int MAIN = 1;
-constexpr int CREDITS = 2;  // a supporting form of one copy, sequence number 7
+constexpr int CREDITS = 2;   // a supporting form of one copy, sequence number 7
 constexpr int CITY_TAX = 5;  // two copies; its first field says whose earnings
 constexpr int STATEMENT = 7;
 constexpr int PAYMENTS = 8;
@@ -85,16 +85,13 @@ class FakePrintScreen : public PrintScreen {
     events.push_back("clear " + std::to_string(firstRow) + "-" + std::to_string(lastRow));
   }
   void showText(int row, int column, std::string_view text) override {
-    events.push_back(std::to_string(row) + "," + std::to_string(column) + " " +
-                     std::string(text));
+    events.push_back(std::to_string(row) + "," + std::to_string(column) + " " + std::string(text));
   }
   bool escapePressed() override {
     ++polls;
     return escapeAtPoll > 0 && polls >= escapeAtPoll;
   }
-  void waitForKey() override {
-    events.push_back("wait");
-  }
+  void waitForKey() override { events.push_back("wait"); }
   void report(std::string_view message) override { reports.emplace_back(message); }
 
   std::vector<std::string> events;
@@ -275,7 +272,8 @@ class PrintTest : public ::testing::Test {
       return;
     }
     int sibling = parentCopy.firstChild;
-    while (program_.copies[sibling].nextSibling >= 0) sibling = program_.copies[sibling].nextSibling;
+    while (program_.copies[sibling].nextSibling >= 0)
+      sibling = program_.copies[sibling].nextSibling;
     program_.copies[sibling].nextSibling = static_cast<int16_t>(index);
     copy.prevSibling = static_cast<int16_t>(sibling);
   }

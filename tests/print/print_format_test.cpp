@@ -24,20 +24,19 @@ TEST_P(GroupThousandsTest, PutsCommasAndPadsToOneMore) {
   EXPECT_EQ(groupThousands(c.text, c.roundToDollars), c.grouped) << "[" << c.text << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, GroupThousandsTest,
-    ::testing::Values(GroupingCase{"   1234.56", false, "   1,234.56"},
-                      GroupingCase{"1234567.89", false, "1,234,567.89"},
-                      GroupingCase{"  -1234.50", false, "  -1,234.50"},
-                      GroupingCase{"    999.99", false, "     999.99"},
-                      GroupingCase{"   1234.00", true, "   1,234."},
-                      GroupingCase{"   1234.56", true, "   1,235."},
-                      GroupingCase{"   1234.49", true, "   1,234."},
-                      GroupingCase{"  -1234.50", true, "  -1,235."},
-                      GroupingCase{"    999.50", true, "   1,000."},
-                      GroupingCase{"999999.50", true, "1,000,000."},
-                      GroupingCase{"       .50", true, "       1."},
-                      GroupingCase{"          ", false, "           "}));
+INSTANTIATE_TEST_SUITE_P(Amounts, GroupThousandsTest,
+                         ::testing::Values(GroupingCase{"   1234.56", false, "   1,234.56"},
+                                           GroupingCase{"1234567.89", false, "1,234,567.89"},
+                                           GroupingCase{"  -1234.50", false, "  -1,234.50"},
+                                           GroupingCase{"    999.99", false, "     999.99"},
+                                           GroupingCase{"   1234.00", true, "   1,234."},
+                                           GroupingCase{"   1234.56", true, "   1,235."},
+                                           GroupingCase{"   1234.49", true, "   1,234."},
+                                           GroupingCase{"  -1234.50", true, "  -1,235."},
+                                           GroupingCase{"    999.50", true, "   1,000."},
+                                           GroupingCase{"999999.50", true, "1,000,000."},
+                                           GroupingCase{"       .50", true, "       1."},
+                                           GroupingCase{"          ", false, "           "}));
 
 struct FieldCase {
   int row;
@@ -63,22 +62,15 @@ TEST_P(FieldPrintTest, PrintsTheValueByItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FieldPrintTest,
-    ::testing::Values(FieldCase{MONEY_ROW, 123456, "   1,234.56"},
-                      FieldCase{MONEY_ROW, -123450, "  -1,234.50"},
-                      FieldCase{MONEY_ROW, 0, "           "},
-                      FieldCase{ZERO_ROW, 0, "       0.  "},
-                      FieldCase{ZERO_ROW, 123456789, "1,234,567.89"},
-                      FieldCase{PERCENT_ROW, 1250, "     12.50%"},
-                      FieldCase{PERCENT_ROW, 0, "          "},
-                      FieldCase{DECIMAL_ROW, 5, "       .05%"},
-                      FieldCase{NUMBER_ROW, 1234567, "   1234567"},
-                      FieldCase{NUMBER_ROW, 0, "          "},
-                      FieldCase{SHORT_ROW, -42, "  -42"},
-                      FieldCase{SHORT_ROW, 0, "     "},
-                      FieldCase{YES_NO_ROW, 'Y', "YES"},
-                      FieldCase{YES_NO_ROW, 'N', "NO"},
-                      FieldCase{YES_NO_ROW, '_', "  "},
-                      FieldCase{CHARACTER_ROW, 'Q', "Q"}));
+    ::testing::Values(
+        FieldCase{MONEY_ROW, 123456, "   1,234.56"}, FieldCase{MONEY_ROW, -123450, "  -1,234.50"},
+        FieldCase{MONEY_ROW, 0, "           "}, FieldCase{ZERO_ROW, 0, "       0.  "},
+        FieldCase{ZERO_ROW, 123456789, "1,234,567.89"}, FieldCase{PERCENT_ROW, 1250, "     12.50%"},
+        FieldCase{PERCENT_ROW, 0, "          "}, FieldCase{DECIMAL_ROW, 5, "       .05%"},
+        FieldCase{NUMBER_ROW, 1234567, "   1234567"}, FieldCase{NUMBER_ROW, 0, "          "},
+        FieldCase{SHORT_ROW, -42, "  -42"}, FieldCase{SHORT_ROW, 0, "     "},
+        FieldCase{YES_NO_ROW, 'Y', "YES"}, FieldCase{YES_NO_ROW, 'N', "NO"},
+        FieldCase{YES_NO_ROW, '_', "  "}, FieldCase{CHARACTER_ROW, 'Q', "Q"}));
 
 TEST_F(PrintTest, TextFieldsPrintAllTheirCharacters) {
   setText(0, TEXT_ROW, "JOHN");
@@ -101,9 +93,21 @@ std::string codeBytes(const PrinterCode& code) { return std::string(code.begin()
 
 TEST(PrinterCodesTest, DotMatrixTypesGetTheEscPSet) {
   const PrinterCodes codes = buildPrinterCodes('1');
-  const char* expected[PRINTER_CODE_COUNT] = {
-      "\x0f  ",   "\x12  ",   "\x1b-1",   "\x1b-0",   "\x1bS\x01", "\x1bT ", "\x1bG ",
-      "\x1bH ",   "\x1b" "2 ", "\x1b" "3\x12", "\x1b@ ", "\x1bS", "   "};
+  const char* expected[PRINTER_CODE_COUNT] = {"\x0f  ",
+                                              "\x12  ",
+                                              "\x1b-1",
+                                              "\x1b-0",
+                                              "\x1bS\x01",
+                                              "\x1bT ",
+                                              "\x1bG ",
+                                              "\x1bH ",
+                                              "\x1b"
+                                              "2 ",
+                                              "\x1b"
+                                              "3\x12",
+                                              "\x1b@ ",
+                                              "\x1bS",
+                                              "   "};
   for (int entry = 0; entry < PRINTER_CODE_COUNT; ++entry) {
     std::string want(expected[entry], entry == CODE_SUPERSCRIPT_ON ? 2 : 3);
     if (entry == CODE_SUPERSCRIPT_ON) want += '\0';

@@ -1,12 +1,13 @@
 // Attaching statements: pages with the name line, the titles, lines and nested
 // statements in their place, totals, page headers repeated, page-file mode and Esc.
+#include "print/statements.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
 #include "print/name_lines.h"
-#include "print/statements.h"
 #include "print_fixture.h"
 
 namespace nytax::testing {
@@ -57,8 +58,8 @@ class StatementTest : public PrintTest {
            CR_LF;
   }
   static std::string paperHeader(bool formFeed) {
-    return std::string(formFeed ? "\f" : "") + CR_LF + "(1989)  Other Supporting Detail" +
-           CR_LF + CR_LF + placed({{5, "JOHN SMITH"}, {64, "123-45-6789"}}) + RULE;
+    return std::string(formFeed ? "\f" : "") + CR_LF + "(1989)  Other Supporting Detail" + CR_LF +
+           CR_LF + placed({{5, "JOHN SMITH"}, {64, "123-45-6789"}}) + RULE;
   }
   static std::string total(std::string_view amount) {
     return printedLine("") + statementLine("TOTAL", amount) + RULE;
@@ -71,22 +72,20 @@ TEST_F(StatementTest, NestedStatementsPrintInTheLineTheySupport) {
   setLine(outer, 3, "RENT", 10000);
   const int inner = addStatement(outer, 6, "INNER");
   setLine(inner, 3, "REPAIRS", 2500);
-  setLine(outer, 7, "", 0);  // blank and zero: skipped
+  setLine(outer, 7, "", 0);     // blank and zero: skipped
   setLine(outer, 9, "", 5000);  // an amount without description prints
   setLine(outer, 36, "SECOND PAGE ROWS", 100);
 
   EXPECT_EQ(printStatements(program()), PRINT_DONE);
-  const std::string expected = paperHeader(false) + titles("OUTER") +
-                               statementLine("RENT", "     100.00") +
-                               statementLine("REPAIRS", "      25.00") +
-                               statementLine("", "      50.00") +
-                               statementLine("SECOND PAGE ROWS", "       1.00") +
-                               total("     175.00") + "\f";
+  const std::string expected =
+      paperHeader(false) + titles("OUTER") + statementLine("RENT", "     100.00") +
+      statementLine("REPAIRS", "      25.00") + statementLine("", "      50.00") +
+      statementLine("SECOND PAGE ROWS", "       1.00") + total("     175.00") + "\f";
   EXPECT_EQ(escaped(printed()), escaped(expected));
   EXPECT_EQ(program().print.printedFlags[inner], 'Y');
   EXPECT_EQ(program().print.printedFlags[outer], 'Y');
-  EXPECT_EQ(screen().events, (std::vector<std::string>{"clear 11-11",
-                                                       "11,26 Printing Attaching Statements"}));
+  EXPECT_EQ(screen().events,
+            (std::vector<std::string>{"clear 11-11", "11,26 Printing Attaching Statements"}));
 }
 
 TEST_F(StatementTest, AnOverriddenLinePrintsItsOwnAmount) {
@@ -112,7 +111,8 @@ TEST_F(StatementTest, AStatementAttachedToTwoLinesPrintsOnce) {
 
   EXPECT_EQ(printStatements(program()), PRINT_DONE);
   const std::string expected = paperHeader(false) + titles("OUTER") +
-                               statementLine("REPAIRS", "      25.00") + total("           ") + "\f";
+                               statementLine("REPAIRS", "      25.00") + total("           ") +
+                               "\f";
   EXPECT_EQ(escaped(printed()), escaped(expected));
 }
 
@@ -146,8 +146,8 @@ TEST_F(StatementTest, ALongStatementRepeatsTheHeaderAndItsTitles) {
   const std::string& out = printed();
   // The header, the outer titles and the 45 inner lines make 54 lines; the outer lines
   // follow until more than 57 lines are on the page.
-  const std::string repeat = paperHeader(true) + titles("OUTER") +
-                             statementLine("OUTER 5", "       1.00");
+  const std::string repeat =
+      paperHeader(true) + titles("OUTER") + statementLine("OUTER 5", "       1.00");
   const size_t second = out.find(repeat);
   ASSERT_NE(second, std::string::npos) << escaped(out);
   const std::string before = statementLine("OUTER 4", "       1.00");
@@ -165,9 +165,9 @@ TEST_F(StatementTest, PageFileHeadersCarryTheStatementMarkerAndNoFormFeeds) {
   const std::string header = CR_LF + "\\\\N89STMT1" + CR_LF + CR_LF + CR_LF + CR_LF + CR_LF +
                              placed({{70, "1989"}}) + CR_LF + CR_LF +
                              placed({{5, "JOHN SMITH"}, {64, "123-45-6789"}}) + RULE;
-  EXPECT_EQ(escaped(printed()), escaped(header + titles("OUTER") +
-                                        statementLine("RENT", "     100.00") +
-                                        total("           ")));
+  EXPECT_EQ(escaped(printed()),
+            escaped(header + titles("OUTER") + statementLine("RENT", "     100.00") +
+                    total("           ")));
 }
 
 TEST_F(StatementTest, EscStopsTheStatements) {
