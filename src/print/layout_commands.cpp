@@ -126,8 +126,9 @@ void printKeyword(Program& program, ByteReader& layout, int copyIndex) {
 }
 
 void startPage(Program& program, ByteReader& layout, int formType) {
-  uint8_t page = 0;
-  if (!layout.next(page)) return;
+  uint8_t pageByte = 0;
+  if (!layout.next(pageByte)) return;
+  const auto page = static_cast<char>(pageByte);
   PrintRun& run = program.print;
   run.insertedCount = 0;
   run.linePosition = 0;
