@@ -167,11 +167,24 @@ TEST_F(PrintCopyTest, EscStopsTheCopyAndTheLayoutIsClosedEveryTime) {
   EXPECT_EQ(escaped(printed()), escaped(printedLine("ABCDEFGH")));
 }
 
-TEST_F(PrintCopyTest, EveryCopyStartsOnABlankLine) {
-  printMain("//1" + bytes(COLUMN, 70) + "LEFT OVER");
+TEST_F(PrintCopyTest, EveryCopyStartsOnABlankLineWithUnderliningOff) {
+  printMain("//1" + bytes(COLUMN, 70) + "LEFT OVER" + bytes(238));
   printed().clear();
-  printMain("//1" + bytes(END_LINE));
+  printMain("//1" + bytes(242, ' ', 1, END_LINE));
   EXPECT_EQ(escaped(printed()), escaped(printedLine("")));
+}
+
+TEST_F(PrintCopyTest, EachCopyPrintsItsOwnValues) {
+  const int first = addCopy(CITY_TAX, 0, MONEY_ROW, "23");
+  const int second = addCopy(CITY_TAX, 0, MONEY_ROW, "23");
+  setChar(first, 0, '1');
+  setChar(second, 0, '2');
+  test().writeFile("CITY.P89", "//1" + bytes(FIELD, 0, END_LINE));
+  for (int copy : {second, first, second}) {
+    setFormClass(program(), CITY_TAX);
+    EXPECT_EQ(printCopy(program(), copy), PRINT_DONE);
+  }
+  EXPECT_EQ(escaped(printed()), escaped(printedLine("2") + printedLine("1") + printedLine("2")));
 }
 
 }  // namespace
