@@ -1,0 +1,9 @@
+#pragma once
+namespace nytax {
+struct PrintStore;
+
+// Makes the copy's form type current and the copy resident. False when the type's screen
+// definition cannot be had: its fields would be another form's.
+bool makeCopyCurrent(PrintStore& program, int copyIndex);
+
+}  // namespace nytax

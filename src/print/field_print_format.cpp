@@ -1,0 +1,100 @@
+#include "print/field_print_format.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "forms/field_kinds.h"
+#include "forms/screen_tables.h"
+#include "print/group_thousands.h"
+#include "print/print_store.h"
+#include "forms/formatting.h"
+
+namespace nytax {
+namespace {
+
+// A "Z" amount of zero prints as a zero of dollars with blank cents, whatever its width.
+constexpr std::string_view ZERO_DOLLARS = "       0.  ";
+
+uint32_t readLittleEndian(const uint8_t* storage, int size) {
+  uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | storage[i];
+  return value;
+}
+
+int32_t amountOf(const FieldDescriptor& field) {
+  return static_cast<int32_t>(readLittleEndian(field.storage, 4));
+}
+
+// formatAmount writes at least `width` characters, more when the value needs them.
+std::string formatted(int32_t value, int width, int decimals) {
+  std::vector<char> buffer(std::max(width, AMOUNT_TEXT_SIZE) + 1);
+  formatAmount(value, buffer.data(), width, decimals);
+  return buffer.data();
+}
+
+std::string shortText(int16_t value, int width) {
+  std::vector<char> buffer(std::max(width, AMOUNT_TEXT_SIZE) + 1);
+  formatShort(value, buffer.data(), width);
+  return buffer.data();
+}
+
+std::string storedText(const FieldDescriptor& field) {
+  const void* end = std::memchr(field.storage, '\0', field.width);
+  const size_t length = end ? static_cast<const uint8_t*>(end) - field.storage : field.width;
+  return std::string(reinterpret_cast<const char*>(field.storage), length);
+}
+
+std::string yesNoText(char value) {
+  if (value == 'Y') return "YES";
+  if (value == 'N') return "NO";
+  return "  ";
+}
+
+std::string moneyText(const PrintStore& program, int32_t value, int width) {
+  return groupThousands(formatted(value, width, 2), program.options.roundToDollars == 'Y');
+}
+
+std::string percentText(int32_t value, int width) {
+  std::string text = formatted(value, width, 2);
+  if (value != 0) text += '%';
+  return text;
+}
+
+std::string textOf(const PrintStore& program, const FieldDescriptor& field) {
+  switch (kindLetterOf(field.kind)) {
+    case 'A':
+      return storedText(field);
+    case 'B':
+      return std::string(1, static_cast<char>(field.storage[0]));
+    case 'Y':
+      return yesNoText(static_cast<char>(field.storage[0]));
+    case 'I':
+      return shortText(static_cast<int16_t>(readLittleEndian(field.storage, 2)), field.width);
+    case '$':
+      return moneyText(program, amountOf(field), field.width);
+    case 'Z':
+      if (amountOf(field) == 0) return std::string(ZERO_DOLLARS);
+      return moneyText(program, amountOf(field), field.width);
+    case 'N':
+      return formatted(amountOf(field), field.width, 0);
+    default:  // '%' and '@'
+      return percentText(amountOf(field), field.width);
+  }
+}
+
+}  // namespace
+
+std::string formatFieldForPrint(PrintStore& program, int field) {
+  const ScreenTables& tables = program.screens;
+  const int formType = tables.screenTablesType;
+  if (field < 0 || field > program.formTypes[formType].lastField) return {};
+  if (tables.currentFields == nullptr) return {};
+  const FieldDescriptor& descriptor = tables.currentFields[field];
+  if (descriptor.storage == nullptr) return {};
+  return textOf(program, descriptor);
+}
+
+}  // namespace nytax

@@ -1,0 +1,177 @@
+#include "print/keywords.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "forms/form_fields.h"
+#include "forms/data_areas.h"
+#include "print/line_siblings.h"
+#include "print/main_form_texts.h"
+#include "print/print_store.h"
+#include "forms/formatting.h"
+
+namespace nytax {
+namespace {
+
+const std::string UNKNOWN_KEYWORD(8, ' ');
+
+// The percentage of forms 2, 4 and 9 lives in one place of the paged area (2:11, 4:62 and
+// 9:23), so it is read for whichever of them is paged in.
+constexpr int PERCENTAGE_FORM_TYPE = 2;
+constexpr int PERCENTAGE_ROW = 11;
+
+template <size_t N>
+std::string optionText(const std::array<char, N>& text) {
+  return std::string(text.data(), std::char_traits<char>::length(text.data()));
+}
+
+std::string shortText(int value, int width) {
+  std::array<char, AMOUNT_TEXT_SIZE + 1> buffer{};
+  formatShort(static_cast<int16_t>(value), buffer.data(), width);
+  return buffer.data();
+}
+
+std::string zeroPadded(int value, int width) {
+  std::string text = shortText(value, width);
+  blanksToZeros(text.data());
+  return text;
+}
+
+std::string lastNameFirst(const PrintStore& program) {
+  return trimmed(trimmed(mainFormText(program, TAXPAYER_LAST_NAME)) + ", " +
+                 mainFormText(program, TAXPAYER_FIRST_NAME));
+}
+
+// "SMITH, JOHN & MARY", or "SMITH, JOHN & JONES , MARY" when the spouse's last name differs.
+std::string coupleName(const PrintStore& program) {
+  std::string name = lastNameFirst(program);
+  const std::string spouseFirst = mainFormText(program, SPOUSE_FIRST_NAME);
+  if (isBlank(spouseFirst)) return name;
+  name += " & ";
+  const std::string spouseLast = mainFormText(program, SPOUSE_LAST_NAME);
+  const std::string lastName = mainFormText(program, TAXPAYER_LAST_NAME);
+  if (!isBlank(spouseLast) && trimmed(spouseLast) != trimmed(lastName)) {
+    name += trimmed(spouseLast) + " , ";
+  }
+  return trimmed(name + spouseFirst);
+}
+
+std::string spouseLastNameFirst(const PrintStore& program) {
+  return trimmed(trimmed(spouseLastName(program)) + ", " +
+                 mainFormText(program, SPOUSE_FIRST_NAME));
+}
+
+std::string cityLine(const PrintStore& program) {
+  return trimmed(mainFormText(program, CITY)) + ", " + mainFormText(program, STATE) + "   " +
+         mainFormText(program, ZIP_CODE);
+}
+
+std::string secondCityLine(const PrintStore& program) {
+  return trimmed(mainFormText(program, SECOND_CITY)) + "      " +
+         mainFormText(program, SECOND_ZIP_CODE);
+}
+
+// The percentage as a decimal fraction to three places, its last digit dropped: 12.34
+// gives .123, 100.00 gives 1.000. Zero gives nothing.
+std::string percentageFraction(const PrintStore& program) {
+  const int32_t hundredths = readMoney(program, PERCENTAGE_FORM_TYPE, PERCENTAGE_ROW);
+  if (hundredths == 0) return {};
+  const int64_t thousandths = std::llabs(static_cast<int64_t>(hundredths)) / 10;
+  std::string text = hundredths < 0 ? "-" : "";
+  if (thousandths >= 1000) text += std::to_string(thousandths / 1000);
+  const std::string decimals = std::to_string(1000 + thousandths % 1000).substr(1);
+  return text + "." + decimals;
+}
+
+std::string lineLabelOf(const FormCopy& copy) {
+  const auto& label = copy.lineLabel;
+  return std::string(label.data(), strnlen(label.data(), label.size()));
+}
+
+// The copy's reference: "STATEMENT 007-01-12a" for line 12a of the first copy of the form
+// with sequence number 7.
+std::string statementReference(const PrintStore& program, const FormCopy& copy) {
+  return "STATEMENT " + zeroPadded(program.formTypes[copy.parentType].sequenceNumber, 3) + "-" +
+         zeroPadded(copy.parentCopyNumber, 2) + "-" + lineLabelOf(copy);
+}
+
+std::string itemNumber(PrintStore& program, int copyIndex) {
+  const LineSiblings siblings = countLineSiblings(program, copyIndex);
+  return shortText(siblings.position, 2) + " of " + shortText(siblings.count, 2);
+}
+
+std::string supportedLine(const PrintStore& program, const FormCopy& copy) {
+  const char* title = program.formTypes[copy.parentType].title;
+  return std::string(title ? title : "") + ", LINE " + lineLabelOf(copy);
+}
+
+// C1 and C2 print the taxpayer's or the spouse's details by the form's first field.
+std::string chosenFiler(PrintStore& program, int copyIndex, std::string_view keyword) {
+  const char filer = readChar(program, program.copies[copyIndex].formType, 0);
+  const bool names = keyword == "C1";
+  const PrintRun& run = program.print;
+  if (filer == '1') return names ? run.taxpayerFullName : mainFormText(program, TAXPAYER_SSN);
+  if (filer == '2') return names ? run.spouseFullName : mainFormText(program, SPOUSE_SSN);
+  return UNKNOWN_KEYWORD;
+}
+
+std::string preparerText(const PrintStore& program, std::string_view keyword) {
+  const Options& options = program.options;
+  const bool preparer = options.preparerFlag == 'Y';
+  if (keyword == "P1") return preparer ? "X" : "";
+  if (keyword == "P2") return optionText(options.preparerK);
+  if (keyword == "P3") return optionText(preparer ? options.preparerL : options.preparerU);
+  if (keyword == "P4") return optionText(options.preparerM);
+  if (keyword == "P5") return optionText(options.preparerN);
+  if (keyword == "P6") return optionText(options.preparerO);
+  if (keyword == "P7") return optionText(options.preparerP);
+  if (keyword == "P8") return optionText(options.preparerT);
+  return UNKNOWN_KEYWORD;
+}
+
+// The keywords of a supporting copy name what it supports; a main form supports nothing.
+std::string copyReference(PrintStore& program, std::string_view keyword, int copyIndex) {
+  const FormCopy& copy = program.copies[copyIndex];
+  if (copyIndex <= 0 || isMainForm(copy.formType)) return UNKNOWN_KEYWORD;
+  if (keyword == "STMT") return statementReference(program, copy);
+  if (keyword == "ITEM") return itemNumber(program, copyIndex);
+  return supportedLine(program, copy);
+}
+
+std::string mainFormKeyword(const PrintStore& program, std::string_view keyword) {
+  static const std::array<std::pair<std::string_view, int>, 5> copied = {{
+      {"SSN", TAXPAYER_SSN},
+      {"SS2", SPOUSE_SSN},
+      {"ADDR", ADDRESS},
+      {"ADR2", SECOND_ADDRESS},
+      {"CTY", CITY_OF_RESIDENCE},
+  }};
+  for (const auto& [name, row] : copied) {
+    if (keyword == name) return mainFormText(program, row);
+  }
+  if (keyword == "NAME") return coupleName(program);
+  if (keyword == "YNAME") return lastNameFirst(program);
+  if (keyword == "SNAME") return spouseLastNameFirst(program);
+  if (keyword == "CITY") return cityLine(program);
+  if (keyword == "CITY2") return secondCityLine(program);
+  return UNKNOWN_KEYWORD;
+}
+
+}  // namespace
+
+std::string expandKeyword(PrintStore& program, std::string_view keyword, int copyIndex) {
+  if (copyIndex < 0 || copyIndex >= MAX_COPIES) return UNKNOWN_KEYWORD;
+  if (keyword == "STMT" || keyword == "ITEM" || keyword == "SUPP") {
+    return copyReference(program, keyword, copyIndex);
+  }
+  if (keyword == "C1" || keyword == "C2") return chosenFiler(program, copyIndex, keyword);
+  if (keyword == "D214") return percentageFraction(program);
+  if (keyword.size() == 2 && keyword[0] == 'P') return preparerText(program, keyword);
+  return mainFormKeyword(program, keyword);
+}
+
+}  // namespace nytax

@@ -1,0 +1,266 @@
+#include "print/layout_commands.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "forms/byte_reader.h"
+#include "forms/screen_tables.h"
+#include "print/field_print_format.h"
+#include "print/keywords.h"
+#include "print/line_buffer.h"
+#include "print/page_start.h"
+#include "print/print_output.h"
+#include "print/section_output.h"
+#include "print/print_store.h"
+
+namespace nytax {
+namespace {
+
+enum LayoutCommand : uint8_t {
+  LINE_START = 220,
+  LINE_END = 221,
+  RAW_BYTE = 222,
+  COLUMN = 223,
+  RAW_BYTE_2 = 224,
+  FIELD = 225,
+  CHECK_MARK = 226,
+  KEYWORD = 227,
+  PAGE_START = 228,
+  CONDENSED_ON = 229,
+  CONDENSED_OFF = 230,
+  DOUBLE_STRIKE_ON = 231,
+  DOUBLE_STRIKE_OFF = 232,
+  SUBSCRIPT_ON = 233,
+  SCRIPT_OFF = 234,
+  SUPERSCRIPT_ON = 235,
+  SIXTH_INCH_SPACING = 236,
+  FINE_SPACING = 237,
+  UNDERLINE_ON = 238,
+  UNDERLINE_OFF = 239,
+  PAGE_END = 240,
+  PRINTER_RESET = 241,
+  REPEAT = 242,
+  FIELD_2 = 243,
+  FIRST_RAW_RUN = 244,
+  LAST_RAW_RUN = 254,
+  NOTHING = 255,
+};
+
+constexpr char KEYWORD_END = '*';
+constexpr int WORK_AREA_FIRST_ROW = 3;
+constexpr int WORK_AREA_LAST_ROW = 22;
+// Room kept for a keyword's characters: more than the longest keyword, so a longer one
+// stays unknown instead of matching a shorter one.
+constexpr size_t KEYWORD_ROOM = 8;
+constexpr std::string_view PCL_UNDERLINE_ON = "\x1b&dD";
+constexpr std::string_view PCL_UNDERLINE_OFF = "\x1b&d@";
+
+bool flag(const PrintStore& program, int position) {
+  return program.options.printFlags[position] == 'Y';
+}
+
+bool inVariantTwo(const PrintRun& run) { return run.currentSection == '2'; }
+
+void endLine(PrintStore& program) {
+  PrintRun& run = program.print;
+  if (!inLineComposedSection(run)) {
+    sendPrintByte(program, CARRIAGE_RETURN);
+    sendPrintByte(program, LINE_FEED);
+  } else if (inVariantTwo(run) && run.pageLineNumber < program.options.printLineOffset) {
+    blankLineBuffer(run);  // the first lines of a page are dropped to shift the page up
+  } else {
+    printLineBuffer(program);
+  }
+  if (inVariantTwo(run)) ++run.pageLineNumber;
+  run.insertedCount = 0;
+  run.linePosition = 0;
+}
+
+void moveToColumn(PrintStore& program, int column) {
+  PrintRun& run = program.print;
+  if (!inLineComposedSection(run)) {
+    sendPrintByte(program, CARRIAGE_RETURN);
+    for (int i = 1; i < column; ++i) sendPrintByte(program, ' ');
+    return;
+  }
+  int position = column + run.insertedCount;
+  if (inVariantTwo(run)) position += program.options.printColumnOffset;
+  setLinePosition(run, position - 1);
+}
+
+void printField(PrintStore& program, ByteReader& layout) {
+  uint8_t field = 0;
+  if (layout.next(field)) emitText(program, formatFieldForPrint(program, field));
+}
+
+bool fieldStartsWith(PrintStore& program, int field, uint8_t character) {
+  const ScreenTables& tables = program.screens;
+  if (field > program.formTypes[tables.screenTablesType].lastField) return false;
+  const uint8_t* storage = tables.currentFields ? tables.currentFields[field].storage : nullptr;
+  return storage != nullptr && storage[0] == character;
+}
+
+// Field number, a byte of no meaning, then the character that makes the field checked.
+void printCheckMark(PrintStore& program, ByteReader& layout) {
+  uint8_t field = 0;
+  uint8_t ignored = 0;
+  uint8_t character = 0;
+  if (!layout.next(field) || !layout.next(ignored) || !layout.next(character)) return;
+  if (fieldStartsWith(program, field, character)) emitByte(program, 'X');
+}
+
+// False when the layout ends before the keyword's end mark.
+bool readKeyword(ByteReader& layout, std::string& keyword) {
+  uint8_t byte = 0;
+  while (layout.next(byte)) {
+    if (byte == KEYWORD_END) return true;
+    if (keyword.size() < KEYWORD_ROOM) keyword += static_cast<char>(byte);
+  }
+  return false;
+}
+
+void printKeyword(PrintStore& program, ByteReader& layout, int copyIndex) {
+  std::string keyword;
+  if (readKeyword(layout, keyword)) emitText(program, expandKeyword(program, keyword, copyIndex));
+}
+
+void startPage(PrintStore& program, ByteReader& layout, int formType) {
+  uint8_t pageByte = 0;
+  if (!layout.next(pageByte)) return;
+  const auto page = static_cast<char>(pageByte);
+  PrintRun& run = program.print;
+  run.insertedCount = 0;
+  run.linePosition = 0;
+  run.pageLineNumber = 0;
+  run.screen->clearRows(WORK_AREA_FIRST_ROW, WORK_AREA_LAST_ROW);
+  if (flag(program, PAUSE_EACH_PAGE)) pauseBeforePage(program, formType, page);
+  showPageProgress(program, formType, page);
+  if (flag(program, BUILD_PAGE_FILE)) writePageMarker(program, formType, page);
+  if (inVariantTwo(run)) {
+    for (int i = program.options.printLineOffset; i < 0; ++i) newLine(program);
+  }
+}
+
+void endPage(PrintStore& program) {
+  PrintRun& run = program.print;
+  if (inLineComposedSection(run)) printLineBuffer(program);
+  if (flag(program, BUILD_PAGE_FILE)) {
+    newLine(program);
+  } else {
+    sendPrintByte(program, FORM_FEED);
+  }
+  run.insertedCount = 0;
+  run.pageLineNumber = 0;
+}
+
+// Underline codes go out when the settings ask for them, and always in the dot-matrix
+// direct variant, whose layouts rely on them.
+bool underlineCodesWanted(const PrintStore& program) {
+  return flag(program, EMPHASIS_CODES) || program.print.currentSection == '3';
+}
+
+void setUnderline(PrintStore& program, bool on) {
+  if (underlineCodesWanted(program)) {
+    if (program.options.printerType == PRINTER_TYPE_PCL) {
+      emitControlBytes(program, on ? PCL_UNDERLINE_ON : PCL_UNDERLINE_OFF);
+    } else {
+      sendPrinterCode(program, on ? CODE_UNDERLINE_ON : CODE_UNDERLINE_OFF);
+    }
+  }
+  program.print.underlineOn = on;
+}
+
+void resetPrinter(PrintStore& program) {
+  if (flag(program, PRINT_TO_FILE)) return;
+  for (int entry : {CODE_PRINTER_SPECIFIC, CODE_CONDENSED_OFF, CODE_UNDERLINE_OFF, CODE_SCRIPT_OFF,
+                    CODE_DOUBLE_STRIKE_OFF, CODE_SIXTH_INCH_SPACING}) {
+    sendPrinterCode(program, entry);
+  }
+}
+
+// A character and a count: the character count + 1 times. On a dot-matrix printer an
+// underlined run of spaces prints as underscores.
+void repeatCharacter(PrintStore& program, ByteReader& layout) {
+  uint8_t character = 0;
+  uint8_t count = 0;
+  if (!layout.next(character) || !layout.next(count)) return;
+  if (program.print.underlineOn && character == ' ' &&
+      program.options.printerType != PRINTER_TYPE_PCL) {
+    character = '_';
+  }
+  for (int i = 0; i <= count; ++i) emitByte(program, character);
+}
+
+// The PrinterCodes entry of each command from 229 to 237.
+constexpr std::array<int, FINE_SPACING - CONDENSED_ON + 1> PRINTER_CODE_OF_COMMAND = {
+    CODE_CONDENSED_ON,      CODE_CONDENSED_OFF,      CODE_DOUBLE_STRIKE_ON,
+    CODE_DOUBLE_STRIKE_OFF, CODE_SUBSCRIPT_ON,       CODE_SCRIPT_OFF,
+    CODE_SUPERSCRIPT_ON,    CODE_SIXTH_INCH_SPACING, CODE_FINE_SPACING,
+};
+
+bool isRawByte(uint8_t command) {
+  return command == RAW_BYTE || command == RAW_BYTE_2 ||
+         (command >= FIRST_RAW_RUN && command <= LAST_RAW_RUN);
+}
+
+}  // namespace
+
+void runLayoutCommand(PrintStore& program, ByteReader& layout, int formType, int copyIndex,
+                      uint8_t command) {
+  PrintRun& run = program.print;
+  if (isRawByte(command)) {
+    // In a composed line the byte takes its place among the line's characters.
+    emitControlByte(program, command);
+    return;
+  }
+  switch (command) {
+    case LINE_START:
+      if (!inLineComposedSection(run)) sendPrintByte(program, CARRIAGE_RETURN);
+      run.linePosition = 0;
+      break;
+    case LINE_END:
+      endLine(program);
+      break;
+    case COLUMN: {
+      uint8_t column = 0;
+      if (layout.next(column)) moveToColumn(program, column);
+      break;
+    }
+    case FIELD:
+    case FIELD_2:
+      printField(program, layout);
+      break;
+    case CHECK_MARK:
+      printCheckMark(program, layout);
+      break;
+    case KEYWORD:
+      printKeyword(program, layout, copyIndex);
+      break;
+    case PAGE_START:
+      startPage(program, layout, formType);
+      break;
+    case UNDERLINE_ON:
+    case UNDERLINE_OFF:
+      setUnderline(program, command == UNDERLINE_ON);
+      break;
+    case PAGE_END:
+      endPage(program);
+      break;
+    case PRINTER_RESET:
+      resetPrinter(program);
+      break;
+    case REPEAT:
+      repeatCharacter(program, layout);
+      break;
+    case NOTHING:
+      break;
+    default:
+      if (command >= CONDENSED_ON && command <= FINE_SPACING) {
+        sendPrinterCode(program, PRINTER_CODE_OF_COMMAND[command - CONDENSED_ON]);
+      }
+      break;
+  }
+}
+
+}  // namespace nytax

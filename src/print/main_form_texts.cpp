@@ -1,0 +1,36 @@
+#include "print/main_form_texts.h"
+
+#include <string>
+
+#include "forms/form_fields.h"
+#include "print/print_store.h"
+#include "forms/formatting.h"
+
+namespace nytax {
+
+std::string mainFormText(const PrintStore& program, int row) {
+  return std::string(readText(program, FORM_RESIDENT, row));
+}
+
+std::string trimmed(std::string_view text) {
+  std::string result(text);
+  trimTrailingBlanks(result.data());
+  result.resize(std::char_traits<char>::length(result.c_str()));
+  return result;
+}
+
+bool isBlank(std::string_view text) {
+  const std::string terminated(text);
+  return countBlanks(terminated.c_str()) == static_cast<int>(terminated.size());
+}
+
+bool filesJointly(const PrintStore& program) {
+  return readChar(program, FORM_RESIDENT, FILING_STATUS) == MARRIED_FILING_JOINTLY;
+}
+
+std::string spouseLastName(const PrintStore& program) {
+  const std::string spouse = mainFormText(program, SPOUSE_LAST_NAME);
+  return isBlank(spouse) ? mainFormText(program, TAXPAYER_LAST_NAME) : spouse;
+}
+
+}  // namespace nytax

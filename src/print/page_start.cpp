@@ -1,0 +1,54 @@
+#include "print/page_start.h"
+
+#include <string>
+#include <string_view>
+
+#include "print/print_output.h"
+#include "print/print_store.h"
+
+namespace nytax {
+namespace {
+
+constexpr int PROGRESS_ROW = 11;
+constexpr int PROMPT_ROW = 13;
+constexpr int PROGRESS_COLUMN = 26;
+
+std::string_view titleOf(const PrintStore& program, int formType) {
+  const char* title = program.formTypes[formType].title;
+  return title ? title : "";
+}
+
+}  // namespace
+
+void showPageProgress(PrintStore& program, int formType, char page) {
+  PrintScreen& screen = *program.print.screen;
+  const bool building = program.options.printFlags[BUILD_PAGE_FILE] == 'Y';
+  screen.showText(PROGRESS_ROW, PROGRESS_COLUMN, building ? "Building page " : "Printing page ");
+  screen.showText(PROGRESS_ROW, 40, std::string(1, page));
+  screen.showText(PROGRESS_ROW, 42, "of ");
+  screen.showText(PROGRESS_ROW, 45, titleOf(program, formType));
+}
+
+void pauseBeforePage(PrintStore& program, int formType, char page) {
+  PrintScreen& screen = *program.print.screen;
+  if (program.print.sink != nullptr) program.print.sink->flush();
+  screen.showText(PROGRESS_ROW, PROGRESS_COLUMN, "Ready to print PAGE ");
+  screen.showText(PROGRESS_ROW, 46, std::string(1, page));
+  screen.showText(PROGRESS_ROW, 48, "of ");
+  screen.showText(PROGRESS_ROW, 51, titleOf(program, formType));
+  screen.showText(PROMPT_ROW, PROGRESS_COLUMN, "Strike any key when ready to continue...");
+  screen.waitForKey();
+  screen.clearRows(PROGRESS_ROW, PROMPT_ROW);
+}
+
+void writePageMarker(PrintStore& program, int formType, char page) {
+  sendPrintBytes(program, "\\\\");
+  for (char c : program.formTypes[formType].printFormId) {
+    if (c == ' ' || c == '\0') break;
+    sendPrintByte(program, static_cast<uint8_t>(c));
+  }
+  sendPrintByte(program, static_cast<uint8_t>(page));
+  newLine(program);
+}
+
+}  // namespace nytax
