@@ -89,19 +89,24 @@ void killAndReap(pid_t child) {
   }
 }
 
-// The child's wait status, or nothing when it had not ended within the limit (it is then
-// killed and reaped) or cannot be waited for.
-std::optional<int> waitForExit(pid_t child, std::chrono::milliseconds stallLimit) {
+// How the child ended: its wait status, or killed at the limit. The status is unknown
+// when someone else reaped the child (SIGCHLD ignored).
+struct CommandEnd {
+  bool timedOut = false;
+  std::optional<int> status;
+};
+
+CommandEnd waitForExit(pid_t child, std::chrono::milliseconds stallLimit) {
   const DeliveryDeadline deadline(stallLimit);
   for (;;) {
     int status = 0;
     const pid_t ended = ::waitpid(child, &status, WNOHANG);
-    if (ended == child) return status;
+    if (ended == child) return {false, status};
     if (ended < 0 && errno == EINTR) continue;
-    if (ended < 0) return std::nullopt;
+    if (ended < 0) return {};
     if (deadline.passed()) {
       killAndReap(child);
-      return std::nullopt;
+      return {true, std::nullopt};
     }
     std::this_thread::sleep_for(EXIT_POLL_INTERVAL);
   }
@@ -123,12 +128,13 @@ std::string describeStatus(int status) {
   return "ended abnormally";
 }
 
-PortResult judge(const PortResult& copied, std::optional<int> status, const std::string& label,
+PortResult judge(const PortResult& copied, const CommandEnd& end, const std::string& label,
                  int output) {
   if (!copied.ready) return PortResult::notReady(copied.problem + firstOutputLine(output));
-  if (!status) return PortResult::notReady(label + ": the command did not finish in time");
-  if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return PortResult::success();
-  return PortResult::notReady(label + ": " + describeStatus(*status) + firstOutputLine(output));
+  if (end.timedOut) return PortResult::notReady(label + ": did not finish within the time limit");
+  if (!end.status) return PortResult::notReady(label + ": its exit status cannot be learnt");
+  if (WIFEXITED(*end.status) && WEXITSTATUS(*end.status) == 0) return PortResult::success();
+  return PortResult::notReady(label + ": " + describeStatus(*end.status) + firstOutputLine(output));
 }
 
 }  // namespace
@@ -158,13 +164,13 @@ PortResult deliverToCommand(const PrintSpool& spool, const std::string& command,
   channels.closeInput(1);
   // A command that stopped taking its input is stuck or gone: waiting once more for it
   // would only double the time the user waits.
-  std::optional<int> status;
+  CommandEnd end;
   if (copied.ready) {
-    status = waitForExit(child, stallLimit);
+    end = waitForExit(child, stallLimit);
   } else {
     killAndReap(child);
   }
-  return judge(copied, status, label, channels.output);
+  return judge(copied, end, label, channels.output);
 }
 
 }  // namespace nytax::platform

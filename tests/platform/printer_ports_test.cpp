@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <thread>
 
 #include "port_fixture.h"
 
@@ -118,6 +119,21 @@ TEST_F(PrinterPortsTest, ACommandThatReadsNothingIsNotReadyWithinTheLimit) {
   struct sigaction pipe {};
   ::sigaction(SIGPIPE, nullptr, &pipe);
   EXPECT_EQ(pipe.sa_handler, SIG_DFL);  // the program's own disposition is back
+}
+
+// Whatever the stuck command started goes with it: nothing prints behind the user's back
+// once the port was reported not ready.
+TEST_F(PrinterPortsTest, AStuckCommandIsKilledWithEverythingItStarted) {
+  useHostPath();
+  limit = milliseconds(300);
+  const fs::path late = folder() / "late.prn";
+  set("NYTAX89_LPT1", "|(sleep 1; echo late > " + late.string() + ") & sleep 5");
+  const PortResult result = print("a page");
+  EXPECT_FALSE(result.ready);
+  EXPECT_NE(result.problem.find("did not finish within the time limit"), std::string::npos)
+      << result.problem;
+  std::this_thread::sleep_for(milliseconds(1500));
+  EXPECT_FALSE(fs::exists(late));
 }
 
 TEST_F(PrinterPortsTest, AFullDiskIsNotReadyAndSaysSo) {
