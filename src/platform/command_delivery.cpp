@@ -15,6 +15,7 @@
 #include "platform/broken_pipe_guard.h"
 #include "platform/delivery_deadline.h"
 #include "platform/spool_copy.h"
+#include "platform/temporary_folder.h"
 
 extern char** environ;
 
@@ -45,7 +46,7 @@ struct CommandChannels {
 
 bool openChannels(CommandChannels& channels) {
   if (::pipe2(channels.input, O_CLOEXEC) != 0) return false;
-  std::string pattern = (std::filesystem::temp_directory_path() / "nytax89-lpt-XXXXXX").string();
+  std::string pattern = (temporaryFolder() / "nytax89-lpt-XXXXXX").string();
   channels.output = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (channels.output < 0) return false;
   ::unlink(pattern.c_str());

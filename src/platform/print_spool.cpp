@@ -7,12 +7,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/temporary_folder.h"
+
 namespace nytax::platform {
 namespace {
 
-constexpr size_t BUFFER_BYTES = 64 * 1024;
+constexpr size_t BUFFER_BYTES = size_t{64} * 1024;
 
 }  // namespace
+
+PrintSpool::PrintSpool() : PrintSpool(temporaryFolder()) {}
 
 PrintSpool::PrintSpool(const std::filesystem::path& folder) {
   std::string pattern = (folder / "nytax89-print-XXXXXX").string();

@@ -12,8 +12,9 @@ namespace nytax::platform {
 
 class PrintSpool {
  public:
-  // The file is made in `folder` (the host's temporary folder by default).
-  explicit PrintSpool(const std::filesystem::path& folder = std::filesystem::temp_directory_path());
+  // The file is made in `folder`, by default in the host's temporary folder.
+  PrintSpool();
+  explicit PrintSpool(const std::filesystem::path& folder);
   ~PrintSpool();
   PrintSpool(const PrintSpool&) = delete;
   PrintSpool& operator=(const PrintSpool&) = delete;

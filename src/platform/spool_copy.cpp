@@ -10,7 +10,7 @@
 namespace nytax::platform {
 namespace {
 
-constexpr size_t CHUNK_BYTES = 64 * 1024;
+constexpr size_t CHUNK_BYTES = size_t{64} * 1024;
 
 std::string progress(uint64_t done, uint64_t total) {
   return " (" + std::to_string(done) + " of " + std::to_string(total) + " bytes taken)";

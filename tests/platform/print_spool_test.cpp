@@ -1,6 +1,7 @@
 #include "platform/print_spool.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include "port_fixture.h"
@@ -27,9 +28,18 @@ TEST(PrintSpoolTest, TheRunIsKeptInAPrivateFileThatGoesWithTheSpool) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A temporary folder that is gone must cost the run, not the program.
 TEST(PrintSpoolTest, ASpoolThatCannotBeMadeSaysWhyAndIsNeverDelivered) {
   PortFixture fixture;
-  PrintSpool spool(fixture.folder() / "missing");
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before ? before : "";
+  ::setenv("TMPDIR", (fixture.folder() / "missing").c_str(), 1);
+  PrintSpool spool;
+  if (before) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
   spool.put("x");
   EXPECT_FALSE(spool.flush());
   EXPECT_NE(spool.problem().find("missing"), std::string::npos) << spool.problem();
