@@ -149,7 +149,7 @@ PortResult deliverToCommand(const PrintSpool& spool, const std::string& command,
   }
   CommandChannels channels;
   if (!openChannels(channels)) {
-    return PortResult::notReady(label + ": cannot make a pipe: " + std::strerror(errno));
+    return PortResult::notReady(label + ": cannot prepare its input: " + std::strerror(errno));
   }
   pid_t child = -1;
   if (const int error = spawnShell(command, channels, child); error != 0) {
