@@ -357,6 +357,10 @@ std::filesystem::path DosFiles::dataFolder() const {
   return NYTAX_DATA_DIR;
 }
 
+const DriveMap& DosFiles::driveMap() const { return impl_->drives; }
+
+const Environment& DosFiles::environment() const { return impl_->environment; }
+
 int DosFiles::openDataFile(std::string_view name, int& handle) {
   int error = open(std::string("C:") + std::string(name), OpenMode::Read, handle);
   if (error != DOS_FILE_NOT_FOUND) return error;

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/drive_map.h"
+
 namespace nytax::platform {
 
 enum DosError : int {
@@ -85,6 +87,11 @@ class DosFiles {
 
   // The host path a DOS path names, or the DOS error that refuses it.
   int hostPath(std::string_view dosPath, std::filesystem::path& out);
+
+  // The drive letters and the environment these files use, for the other services that
+  // take DOS paths and settings (the printer ports).
+  const DriveMap& driveMap() const;
+  const Environment& environment() const;
 
   // Opens a program data file by its bare name: the current folder first, then the data
   // folder (NYTAX89_DATA, or the installed one).

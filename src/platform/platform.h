@@ -6,13 +6,16 @@
 
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "platform/printer_ports.h"
 #include "platform/video.h"
 
 namespace nytax::platform {
 
 struct Platform {
   Platform(Console& console, std::unique_ptr<DosFiles> files)
-      : console(console), files(std::move(files)) {}
+      : console(console),
+        files(std::move(files)),
+        printerPorts(this->files->driveMap(), this->files->environment()) {}
 
   Console& console;
   Video video;
@@ -28,8 +31,9 @@ struct Platform {
   uint16_t shiftState = 0;
   uint8_t keyboardFlags = 0;
 
-  // Parallel printer ports the BIOS equipment list reports (0 to 3): LPT1 by default.
-  int printerPorts = 1;
+  // The parallel printer ports; printerPorts.count() is what the BIOS equipment list
+  // reports (0 to 3, LPT1 alone by default).
+  PrinterPorts printerPorts;
 };
 
 }  // namespace nytax::platform

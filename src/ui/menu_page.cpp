@@ -44,7 +44,7 @@ int checkPrintField(Program& program, const FieldDescriptor& field, int q) {
   if (q == 1) valid = inRange(c, '1', '4');
   if (q == 2) valid = inRange(c, '1', '3');
   if (q == PRINT_PORT_FIELD) {
-    valid = inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts;
+    valid = inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts.count();
   }
   return valid ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
 }

@@ -173,7 +173,7 @@ TEST_F(MenuFieldCheckTest, ADriveFieldShowsTheDriveAsStored) {
 }
 
 TEST_F(MenuFieldCheckTest, WithoutAPrinterPortEveryPortIsRefused) {
-  test.platform().printerPorts = 0;
+  test.platform().printerPorts.useSettings(platform::PortSettings{});
   const int field = program().formTypes[0].pageFirstField[4] + 13;
   screen.setText(field, "1       ");
   EXPECT_EQ(checkMenuField(program(), field, 4), 0);
