@@ -16,7 +16,9 @@ struct PdfFontFiles {
 
 PdfFontFiles pdfFontFiles(const platform::Environment& environment);
 
-// "PATH: what the system says" for the first file that cannot be read, empty when both can.
-std::string unreadableFontFile(const PdfFontFiles& fonts);
+// "PATH: what is wrong" for the first file that cannot be read or is no TrueType font,
+// empty when both are fine. The PDF library trusts the tables of a font file, so a file
+// that is not a whole font never reaches it.
+std::string fontFileProblem(const PdfFontFiles& fonts);
 
 }  // namespace nytax::print

@@ -17,7 +17,7 @@ PdfOutcome renderPrintStreamToPdf(std::string_view stream, const PdfRequest& req
   PdfDocumentInfo info;
   info.title = request.title;
   info.fonts = pdfFontFiles(environment);
-  if (std::string problem = unreadableFontFile(info.fonts); !problem.empty()) {
+  if (std::string problem = fontFileProblem(info.fonts); !problem.empty()) {
     return failed(std::move(problem));
   }
   const PdfCreationTime creation = pdfCreationTime(environment);
