@@ -1,5 +1,7 @@
 #include "print/stream_render_pages.h"
 
+#include <algorithm>
+
 namespace nytax::print {
 namespace {
 
@@ -28,8 +30,23 @@ void overprint(PrintedCell& inked, const PrintedCell& cell) {
 void PageAssembler::place(const PrintedCell& cell) {
   if (cell.glyph == U' ' && !cell.underline) return;
   afterOverflow_ = false;
-  const auto [position, inserted] = cells_.try_emplace({cell.y, cell.x}, cell);
-  if (!inserted) overprint(position->second, cell);
+  if (lastLine_ == nullptr || lastY_ != cell.y) {
+    lastLine_ = &lines_[cell.y];
+    lastY_ = cell.y;
+  }
+  std::vector<PrintedCell>& line = *lastLine_;
+  if (line.empty() || line.back().x < cell.x) {
+    line.push_back(cell);
+    return;
+  }
+  const auto position =
+      std::lower_bound(line.begin(), line.end(), cell.x,
+                       [](const PrintedCell& inked, int32_t x) { return inked.x < x; });
+  if (position != line.end() && position->x == cell.x) {
+    overprint(*position, cell);
+  } else {
+    line.insert(position, cell);
+  }
 }
 
 void PageAssembler::feedPage() {
@@ -63,10 +80,11 @@ std::vector<RenderedPage> PageAssembler::finish() {
 void PageAssembler::endCurrent() {
   RenderedPage page;
   page.marker = std::move(marker_);
-  page.cells.reserve(cells_.size());
-  for (const auto& entry : cells_) page.cells.push_back(entry.second);
+  for (const auto& [y, line] : lines_)
+    page.cells.insert(page.cells.end(), line.begin(), line.end());
   pages_.push_back(std::move(page));
-  cells_.clear();
+  lines_.clear();
+  lastLine_ = nullptr;
   marker_.clear();
   afterOverflow_ = false;
 }

@@ -4,7 +4,6 @@
 // same character printed twice is bold), and the rules of when a page counts as printed.
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "print/stream_render.h"
@@ -31,10 +30,15 @@ class PageAssembler {
   std::vector<RenderedPage> finish();
 
  private:
-  bool currentStarted() const { return !cells_.empty() || !marker_.empty(); }
+  bool currentStarted() const { return !lines_.empty() || !marker_.empty(); }
   void endCurrent();
 
-  std::map<std::pair<int32_t, int32_t>, PrintedCell> cells_;  // by (y, x)
+  // Each line's cells by x. A line is mostly printed from left to right, so a cell mostly
+  // goes at the end of its line.
+  std::map<int32_t, std::vector<PrintedCell>> lines_;
+  // The line printed last, which the next cell mostly goes on.
+  int32_t lastY_ = 0;
+  std::vector<PrintedCell>* lastLine_ = nullptr;
   std::string marker_;
   bool afterOverflow_ = false;
   std::vector<RenderedPage> pages_;
