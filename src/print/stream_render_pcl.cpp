@@ -67,11 +67,15 @@ void setPageFormat(const PclCommand& command, PrintHead& head) {
   if (command.parameter == 'C') head.lineSpacing = units(number, UNITS_PER_48TH);
 }
 
+// A pitch too fine to give a character any width is ignored, as a printer has none.
+void setColumnWidth(int32_t width, PrintHead& head) {
+  if (width > 0) head.columnWidth = width;
+}
+
 void setPrimaryFont(const PclCommand& command, PrintHead& head) {
   const double number = command.value.number;
-  if (command.parameter == 'H' && number > 0) {
-    head.columnWidth = units(1 / number, UNITS_PER_INCH);
-  }
+  if (command.parameter == 'H' && number > 0)
+    setColumnWidth(units(1 / number, UNITS_PER_INCH), head);
   if (command.parameter == 'B') head.style.emphasised = number > 0;
 }
 
@@ -89,7 +93,7 @@ void runCommand(const PclCommand& command, PrintHead& head) {
     return;
   }
   if (family == '&' && group == 'k' && command.parameter == 'H' && command.value.number > 0) {
-    head.columnWidth = units(command.value.number, UNITS_PER_120TH);
+    setColumnWidth(units(command.value.number, UNITS_PER_120TH), head);
     return;
   }
   if (family == '(' && group == 's') setPrimaryFont(command, head);

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "print/pdf_text_runs.h"
 #include "print/stream_pages.h"
 
 namespace nytax::testing {
@@ -187,6 +190,7 @@ TEST(StreamRenderTest, PclPositionsAndStyles) {
        COLUMN_WIDTH},
       {"a motion index of 7/120 inch", "\x1b&k7H\x1b&a3CBCA", 1, 6, CONDENSED_COLUMN_WIDTH},
       {"a pitch of 10 after it", "\x1b&k7H\x1b(s10H\x1b&a3CA", 1, 4, COLUMN_WIDTH},
+      {"a motion index too small is ignored", "\x1b&k0.001H\x1b(s99999H\tA", 1, 9, COLUMN_WIDTH},
       {"8 rows at 8 lines per inch", "\x1b&l8D\x1b&a8RA", 7, 1, COLUMN_WIDTH},
   };
   for (const auto& c : cases) {
@@ -285,6 +289,41 @@ TEST(StreamRenderTest, DetectsTheLanguageAndPageFiles) {
     const print::StreamFormat format = print::detectStreamFormat(c.stream);
     EXPECT_EQ(format.language, c.language) << c.stream;
     EXPECT_EQ(format.pageFile, c.pageFile) << c.stream;
+  }
+}
+
+// Seeded random streams made mostly of the bytes that mean something to either language,
+// so that sequences, arguments and page markers meet in every order.
+std::string randomStream(std::mt19937& random) {
+  static const std::string meaningful = "\x1b\r\n\f\b\t\x0f\x12\\&*()-+.0123456789aldkpsCDHRXYW@EG";
+  std::uniform_int_distribution<int> length(0, 3000);
+  std::uniform_int_distribution<int> pick(0, 3);
+  std::uniform_int_distribution<int> anyByte(0, 255);
+  std::uniform_int_distribution<size_t> meaningfulByte(0, meaningful.size() - 1);
+  std::string stream(static_cast<size_t>(length(random)), '\0');
+  for (char& byte : stream) {
+    byte =
+        pick(random) == 0 ? static_cast<char>(anyByte(random)) : meaningful[meaningfulByte(random)];
+  }
+  return stream;
+}
+
+TEST(StreamRenderTest, AnyStreamKeepsItsCellsOnThePage) {
+  std::mt19937 random(1989);
+  for (int round = 0; round < 400; ++round) {
+    const std::string stream = randomStream(random);
+    const print::StreamFormat format{round % 2 ? PrinterLanguage::PCL : PrinterLanguage::ESC_P,
+                                     round % 4 < 2};
+    for (const RenderedPage& page : print::renderPrintStream(stream, format)) {
+      for (const PrintedCell& cell : page.cells) {
+        ASSERT_GT(cell.width, 0) << round;
+        ASSERT_GE(cell.x, 0) << round;
+        ASSERT_LE(cell.x + cell.width, print::LINE_WIDTH) << round;
+        ASSERT_GE(cell.y, 0) << round;
+        ASSERT_LT(cell.y, print::PAGE_HEIGHT) << round;
+      }
+      print::textRuns(page);
+    }
   }
 }
 
