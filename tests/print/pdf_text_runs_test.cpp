@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "print/stream_pages.h"
+#include "print/stream_render_fixture.h"
 
 namespace nytax::testing {
 namespace {

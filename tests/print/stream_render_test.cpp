@@ -6,7 +6,7 @@
 #include <random>
 
 #include "print/pdf_text_runs.h"
-#include "print/stream_pages.h"
+#include "print/stream_render_fixture.h"
 
 namespace nytax::testing {
 namespace {
