@@ -24,6 +24,9 @@ void PrintHead::carriageReturn() {
   if (markerState_ == MarkerState::IN_MARKER) return;
   settleMarker();
   x_ = 0;
+  // The first marker of a run follows the printer set-up, which ends with a carriage
+  // return and may hold text of its own.
+  markerState_ = MarkerState::LINE_START;
 }
 
 void PrintHead::advanceLines(int32_t distance) {
@@ -94,8 +97,8 @@ void PrintHead::ink(uint8_t byte) {
   x_ += columnWidth;
 }
 
-// A marker is a line whose first two characters, at the start of the line, are
-// backslashes; the rest of the line up to its line feed is the marker's text.
+// A marker is a line whose first two characters, after a line feed or a carriage return,
+// are backslashes; the rest of the line up to its line feed is the marker's text.
 bool PrintHead::takenByMarker(uint8_t byte) {
   switch (markerState_) {
     case MarkerState::IN_MARKER:

@@ -260,6 +260,14 @@ TEST(StreamRenderTest, PageFileMarkersDividePages) {
   ASSERT_EQ(plain.size(), 1u);
   EXPECT_EQ(pageLines(plain[0])[0], "\\\\IT201A");
 
+  // The printer set-up before the first marker may print; the marker then starts page 2.
+  const std::vector<RenderedPage> afterSetUp =
+      print::renderPrintStream("SETUP\r\\\\IT201A\r\nX", {PrinterLanguage::ESC_P, true});
+  ASSERT_EQ(afterSetUp.size(), 2u);
+  EXPECT_EQ(pageLines(afterSetUp[0]), Lines({"SETUP"}));
+  EXPECT_EQ(afterSetUp[1].marker, "IT201A");
+  EXPECT_EQ(pageLines(afterSetUp[1]), Lines({"X"}));
+
   // A page with nothing but its marker is still a page.
   EXPECT_EQ(print::renderPrintStream("\\\\A1\r\n\\\\A2\r\nX", {PrinterLanguage::PCL, true}).size(),
             2u);
