@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "print/pdf_text_runs.h"
+#include "print/pdf_utf8.h"
 
 namespace nytax::print {
 namespace {
@@ -44,19 +45,6 @@ struct Fonts {
   HPDF_Font bold = nullptr;
   double advance = 0.6;  // of one character, in ems
 };
-
-void appendUtf8(std::string& text, char32_t glyph) {
-  if (glyph < 0x80) {
-    text += static_cast<char>(glyph);
-  } else if (glyph < 0x800) {
-    text += static_cast<char>(0xC0 | (glyph >> 6));
-    text += static_cast<char>(0x80 | (glyph & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | (glyph >> 12));
-    text += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (glyph & 0x3F));
-  }
-}
 
 std::string utf8(const std::u32string& text) {
   std::string bytes;

@@ -12,7 +12,8 @@
 namespace nytax::print {
 
 struct PdfRequest {
-  std::string title;                   // UTF-8, such as the return's name and description
+  // UTF-8, such as the return's name and description (utf8FromPcText, pdf_utf8.h)
+  std::string title;
   std::optional<StreamFormat> format;  // told from the stream itself when not given
 };
 
