@@ -68,7 +68,8 @@ inline std::string escPStream(const std::vector<Placement>& unordered) {
     for (const Placement& placement : placements) {
       if (placement.page != page) continue;
       for (; line < placement.line; ++line) stream += "\r\n";
-      stream += "\r" + std::string(static_cast<size_t>(placement.column - 1), ' ');
+      stream += '\r';
+      stream.append(static_cast<size_t>(placement.column - 1), ' ');
       stream += escPMarked(placement);
     }
     stream += "\r\n\f";
