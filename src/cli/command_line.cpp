@@ -67,6 +67,21 @@ void addPrime(CLI::App& app, PrimeRequest& request) {
   prime->add_flag("--force", request.force, "Replace the output file when it exists");
 }
 
+void addPdf(CLI::App& app, PdfCommandRequest& request) {
+  CLI::App* pdf = app.add_subcommand(
+      "pdf", "Render a print stream (the .LDT file of a print run) as a PDF document");
+  pdf->add_option("STREAM", request.stream, "The print stream, or - for standard input")
+      ->required();
+  pdf->add_option("-o,--output", request.output, "The PDF file to write (replaced if it exists)")
+      ->required();
+  pdf->add_option("--title", request.title,
+                  "The document's title (default: the stream's name without its extension)");
+  pdf->add_option("--printer", request.printer,
+                  "The printer language of the stream, escp or pcl (default: told from the "
+                  "stream's own codes)")
+      ->check(CLI::IsMember({"escp", "pcl"}));
+}
+
 int report(const std::string& text, int status) {
   std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, text.c_str());
   return status;
@@ -85,13 +100,16 @@ int runCommandLine(int argc, char** argv) {
   addRecalc(app, recalc);
   PrimeRequest prime;
   addPrime(app, prime);
+  PdfCommandRequest pdf;
+  addPdf(app, pdf);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? EXIT_SUCCESS_STATUS : EXIT_USAGE_ERROR;
   }
   if (app.get_subcommands().empty()) {
-    return report("a subcommand is required (show, recalc or prime); see --help", EXIT_USAGE_ERROR);
+    return report("a subcommand is required (show, recalc, prime or pdf); see --help",
+                  EXIT_USAGE_ERROR);
   }
   try {
     if (app.got_subcommand("show")) {
@@ -99,6 +117,7 @@ int runCommandLine(int argc, char** argv) {
       return runShow(show, processEnvironment, std::cout);
     }
     if (app.got_subcommand("recalc")) return runRecalc(recalc, processEnvironment);
+    if (app.got_subcommand("pdf")) return runPdf(pdf, processEnvironment, std::cin);
     return runPrime(prime, processEnvironment);
   } catch (const CommandFailure& failure) {
     return report(failure.what(), failure.exitStatus());

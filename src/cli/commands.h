@@ -1,5 +1,7 @@
 #pragma once
-// The subcommands, each run on a headless session of the program.
+// The subcommands, each run on a headless session of the program (`pdf` needs none: it
+// works on a print stream alone).
+#include <istream>
 #include <ostream>
 #include <string>
 
@@ -25,10 +27,19 @@ struct PrimeRequest {
   bool force = false;
 };
 
+struct PdfCommandRequest {
+  std::string stream;  // a print stream file, or "-" for standard input
+  std::string output;
+  std::string title;    // empty: the stream's name
+  std::string printer;  // "escp" or "pcl"; empty: told from the stream
+};
+
 // Each returns the exit status, or leaves as CommandFailure.
 int runShow(const ShowRequest& request, const platform::Environment& environment,
             std::ostream& out);
 int runRecalc(const RecalcRequest& request, const platform::Environment& environment);
 int runPrime(const PrimeRequest& request, const platform::Environment& environment);
+int runPdf(const PdfCommandRequest& request, const platform::Environment& environment,
+           std::istream& in);
 
 }  // namespace nytax::cli
