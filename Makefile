@@ -20,7 +20,7 @@ run: build
 	cd $(WORK) && NYTAX89_DATA=$(abspath $(BUILD))/data $(abspath $(BUILD))/nytax89
 
 test: deps
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNYTAX_SANITIZE=ON -DNYTAX_BENCH=ON
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNYTAX_SANITIZE=ON -DNYTAX_WERROR=ON -DNYTAX_BENCH=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -21,8 +21,8 @@ constexpr bool isMainForm(int formType) {
   return formType == FORM_RESIDENT || formType == FORM_NONRESIDENT;
 }
 
-// An address in the ScreenCache, standing for the far address of the original memory
-// plan: `valid` false is segment 0 (not cached).
+// A place in the screen cache of the paging block: `valid` false means the type's screen
+// tables are not cached.
 struct CacheAddress {
   bool valid = false;
   uint32_t offset = 0;  // byte offset in the paging block

@@ -14,9 +14,13 @@
 
 #include "platform/dos_names.h"
 #include "platform/drive_map.h"
+#include "platform/installed_data.h"
 
 #ifndef NYTAX_DATA_DIR
 #define NYTAX_DATA_DIR ""
+#endif
+#ifndef NYTAX_DATA_FROM_PROGRAM
+#define NYTAX_DATA_FROM_PROGRAM ""
 #endif
 
 namespace nytax::platform {
@@ -354,7 +358,7 @@ std::filesystem::path DosFiles::dataFolder() const {
       return *folder;
     }
   }
-  return NYTAX_DATA_DIR;
+  return installedDataFolder(NYTAX_DATA_FROM_PROGRAM, NYTAX_DATA_DIR);
 }
 
 const DriveMap& DosFiles::driveMap() const { return impl_->drives; }

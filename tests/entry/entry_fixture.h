@@ -10,7 +10,7 @@
 
 #include "entry/form_entry.h"
 #include "forms/screen_definition.h"
-#include "platform/headless_console.h"
+#include "support/headless_console.h"
 #include "program.h"
 #include "menu/main_menu.h"
 #include "support/form_store_fixture.h"

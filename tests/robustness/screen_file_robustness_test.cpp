@@ -13,7 +13,7 @@
 #include "entry/form_entry.h"
 #include "mutant_guard.h"
 #include "mutator.h"
-#include "platform/headless_console.h"
+#include "support/headless_console.h"
 #include "robustness_fixture.h"
 #include "menu/main_menu.h"
 #include "ui/keyboard.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless_console.h"
+#include "support/headless_console.h"
 #include "platform/platform.h"
 #include "program.h"
 

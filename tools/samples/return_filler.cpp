@@ -71,48 +71,17 @@ std::string storeLong(const FieldDescriptor& field, const SourceWord& value) {
   return "";
 }
 
-std::string storeByKind(const FieldDescriptor& field, const SourceWord& value) {
-  switch (field.kind & KIND_MASK) {
-    case KIND_TEXT:
-      return storeText(field, value);
-    case KIND_CHARACTER:
-    case KIND_YES_NO:
-      return storeCharacter(field, value);
-    case KIND_SHORT:
-      return storeShort(field, value);
-    default:
-      return storeLong(field, value);
-  }
-}
-
 void storeValue(Program& program, const ReturnSource& source, int formType,
                 const SampleValue& value) {
   const FieldDescriptor& field = fieldOf(program, source, value.line, formType, value.row);
   const std::string name = fieldName(formType, value.row);
   if (field.kind & FIELD_CALCULATED) source.source.fail(value.line, name + " is computed");
-  const std::string fault = storeByKind(field, value.value);
+  const std::string fault = storeFieldValue(field, value.value);
   if (!fault.empty()) source.source.fail(value.line, name + fault);
 }
 
 void storeValues(Program& program, const ReturnSource& source, const SampleCopy& copy) {
   for (const SampleValue& value : copy.values) storeValue(program, source, copy.formType, value);
-}
-
-// Makes the copy resident with its form current and does the work of opening it, as form
-// entry does.
-void enterCopy(Program& program, const ReturnSource& source, const SourceLine& line, int index) {
-  const int formType = program.copies[index].formType;
-  if (!loadScreenDefinition(program, formType)) {
-    source.source.fail(line, cli::shownMessage(program, "the form's screen file cannot be loaded"));
-  }
-  if (program.formTypes[formType].residentCopy == 0 && formType != FORM_RESIDENT &&
-      formType != FORM_NONRESIDENT) {
-    initCopyData(program, formType);
-  }
-  if (!switchResidentCopy(program, formType, index)) {
-    source.source.fail(line, cli::shownMessage(program, "the work file failed"));
-  }
-  onEnterCopy(program, formType, index);
 }
 
 // The latest copy of the parent's form type, its line checked to take the copy's form.
@@ -134,6 +103,35 @@ int parentOf(Program& program, const ReturnSource& source, const SampleCopy& cop
 }
 
 }  // namespace
+
+std::string storeFieldValue(const FieldDescriptor& field, const SourceWord& value) {
+  switch (field.kind & KIND_MASK) {
+    case KIND_TEXT:
+      return storeText(field, value);
+    case KIND_CHARACTER:
+    case KIND_YES_NO:
+      return storeCharacter(field, value);
+    case KIND_SHORT:
+      return storeShort(field, value);
+    default:
+      return storeLong(field, value);
+  }
+}
+
+void enterCopy(Program& program, const ReturnSource& source, const SourceLine& line, int index) {
+  const int formType = program.copies[index].formType;
+  if (!loadScreenDefinition(program, formType)) {
+    source.source.fail(line, cli::shownMessage(program, "the form's screen file cannot be loaded"));
+  }
+  if (program.formTypes[formType].residentCopy == 0 && formType != FORM_RESIDENT &&
+      formType != FORM_NONRESIDENT) {
+    initCopyData(program, formType);
+  }
+  if (!switchResidentCopy(program, formType, index)) {
+    source.source.fail(line, cli::shownMessage(program, "the work file failed"));
+  }
+  onEnterCopy(program, formType, index);
+}
 
 void fillReturn(Program& program, const ReturnSource& source) {
   const SampleCopy& main = source.copies.front();

@@ -1,4 +1,4 @@
-#include "platform/headless_console.h"
+#include "support/headless_console.h"
 
 #include <chrono>
 

@@ -1,0 +1,62 @@
+// Checks one whole-return scenario: the return described in the file (in the format of the
+// shipped samples) is built on the shipped forms and recalculated, then every line the
+// file expects must hold its value.
+//
+//   form 1                      the return, as in a sample source
+//   23 15000.00
+//   supporting 5 on 1:96
+//   set 5:18 15000.00 copy 1    after the return is built: the value is stored as it is
+//   override 1:85 20.00         ... or the line is overridden and the value typed
+//   expect 1:104 773.25         after the recalculation: the line holds the value
+//   expect 5:26 26.75 copy 2    ... in the second copy of the form
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "calc/recalculation.h"
+#include "samples/return_filler.h"
+#include "samples/return_source.h"
+#include "samples/sample_session.h"
+#include "samples/source_lines.h"
+#include "scenarios/scenario_lines.h"
+
+namespace {
+
+using namespace nytax;
+using namespace nytax::samples;
+
+int check(const std::string& path, const std::string& dataFolder) {
+  const Scenario scenario = readScenario(path);
+  SampleSession session(dataFolder, scenario.returnSource.header.savedAt);
+  Program& program = session.program();
+  fillReturn(program, scenario.returnSource);
+  for (const ScenarioLine& line : scenario.settings) storeLine(program, scenario, line, false);
+  for (const ScenarioLine& line : scenario.overrides) storeLine(program, scenario, line, true);
+  recalculateAll(program);
+  int failed = 0;
+  for (const ScenarioLine& line : scenario.expected) {
+    const std::string problem = checkLine(program, scenario, line);
+    if (problem.empty()) continue;
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    ++failed;
+  }
+  const int passed = static_cast<int>(scenario.expected.size()) - failed;
+  std::printf("%d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: scenario_check SCENARIO DATA_FOLDER\n");
+    return 2;
+  }
+  try {
+    return check(argv[1], argv[2]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+}
