@@ -6,12 +6,13 @@
 #include "calc/form_computations.h"
 #include "forms/form_fields.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM = 5;
+using namespace lines::nyc203;
 constexpr BasisPoints WAGES_RATE = 45;
 constexpr BasisPoints SELF_EMPLOYMENT_RATE = 65;
 
@@ -26,25 +27,25 @@ Money exclusion(Money earnings) {
 // Tax on the earnings of `earningsRow`: the exclusion, the taxable part and the tax go to
 // the three rows that follow it.
 Money taxEarnings(FormStore& program, int earningsRow, BasisPoints rate) {
-  const Money earnings = readMoney(program, FORM, earningsRow);
-  return taxAboveExclusion(program, FORM, earningsRow, earnings, exclusion(earnings), rate);
+  const Money earnings = readMoney(program, TYPE, earningsRow);
+  return taxAboveExclusion(program, TYPE, earningsRow, earnings, exclusion(earnings), rate);
 }
 
 }  // namespace
 
 void computeForm5(FormStore& program, int copyNumber) {
-  selectFormType(program, FORM);
-  const Money wages = allocateWagesByDays(program, FORM, 28, 27, 38, 39);
-  const Money earnings = allocateEarningsByFactors(program, FORM, 40, false);
+  selectFormType(program, TYPE);
+  const Money allocatedWages = allocateWagesByDays(program, TYPE, total_days, wages_everywhere,
+                                                   percentage_worked_in_city, allocated_wages);
+  const Money earnings = allocateEarningsByFactors(program, TYPE, property_owned, false);
   // Only a positive allocation replaces the typed amount.
-  if (wages > 0) writeMoney(program, FORM, 18, wages);
-  if (earnings > 0) writeMoney(program, FORM, 22, earnings);
-
-  const Money tax = addMoney(taxEarnings(program, 18, WAGES_RATE),
-                             taxEarnings(program, 22, SELF_EMPLOYMENT_RATE));
-  writeMoney(program, FORM, 26, tax);
+  if (allocatedWages > 0) writeMoney(program, TYPE, wages, allocatedWages);
+  if (earnings > 0) writeMoney(program, TYPE, self_employment, earnings);
+  const Money tax = addMoney(taxEarnings(program, wages, WAGES_RATE),
+                             taxEarnings(program, self_employment, SELF_EMPLOYMENT_RATE));
+  writeMoney(program, TYPE, earnings_tax, tax);
   if (isCarriedEarningsCopy(copyNumber)) {
-    program.carry.setCityEarningsCode(copyNumber, readChar(program, FORM, 0));
+    program.carry.setCityEarningsCode(copyNumber, readChar(program, TYPE, earner));
     program.carry.setCityEarningsTax(copyNumber, tax);
   }
 }

@@ -7,12 +7,13 @@
 #include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM = 6;
+using namespace lines::y203;
 constexpr BasisPoints RATE = 50;
 
 // The exclusion falls by 100000 past each limit; the limits themselves are in the higher
@@ -27,18 +28,18 @@ Money exclusion(Money earnings) {
 }  // namespace
 
 void computeForm6(FormStore& program, int copyNumber) {
-  selectFormType(program, FORM);
-  const Money wages = allocateWagesByDays(program, FORM, 25, 24, 35, 36);
-  const Money earnings = allocateEarningsByFactors(program, FORM, 37, true);
+  selectFormType(program, TYPE);
+  const Money allocatedWages = allocateWagesByDays(program, TYPE, total_days, wages_everywhere,
+                                                   percentage_worked_in_yonkers, allocated_wages);
+  const Money earnings = allocateEarningsByFactors(program, TYPE, property_owned, true);
   // Only a positive allocation replaces the typed amount.
-  if (wages > 0) writeMoney(program, FORM, 18, wages);
-  if (earnings > 0) writeMoney(program, FORM, 19, earnings);
-
-  const Money total = sumMoneyRows(program, FORM, {18, 19});
-  writeMoney(program, FORM, 20, total);
-  const Money tax = taxAboveExclusion(program, FORM, 20, total, exclusion(total), RATE);
+  if (allocatedWages > 0) writeMoney(program, TYPE, wages, allocatedWages);
+  if (earnings > 0) writeMoney(program, TYPE, self_employment, earnings);
+  const Money total = sumMoneyRows(program, TYPE, {wages, self_employment});
+  writeMoney(program, TYPE, total_earnings, total);
+  const Money tax = taxAboveExclusion(program, TYPE, total_earnings, total, exclusion(total), RATE);
   if (isCarriedEarningsCopy(copyNumber)) {
-    program.carry.setYonkersEarningsCode(copyNumber, readChar(program, FORM, 0));
+    program.carry.setYonkersEarningsCode(copyNumber, readChar(program, TYPE, earner));
     program.carry.setYonkersEarningsTax(copyNumber, tax);
   }
 }

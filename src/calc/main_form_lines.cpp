@@ -8,17 +8,12 @@
 #include "forms/form_store.h"
 
 namespace nytax {
-namespace {
-
-constexpr int FORM_CITY_EARNINGS = 5;
-
-}  // namespace
 
 void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row) {
   const FormStore& program = lines.program();
   const int copies = program.formTypes[formType].copyCount;
   if (copies == 0) return;
-  const bool city = formType == FORM_CITY_EARNINGS;
+  const bool city = formType == nytax::lines::nyc203::TYPE;
   Money total = 0;
   for (int copy = 1; copy <= copies; ++copy) {
     const Money tax =

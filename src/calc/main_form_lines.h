@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/form_fields.h"
+#include "forms/form_lines.h"
 #include "calc/money.h"
 
 namespace nytax {
@@ -23,9 +24,11 @@ class MainFormLines {
   void setText(int row, std::string_view text) { writeText(program_, formType_, row, text); }
   bool leftAlone(int row) const { return nytax::leftAlone(program_, formType_, row); }
 
-  // Rows 18 and 20 of both main forms.
-  char filingStatus() const { return flag(18); }
-  bool claimedAsDependent() const { return flag(20) == 'Y'; }
+  // Both main forms keep these two lines in the same rows.
+  static_assert(lines::it201::filing_status == lines::it203::filing_status);
+  static_assert(lines::it201::claimed_as_dependent == lines::it203::claimed_as_dependent);
+  char filingStatus() const { return flag(lines::it201::filing_status); }
+  bool claimedAsDependent() const { return flag(lines::it201::claimed_as_dependent) == 'Y'; }
 
   Money sum(std::initializer_list<int> rows) const {
     Money total = 0;

@@ -3,16 +3,18 @@
 #include <array>
 #include <cstdint>
 
+#include "forms/form_lines.h"
+
 namespace nytax {
 
 constexpr int FORM_TYPE_COUNT = 15;
 constexpr int PAGE_COUNT = 25;
 
 // Form types with a built-in role.
-constexpr int FORM_MAIN_SCREEN = 0;
-constexpr int FORM_RESIDENT = 1;
-constexpr int FORM_NONRESIDENT = 11;
-constexpr int FORM_STATEMENT = 7;
+constexpr int FORM_MAIN_SCREEN = formType(FormKind::MAIN_SCREEN);
+constexpr int FORM_RESIDENT = formType(FormKind::IT201);
+constexpr int FORM_NONRESIDENT = formType(FormKind::IT203);
+constexpr int FORM_STATEMENT = formType(FormKind::STATEMENT);
 
 // An address in the ScreenCache, standing for the far address of the original memory
 // plan: `valid` false is segment 0 (not cached).

@@ -228,7 +228,7 @@ TEST_F(Form10Test, AnnualizedInstallmentsReplaceTheRequiredOnes) {
 // an overridden payment with the return keeps its typed amount.
 TEST_F(Form10Test, PaymentsFromForm8AndAnOverriddenReturnPayment) {
   giveCopies(8);
-  for (int line = 0; line < 6; ++line) program().carry.setForm8Line(line, 1000 * (line + 1));
+  for (int line = 0; line < 6; ++line) program().carry.setEstimatedPayment(line, 1000 * (line + 1));
   setMoney(FORM_RESIDENT, 104, 50000);
   setMoney(F10, 11, 123);
   overrideLine(F10, 11);

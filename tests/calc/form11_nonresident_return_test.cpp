@@ -139,7 +139,7 @@ TEST_F(Form11Test, SeparateFilersHalveTheLimitedHouseholdCredit) {
     setShort(F11, 25, 1);
     setMoney(F11, 26, 1000000);
     setMoney(F11, 27, 1000000);
-    program().carry.setForm2Line0(c.carriedCredit);
+    program().carry.setAttachedOtherStateCredit(c.carriedCredit);
     compute();
     EXPECT_EQ(money(F11, 103), 21100) << c.carriedCredit;
     EXPECT_EQ(money(F11, 108), c.household) << c.carriedCredit << c.option;
@@ -195,11 +195,11 @@ TEST_F(Form11Test, FormTwelveTotalsReachFormElevenAndAreCarried) {
   EXPECT_EQ(money(F11, 115), 4010);
   EXPECT_EQ(money(F11, 118), 6);
   const CarryBlock& carry = program().carry;
-  EXPECT_EQ(carry.form2Line0(), 100);
-  EXPECT_EQ(carry.form2Line1(), 200);
-  EXPECT_EQ(carry.form2Line2(), 300);
-  EXPECT_EQ(carry.form2Line3(), 400);
-  EXPECT_EQ(carry.form2Line5(), 600);
+  EXPECT_EQ(carry.attachedOtherStateCredit(), 100);
+  EXPECT_EQ(carry.attachedAccumulationCredit(), 200);
+  EXPECT_EQ(carry.attachedInvestmentCredit(), 300);
+  EXPECT_EQ(carry.attachedMortgageRecordingCredit(), 400);
+  EXPECT_EQ(carry.attachedOtherCredits(), 600);
 }
 
 TEST_F(Form11Test, FormTwelveCopiesLimitTheCreditsAndReduceTheTax) {

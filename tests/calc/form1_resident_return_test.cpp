@@ -246,8 +246,8 @@ TEST_F(Form1Test, SeparateFilersHalveTheHouseholdCredits) {
 
 TEST_F(Form1Test, CarriedCreditsOfAnEarlierFormTwoStillLimitTheHouseholdCredit) {
   fillJointReturn();
-  program().carry.setForm2Line0(10000);
-  program().carry.setForm2Line2(5000);
+  program().carry.setAttachedOtherStateCredit(10000);
+  program().carry.setAttachedInvestmentCredit(5000);
   compute();
   EXPECT_EQ(money(F1, 84), 1600);  // limited by 1:81 only
   EXPECT_EQ(money(F1, 85), 1500);  // 181.00 - 100.00 - 50.00 - 16.00

@@ -31,11 +31,11 @@ TEST_F(Form2Test, TotalsReachForm1AndTheCreditLinesAreCarried) {
   EXPECT_EQ(money(FORM_RESIDENT, 90), 100);
   EXPECT_EQ(money(FORM_RESIDENT, 97), 6);
   const CarryBlock& carry = program().carry;
-  EXPECT_EQ(carry.form2Line0(), 100);
-  EXPECT_EQ(carry.form2Line1(), 200);
-  EXPECT_EQ(carry.form2Line2(), 300);
-  EXPECT_EQ(carry.form2Line3(), 400);
-  EXPECT_EQ(carry.form2Line5(), 600);
+  EXPECT_EQ(carry.attachedOtherStateCredit(), 100);
+  EXPECT_EQ(carry.attachedAccumulationCredit(), 200);
+  EXPECT_EQ(carry.attachedInvestmentCredit(), 300);
+  EXPECT_EQ(carry.attachedMortgageRecordingCredit(), 400);
+  EXPECT_EQ(carry.attachedOtherCredits(), 600);
 }
 
 // With copies of forms 9 and 3, form 2 runs them and takes their carried results; its own
@@ -76,7 +76,7 @@ TEST_F(Form2Test, TakesTheOtherStateCreditAndTheMinimumTaxFromTheirForms) {
   EXPECT_EQ(money(FORM_RESIDENT, 87), 6000);
   EXPECT_EQ(money(FORM_RESIDENT, 90), 33050);
   EXPECT_EQ(money(FORM_RESIDENT, 97), 12504);
-  EXPECT_EQ(program().carry.form2Line0(), 5000);
+  EXPECT_EQ(program().carry.attachedOtherStateCredit(), 5000);
 }
 
 // Only the lines the computation marks as such may be left alone; an override on any other

@@ -86,11 +86,11 @@ TEST_F(Form3Test, CreditsBeyondForm2ReduceTheBase) {
   setMoney(FORM_RESIDENT, 87, 200000);
   setMoney(FORM_RESIDENT, 88, 30000);
   CarryBlock& carry = program().carry;
-  carry.setForm2Line0(10000);
-  carry.setForm2Line1(20000);
-  carry.setForm2Line2(1000);
-  carry.setForm2Line3(2000);
-  carry.setForm2Line5(3000);
+  carry.setAttachedOtherStateCredit(10000);
+  carry.setAttachedAccumulationCredit(20000);
+  carry.setAttachedInvestmentCredit(1000);
+  carry.setAttachedMortgageRecordingCredit(2000);
+  carry.setAttachedOtherCredits(3000);
 
   computeForm3(program());
   EXPECT_EQ(money(F3, 38), 134000);

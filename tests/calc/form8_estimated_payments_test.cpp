@@ -14,7 +14,8 @@ TEST_F(Form8Test, TotalGoesToThePaymentsLineAndEachPaymentIsCarried) {
   computeForm8(program());
   EXPECT_EQ(money(F8, 6), 2100);
   EXPECT_EQ(money(FORM_RESIDENT, 109), 2100);
-  for (int line = 0; line < 6; ++line) EXPECT_EQ(program().carry.form8Line(line), 100 * (line + 1));
+  for (int line = 0; line < 6; ++line)
+    EXPECT_EQ(program().carry.estimatedPayment(line), 100 * (line + 1));
 }
 
 TEST_F(Form8Test, NonresidentReturnGetsTheTotalOnItsOwnLine) {
@@ -23,7 +24,7 @@ TEST_F(Form8Test, NonresidentReturnGetsTheTotalOnItsOwnLine) {
   setMoney(F8, 5, -1000);
   computeForm8(program());
   EXPECT_EQ(money(FORM_NONRESIDENT, 127), 39000);
-  EXPECT_EQ(program().carry.form8Line(5), -1000);
+  EXPECT_EQ(program().carry.estimatedPayment(5), -1000);
 }
 
 }  // namespace

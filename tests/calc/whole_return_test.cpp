@@ -148,7 +148,7 @@ TEST_F(WholeReturn, ResidentReturnWithCreditsPaymentsEarningsTaxesAndPenalty) {
 
   // Form 2: 50 of credits; 200 - 50 and 30 of other and city taxes.
   expectLines(F2, {{6, 5000}, {9, 15000}, {14, 15000}, {18, 3000}});
-  EXPECT_EQ(program().carry.form2Line1(), 5000);
+  EXPECT_EQ(program().carry.attachedAccumulationCredit(), 5000);
 
   // Form 4: $16,000 of household income takes 6.5 %, 1,040, off the 2,500 of property
   // tax; half of the 1,460 left is 730, more than the maximum of 375 - 15 x 17 = 120.
@@ -195,7 +195,8 @@ TEST_F(WholeReturn, ResidentReturnWithCreditsPaymentsEarningsTaxesAndPenalty) {
   EXPECT_EQ(carry.cityEarningsTax(2), 2675);
 
   expectLines(F8, {{6, 40000}});
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(carry.form8Line(k), k >= 1 && k <= 4 ? 10000 : 0) << k;
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(carry.estimatedPayment(k), k >= 1 && k <= 4 ? 10000 : 0) << k;
 
   // Form 10, as the last run computes it: tax 773.25 less the 120 property tax credit
   // is 653.25, 90 % of it 587.925, so 587.93 is required and 146.98 an installment (the
@@ -268,7 +269,7 @@ TEST_F(WholeReturn, NonresidentReturnWithCreditsAndDaysWorked) {
   expectLines(F13, {{11, 8000}, {12, 1600000}});
   // Form 12: 40 of credits, 100 of other taxes, nothing for the city.
   expectLines(F12, {{6, 4000}, {9, 10000}, {14, 10000}, {18, 0}});
-  EXPECT_EQ(program().carry.form2Line1(), 4000);
+  EXPECT_EQ(program().carry.attachedAccumulationCredit(), 4000);
 
   expectLines(F11, {
                        {26, 2000000},
