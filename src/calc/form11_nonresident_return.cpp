@@ -116,7 +116,8 @@ void computeLocalTaxes(MainFormLines& f) {
 void computeRefundOrBalanceDue(MainFormLines& f) {
   f.set(total_payments,
         f.sum({state_tax_withheld, city_tax_withheld, yonkers_tax_withheld, estimated_payments}));
-  settlePayments(f, total_payments, total_taxes, overpayment);
+  settlePayments(
+      f, {total_payments, total_taxes, overpayment, refund, applied_to_next_year, balance_due});
   if (hasCopies(f.program(), lines::it2105_9::TYPE)) computeForm10(f.program());
   f.setFlag(penalty_included, f.get(penalty) > 0 ? 'X' : ' ');
 }
@@ -131,9 +132,13 @@ void computeForm11(FormStore& program) {
                          {other_subtractions, other_subtractions_description}});
   computeIncome(f);
   computeSubtractions(f);
-  computeItemizedDeduction(f, new_york_adjusted_gross_income, itemized_medical);
+  computeItemizedDeduction(f, new_york_adjusted_gross_income,
+                           {itemized_medical, federal_itemized_total, itemized_income_taxes,
+                            itemized_less_income_taxes, itemized_addition_adjustments,
+                            itemized_with_additions, itemized_reduction, itemized_deduction});
   chooseDeduction(f);
-  computeTaxableIncome(f, dependents);
+  computeTaxableIncome(
+      f, {income_less_deduction, dependents, dependent_exemptions, taxable_income, state_tax});
   if (hasCopies(program, lines::it203_att::TYPE)) computeForm12(program);
   computeCredits(f);
   allocateTax(f);

@@ -130,7 +130,8 @@ void computeRefundOrBalanceDue(MainFormLines& f) {
   if (hasCopies(f.program(), lines::estimated_payments::TYPE)) computeForm8(f.program());
   f.set(total_payments, f.sum({property_tax_credit, state_tax_withheld, city_tax_withheld,
                                yonkers_tax_withheld, estimated_payments}));
-  settlePayments(f, total_payments, total_taxes, overpayment);
+  settlePayments(
+      f, {total_payments, total_taxes, overpayment, refund, applied_to_next_year, balance_due});
   if (hasCopies(f.program(), lines::it2105_9::TYPE)) computeForm10(f.program());
   f.setFlag(penalty_included, f.get(penalty) > 0 ? 'X' : ' ');
 }
@@ -145,9 +146,13 @@ void computeForm1(FormStore& program) {
                          {other_subtractions, other_subtractions_description}});
   computeIncome(f);
   computeSubtractions(f);
-  computeItemizedDeduction(f, new_york_adjusted_gross_income, itemized_medical);
+  computeItemizedDeduction(f, new_york_adjusted_gross_income,
+                           {itemized_medical, federal_itemized_total, itemized_income_taxes,
+                            itemized_less_income_taxes, itemized_addition_adjustments,
+                            itemized_with_additions, itemized_reduction, itemized_deduction});
   chooseDeduction(f);
-  computeTaxableIncome(f, dependents);
+  computeTaxableIncome(
+      f, {income_less_deduction, dependents, dependent_exemptions, taxable_income, state_tax});
   if (hasCopies(program, lines::it201_att::TYPE)) computeForm2(program);
   computeTwentyPercentCredit(f);
   computeStateHouseholdCredit(f);

@@ -25,19 +25,42 @@ Money exclusion(Money earnings) {
   return 0;
 }
 
+constexpr DaysWorkedLines DAYS_WORKED = {
+    total_days,
+    {weekend_days, holidays, sick_leave, vacation, other_days_off},
+    days_not_worked,
+    days_worked,
+    days_worked_outside,
+    days_worked_in_yonkers,
+    percentage_worked_in_yonkers,
+    wages_everywhere,
+    allocated_wages};
+
+constexpr EarningsFactorLines EARNINGS_FACTORS = {
+    {property_owned, property_rented, personal_property},
+    {property_owned_in_yonkers, property_rented_in_yonkers, personal_property_in_yonkers},
+    {property, property_in_yonkers, property_percentage},
+    {payroll, payroll_in_yonkers, payroll_percentage},
+    {gross_receipts, gross_receipts_in_yonkers, gross_receipts_percentage},
+    percentage_sum,
+    average_percentage,
+    self_employment_earnings,
+    allocated_earnings};
+
 }  // namespace
 
 void computeForm6(FormStore& program, int copyNumber) {
   selectFormType(program, TYPE);
-  const Money allocatedWages = allocateWagesByDays(program, TYPE, total_days, wages_everywhere,
-                                                   percentage_worked_in_yonkers, allocated_wages);
-  const Money earnings = allocateEarningsByFactors(program, TYPE, property_owned, true);
+  const Money allocatedWages = allocateWagesByDays(program, TYPE, DAYS_WORKED);
+  const Money earnings = allocateEarningsByFactors(program, TYPE, EARNINGS_FACTORS, true);
   // Only a positive allocation replaces the typed amount.
   if (allocatedWages > 0) writeMoney(program, TYPE, wages, allocatedWages);
   if (earnings > 0) writeMoney(program, TYPE, self_employment, earnings);
   const Money total = sumMoneyRows(program, TYPE, {wages, self_employment});
   writeMoney(program, TYPE, total_earnings, total);
-  const Money tax = taxAboveExclusion(program, TYPE, total_earnings, total, exclusion(total), RATE);
+  const Money tax =
+      taxAboveExclusion(program, TYPE, {earnings_exclusion, taxable_earnings, earnings_tax}, total,
+                        exclusion(total), RATE);
   if (isCarriedEarningsCopy(copyNumber)) {
     program.carry.setYonkersEarningsCode(copyNumber, readChar(program, TYPE, earner));
     program.carry.setYonkersEarningsTax(copyNumber, tax);
