@@ -7,27 +7,28 @@
 #include "calc/recalculation.h"
 #include "calc/whole_return_fixture.h"
 #include "forms/storage_layout.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F1 = FORM_RESIDENT;
-constexpr int F2 = 2;
-constexpr int F4 = 4;
-constexpr int F5 = 5;
-constexpr int F7 = FORM_STATEMENT;
-constexpr int F8 = 8;
-constexpr int F10 = 10;
-constexpr int F11 = FORM_NONRESIDENT;
-constexpr int F12 = 12;
-constexpr int F13 = 13;
+constexpr int F1 = lines::it201::TYPE;
+constexpr int F2 = lines::it201_att::TYPE;
+constexpr int F4 = lines::it214::TYPE;
+constexpr int F5 = lines::nyc203::TYPE;
+constexpr int F7 = lines::statement::TYPE;
+constexpr int F8 = lines::estimated_payments::TYPE;
+constexpr int F10 = lines::it2105_9::TYPE;
+constexpr int F11 = lines::it203::TYPE;
+constexpr int F12 = lines::it203_att::TYPE;
+constexpr int F13 = lines::it203b::TYPE;
 
 class WholeReturn : public WholeReturnTest {
  protected:
   // The payment-date text of installment 0..3, kept after the return's own date.
   std::string paymentDate(int installment) {
     selectFormType(program(), F10);
-    const int offset = fieldOffset(F10, 12) + 9 * (installment + 1);
+    const int offset = fieldOffset(F10, lines::it2105_9::filing_date) + 9 * (installment + 1);
     return std::string(reinterpret_cast<const char*>(program().data.paged.data() + offset));
   }
 };
@@ -45,46 +46,46 @@ TEST_F(WholeReturn, ResidentReturnWithCreditsPaymentsEarningsTaxesAndPenalty) {
   attach(F8, 0, 109);
   attach(F10, 0, 116);
 
-  setShort(F1, 22, 1);
-  setMoney(F1, 23, 1500000);
-  setMoney(F1, 24, 100000);
-  setMoney(F1, 58, 400000);
-  setMoney(F1, 59, 312345);
-  setMoney(F1, 83, 10000);
-  setChar(F1, 92, 'Y');
-  setMoney(F1, 106, 20000);
-  setMoney(F1, 107, 5000);
-  setMoney(F1, 113, 1000);
-  overrideLine(F1, 85);  // left alone: the typed credit stands
-  setMoney(F1, 85, 2000);
-  overrideLine(F1, 50);  // computed whatever its status
-  setMoney(F1, 50, 77777);
+  setShort(F1, lines::it201::federal_exemptions, 1);
+  setMoney(F1, lines::it201::wages, 1500000);
+  setMoney(F1, lines::it201::taxable_interest, 100000);
+  setMoney(F1, lines::it201::itemized_medical, 400000);
+  setMoney(F1, lines::it201::itemized_taxes, 312345);
+  setMoney(F1, lines::it201::federal_care_credit, 10000);
+  setChar(F1, lines::it201::city_resident, 'Y');
+  setMoney(F1, lines::it201::state_tax_withheld, 20000);
+  setMoney(F1, lines::it201::city_tax_withheld, 5000);
+  setMoney(F1, lines::it201::applied_to_next_year, 1000);
+  overrideLine(F1, lines::it201::state_household_credit);  // left alone: the typed credit stands
+  setMoney(F1, lines::it201::state_household_credit, 2000);
+  overrideLine(F1, lines::it201::subtracted_social_security);  // computed whatever its status
+  setMoney(F1, lines::it201::subtracted_social_security, 77777);
 
-  setMoney(F2, 1, 5000);
-  setMoney(F2, 7, 20000);
-  setMoney(F2, 8, 5000);
-  setMoney(F2, 15, 3000);
+  setMoney(F2, lines::it201_att::accumulation_distribution_credit, 5000);
+  setMoney(F2, lines::it201_att::accumulation_distribution_tax, 20000);
+  setMoney(F2, lines::it201_att::trust_paid_tax, 5000);
+  setMoney(F2, lines::it201_att::part_year_city_tax, 3000);
 
-  setChar(F4, 3, 'X');
-  setMoney(F4, 18, 250000);
+  setChar(F4, lines::it214::aged_65_or_older, 'X');
+  setMoney(F4, lines::it214::real_property_taxes, 250000);
 
   useCopy(firstCity);
-  setChar(F5, 0, 'A');
-  setMoney(F5, 18, 1500000);
+  setChar(F5, lines::nyc203::earner, 'A');
+  setMoney(F5, lines::nyc203::wages, 1500000);
   useCopy(secondCity);
-  setChar(F5, 0, 'B');
-  setMoney(F5, 22, 400000);
-  setMoney(F5, 27, 1000000);
-  setShort(F5, 28, 200);
-  setShort(F5, 36, 50);
+  setChar(F5, lines::nyc203::earner, 'B');
+  setMoney(F5, lines::nyc203::self_employment, 400000);
+  setMoney(F5, lines::nyc203::wages_everywhere, 1000000);
+  setShort(F5, lines::nyc203::total_days, 200);
+  setShort(F5, lines::nyc203::days_worked_outside, 50);
 
   for (int row = 1; row <= 4; ++row) setMoney(F8, row, 10000);
 
-  setText(F10, 4, "04-15-89");
-  setText(F10, 6, "06-15-89");
-  setText(F10, 8, "09-20-89");
-  setText(F10, 10, "01-15-90");
-  setText(F10, 12, "        ");
+  setText(F10, lines::it2105_9::first_payment_date, "04-15-89");
+  setText(F10, lines::it2105_9::second_payment_date, "06-15-89");
+  setText(F10, lines::it2105_9::third_payment_date, "09-20-89");
+  setText(F10, lines::it2105_9::fourth_payment_date, "01-15-90");
+  setText(F10, lines::it2105_9::filing_date, "        ");
 
   recalculateAll(program());
 
@@ -140,11 +141,11 @@ TEST_F(WholeReturn, ResidentReturnWithCreditsPaymentsEarningsTaxesAndPenalty) {
                       {114, 325},
                       {116, 7},
                   });
-  EXPECT_EQ(charAt(F1, 75), ' ');
-  EXPECT_EQ(charAt(F1, 76), 'X');
+  EXPECT_EQ(charAt(F1, lines::it201::standard_deduction_taken), ' ');
+  EXPECT_EQ(charAt(F1, lines::it201::itemized_deduction_taken), 'X');
   // Marked by the main form's own run, when form 10 still saw none of the estimated
   // payments (their form-8 amounts reach form 10 one run later) and charged $30.88.
-  EXPECT_EQ(charAt(F1, 115), 'X');
+  EXPECT_EQ(charAt(F1, lines::it201::penalty_included), 'X');
 
   // Form 2: 50 of credits; 200 - 50 and 30 of other and city taxes.
   expectLines(F2, {{6, 5000}, {9, 15000}, {14, 15000}, {18, 3000}});
@@ -165,10 +166,10 @@ TEST_F(WholeReturn, ResidentReturnWithCreditsPaymentsEarningsTaxesAndPenalty) {
                    {66, 12000},
                    {67, 12000},
                    {68, 12000}});
-  EXPECT_EQ(charAt(F4, 12), ' ');
-  EXPECT_EQ(charAt(F4, 13), 'X');
-  EXPECT_EQ(charAt(F4, 16), ' ');
-  EXPECT_EQ(charAt(F4, 17), 'X');
+  EXPECT_EQ(charAt(F4, lines::it214::claimed_as_dependent_yes), ' ');
+  EXPECT_EQ(charAt(F4, lines::it214::claimed_as_dependent_no), 'X');
+  EXPECT_EQ(charAt(F4, lines::it214::special_assessments_included_yes), ' ');
+  EXPECT_EQ(charAt(F4, lines::it214::special_assessments_included_no), 'X');
 
   // First earner: the typed $15,000 of wages less 2,000 excluded, at 0.45 %.
   useCopy(firstCity);
@@ -186,8 +187,8 @@ TEST_F(WholeReturn, ResidentReturnWithCreditsPaymentsEarningsTaxesAndPenalty) {
                    {24, 100000},
                    {25, 650},
                    {26, 2675}});
-  EXPECT_EQ(shortAt(F5, 35), 200);
-  EXPECT_EQ(shortAt(F5, 37), 150);
+  EXPECT_EQ(shortAt(F5, lines::nyc203::days_worked), 200);
+  EXPECT_EQ(shortAt(F5, lines::nyc203::days_worked_in_city), 150);
   const CarryBlock& carry = program().carry;
   EXPECT_EQ(carry.cityEarningsCode(1), 'A');
   EXPECT_EQ(carry.cityEarningsCode(2), 'B');
@@ -224,7 +225,7 @@ TEST_F(WholeReturn, ResidentReturnWithCreditsPaymentsEarningsTaxesAndPenalty) {
   for (int row : {51, 52, 55, 56, 61, 62, 63, 67, 68, 69, 70}) {
     EXPECT_EQ(shortAt(F10, row), 0) << row;
   }
-  EXPECT_EQ(shortAt(F10, 57), 5);
+  EXPECT_EQ(shortAt(F10, lines::it2105_9::period_2_days_installment_3), 5);
   for (int row : {53, 54, 58, 59, 64, 65, 66, 71, 72, 73, 74}) {
     EXPECT_EQ(money(F10, row), 0) << row;
   }
@@ -236,36 +237,36 @@ TEST_F(WholeReturn, ResidentReturnWithCreditsPaymentsEarningsTaxesAndPenalty) {
 // dependent and two exemptions; withholding of $400 gives a refund.
 TEST_F(WholeReturn, NonresidentReturnWithCreditsAndDaysWorked) {
   program().copies[0].formType = F11;
-  setChar(F11, 18, '2');
+  setChar(F11, lines::it203::filing_status, '2');
   attach(F12, 0, 113);
   attach(F13, 0, 26);
 
-  setShort(F11, 25, 2);
-  setMoney(F11, 28, 100000);
-  setMoney(F11, 29, 20000);
-  setShort(F11, 100, 1);
-  setMoney(F11, 106, 5000);
-  setMoney(F11, 124, 40000);
-  setMoney(F11, 131, 1000);
-  overrideLine(F11, 96);  // left alone: the typed deduction stands
-  setMoney(F11, 96, 1000000);
-  overrideLine(F11, 72);  // computed whatever its status
-  setMoney(F11, 72, 5555);
+  setShort(F11, lines::it203::federal_exemptions, 2);
+  setMoney(F11, lines::it203::taxable_interest_federal, 100000);
+  setMoney(F11, lines::it203::taxable_interest_new_york, 20000);
+  setShort(F11, lines::it203::dependents, 1);
+  setMoney(F11, lines::it203::federal_care_credit, 5000);
+  setMoney(F11, lines::it203::state_tax_withheld, 40000);
+  setMoney(F11, lines::it203::applied_to_next_year, 1000);
+  overrideLine(F11, lines::it203::deduction);  // left alone: the typed deduction stands
+  setMoney(F11, lines::it203::deduction, 1000000);
+  overrideLine(F11, lines::it203::subtracted_social_security);  // computed whatever its status
+  setMoney(F11, lines::it203::subtracted_social_security, 5555);
 
-  setMoney(F12, 1, 4000);
-  setMoney(F12, 7, 10000);
+  setMoney(F12, lines::it203_att::accumulation_distribution_credit, 4000);
+  setMoney(F12, lines::it203_att::accumulation_distribution_tax, 10000);
 
-  setMoney(F13, 0, 2000000);
-  setShort(F13, 1, 240);
-  setShort(F13, 2, 10);
-  setShort(F13, 9, 46);
+  setMoney(F13, lines::it203b::federal_wages, 2000000);
+  setShort(F13, lines::it203b::total_days, 240);
+  setShort(F13, lines::it203b::weekend_days, 10);
+  setShort(F13, lines::it203b::days_worked_outside, 46);
 
   recalculateAll(program());
 
   // Form 13: 240 days less 10 off is 230, 184 of them in the state: 80 % of the wages.
-  EXPECT_EQ(shortAt(F13, 7), 10);
-  EXPECT_EQ(shortAt(F13, 8), 230);
-  EXPECT_EQ(shortAt(F13, 10), 184);
+  EXPECT_EQ(shortAt(F13, lines::it203b::days_not_worked), 10);
+  EXPECT_EQ(shortAt(F13, lines::it203b::days_worked), 230);
+  EXPECT_EQ(shortAt(F13, lines::it203b::days_worked_in_state), 184);
   expectLines(F13, {{11, 8000}, {12, 1600000}});
   // Form 12: 40 of credits, 100 of other taxes, nothing for the city.
   expectLines(F12, {{6, 4000}, {9, 10000}, {14, 10000}, {18, 0}});
@@ -318,9 +319,9 @@ TEST_F(WholeReturn, NonresidentReturnWithCreditsAndDaysWorked) {
                        {132, 0},
                    });
   // The typed deduction is not the itemized 0: the standard box is marked.
-  EXPECT_EQ(charAt(F11, 97), 'X');
-  EXPECT_EQ(charAt(F11, 98), ' ');
-  EXPECT_EQ(charAt(F11, 133), ' ');
+  EXPECT_EQ(charAt(F11, lines::it203::standard_deduction_taken), 'X');
+  EXPECT_EQ(charAt(F11, lines::it203::itemized_deduction_taken), ' ');
+  EXPECT_EQ(charAt(F11, lines::it203::penalty_included), ' ');
 }
 
 // A statement on line 2:11 of form 2, which is attached to line 1:87 of the main form.
@@ -330,13 +331,13 @@ TEST_F(WholeReturn, ChainRecomputesStatementThenSupportingFormThenMainForm) {
   giveScreenFile(F7, "STMT", 20);
   const int credits = attach(F2, 0, 87);
   const int statement = attach(F7, credits, 11);
-  setMoney(F7, 4, 1500);
-  setMoney(F7, 6, 2500);
+  setMoney(F7, lines::statement::amount_1, 1500);
+  setMoney(F7, lines::statement::amount_2, 2500);
   useCopy(credits);
-  setMoney(F2, 7, 10000);
-  setMoney(F2, 11, 999);
-  setMoney(F1, 23, 1000000);
-  setMoney(F1, 90, 999);
+  setMoney(F2, lines::it201_att::accumulation_distribution_tax, 10000);
+  setMoney(F2, lines::it201_att::lump_sum_tax, 999);
+  setMoney(F1, lines::it201::wages, 1000000);
+  setMoney(F1, lines::it201::other_state_taxes, 999);
 
   recalculateChain(program(), statement);
 
