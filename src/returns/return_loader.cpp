@@ -6,6 +6,7 @@
 
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
+#include "forms/form_lines.h"
 #include "forms/screen_definition.h"
 #include "returns/return_store.h"
 #include "returns/field_record.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int MESSAGE_DISK_DRIVE_ERROR = 10;
 constexpr int MESSAGE_TEMP_FILE_ERROR = 19;
 constexpr int MESSAGE_ERROR_LOADING = 28;
-constexpr int LAST_COPY_FORM_TYPE = 13;
+constexpr int LAST_COPY_FORM_TYPE = formType(FormKind::IT203B);
 
 struct Loader {
   ReturnStore& program;
