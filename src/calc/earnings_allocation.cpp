@@ -6,48 +6,55 @@
 
 namespace nytax {
 
-Money allocateWagesByDays(FormStore& program, int formType, int firstDayRow, int wagesRow,
-                          int shareRow, int allocatedRow) {
-  const int r = firstDayRow;
-  const int16_t daysOff = sumCountRows(program, formType, {r + 1, r + 2, r + 3, r + 4, r + 5});
-  writeShort(program, formType, r + 6, daysOff);
+Money allocateWagesByDays(FormStore& program, int formType, const DaysWorkedLines& rows) {
+  const auto [weekends, holidays, sickLeave, vacation, otherDays] = rows.daysOff;
+  const int16_t daysOff =
+      sumCountRows(program, formType, {weekends, holidays, sickLeave, vacation, otherDays});
+  writeShort(program, formType, rows.daysNotWorked, daysOff);
   const int16_t worked =
-      countNotBelowZero(subtractCounts(readShort(program, formType, r), daysOff));
-  writeShort(program, formType, r + 7, worked);
-  const int16_t inCity =
-      countNotBelowZero(subtractCounts(worked, readShort(program, formType, r + 8)));
-  writeShort(program, formType, r + 9, inCity);
+      countNotBelowZero(subtractCounts(readShort(program, formType, rows.totalDays), daysOff));
+  writeShort(program, formType, rows.daysWorked, worked);
+  const int16_t inCity = countNotBelowZero(
+      subtractCounts(worked, readShort(program, formType, rows.daysWorkedOutside)));
+  writeShort(program, formType, rows.daysWorkedInside, inCity);
 
   const BasisPoints share = ratioInBasisPoints(inCity, worked);
-  writeMoney(program, formType, shareRow, share);
-  const Money allocated = applyBasisPoints(program, readMoney(program, formType, wagesRow), share);
-  writeMoney(program, formType, allocatedRow, allocated);
+  writeMoney(program, formType, rows.share, share);
+  const Money allocated =
+      applyBasisPoints(program, readMoney(program, formType, rows.wages), share);
+  writeMoney(program, formType, rows.allocatedWages, allocated);
   return allocated;
 }
 
-Money allocateEarningsByFactors(FormStore& program, int formType, int firstRow, bool averageFirst) {
-  const int r = firstRow;
+Money allocateEarningsByFactors(FormStore& program, int formType, const EarningsFactorLines& rows,
+                                bool averageFirst) {
   auto line = [&](int row) { return readMoney(program, formType, row); };
-  writeMoney(program, formType, r + 3, sumMoneyRows(program, formType, {r, r + 1, r + 2}));
-  writeMoney(program, formType, r + 9, sumMoneyRows(program, formType, {r + 6, r + 7, r + 8}));
+  auto sumOf = [&](const std::array<int, 3>& three) {
+    return sumMoneyRows(program, formType, {three[0], three[1], three[2]});
+  };
+  writeMoney(program, formType, rows.property.everywhere, sumOf(rows.propertyEverywhere));
+  writeMoney(program, formType, rows.property.inside, sumOf(rows.propertyInside));
 
-  writeMoney(program, formType, r + 10, ratioInBasisPoints(line(r + 9), line(r + 3)));
-  writeMoney(program, formType, r + 12, ratioInBasisPoints(line(r + 11), line(r + 4)));
-  writeMoney(program, formType, r + 14, ratioInBasisPoints(line(r + 13), line(r + 5)));
-  const BasisPoints sum = sumMoneyRows(program, formType, {r + 10, r + 12, r + 14});
-  writeMoney(program, formType, r + 15, sum);
-
-  int factors = 0;
-  for (int row : {r + 3, r + 4, r + 5}) {
-    if (line(row) > 0) ++factors;
+  const std::array<AllocationFactor, 3> factors = {rows.property, rows.payroll, rows.receipts};
+  for (const AllocationFactor& factor : factors) {
+    writeMoney(program, formType, factor.share,
+               ratioInBasisPoints(line(factor.inside), line(factor.everywhere)));
   }
-  const BasisPoints average = factors != 0 ? sum / factors : 0;
-  writeMoney(program, formType, r + 16, average);
+  const BasisPoints sum = sumMoneyRows(
+      program, formType, {rows.property.share, rows.payroll.share, rows.receipts.share});
+  writeMoney(program, formType, rows.shareSum, sum);
 
-  const Money earnings = line(r + 17);
+  int counted = 0;
+  for (const AllocationFactor& factor : factors) {
+    if (line(factor.everywhere) > 0) ++counted;
+  }
+  const BasisPoints average = counted != 0 ? sum / counted : 0;
+  writeMoney(program, formType, rows.averageShare, average);
+
+  const Money earnings = line(rows.earnings);
   const Money allocated = averageFirst ? applyBasisPoints(program, average, earnings)
                                        : applyBasisPoints(program, earnings, average);
-  writeMoney(program, formType, r + 18, allocated);
+  writeMoney(program, formType, rows.allocatedEarnings, allocated);
   return allocated;
 }
 

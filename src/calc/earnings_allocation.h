@@ -1,25 +1,55 @@
 #pragma once
 // The allocation steps forms 5 and 6 share: wages allocated by the days worked in the city,
 // and self-employment earnings allocated by the average of three allocation percentages.
-// Both forms lay these lines out alike from a first row on.
+// The forms name the lines each step reads and writes.
+#include <array>
+
 #include "calc/money.h"
 
 namespace nytax {
 struct FormStore;
 
-// Rows from `firstDayRow`: total days, five rows of days not worked, their sum, days
-// worked, days worked outside the city, days worked in it (16-bit counts). The share of
-// days in the city goes to `shareRow` and the wages of `wagesRow` times that share to
-// `allocatedRow`. Returns the allocated wages.
-Money allocateWagesByDays(FormStore& program, int formType, int firstDayRow, int wagesRow,
-                          int shareRow, int allocatedRow);
+// The days-worked lines (16-bit counts) and the wages they allocate.
+struct DaysWorkedLines {
+  int totalDays;
+  std::array<int, 5> daysOff;  // weekends, holidays, sick leave, vacation, other days
+  int daysNotWorked;
+  int daysWorked;
+  int daysWorkedOutside;
+  int daysWorkedInside;
+  int share;  // of the days worked, inside
+  int wages;
+  int allocatedWages;
+};
 
-// Rows from `firstRow`: three property amounts and their total, total payroll, total
-// receipts, three property amounts in the city and their total, its percentage, payroll in
-// the city and its percentage, receipts in the city and its percentage, the sum of the
-// percentages, their average over the factors greater than 0, the earnings and the
-// allocated earnings. `averageFirst` passes the average as the first operand of the
-// percentage step (the order changes its rounding). Returns the allocated earnings.
-Money allocateEarningsByFactors(FormStore& program, int formType, int firstRow, bool averageFirst);
+// The days worked, those inside the city, their share and the wages times that share.
+// Returns the allocated wages.
+Money allocateWagesByDays(FormStore& program, int formType, const DaysWorkedLines& rows);
+
+// An allocation factor: its amount everywhere and inside the city, and the share inside.
+struct AllocationFactor {
+  int everywhere;
+  int inside;
+  int share;
+};
+
+// The lines of the allocation by factors. Each property amount is typed everywhere and
+// inside; the property factor's amounts are their totals.
+struct EarningsFactorLines {
+  std::array<int, 3> propertyEverywhere;  // owned, rented (times 8), tangible personal
+  std::array<int, 3> propertyInside;
+  AllocationFactor property;
+  AllocationFactor payroll;
+  AllocationFactor receipts;
+  int shareSum;
+  int averageShare;  // over the factors greater than 0
+  int earnings;
+  int allocatedEarnings;
+};
+
+// `averageFirst` passes the average as the first operand of the percentage step (the order
+// changes its rounding). Returns the allocated earnings.
+Money allocateEarningsByFactors(FormStore& program, int formType, const EarningsFactorLines& rows,
+                                bool averageFirst);
 
 }  // namespace nytax

@@ -5,13 +5,13 @@
 
 namespace nytax {
 
-Money taxAboveExclusion(FormStore& program, int formType, int earningsRow, Money earnings,
-                        Money excluded, BasisPoints rate) {
-  writeMoney(program, formType, earningsRow + 1, excluded);
+Money taxAboveExclusion(FormStore& program, int formType, const ExclusionLines& rows,
+                        Money earnings, Money excluded, BasisPoints rate) {
+  writeMoney(program, formType, rows.exclusion, excluded);
   const Money taxable = notBelowZero(subtractMoney(earnings, excluded));
-  writeMoney(program, formType, earningsRow + 2, taxable);
+  writeMoney(program, formType, rows.taxable, taxable);
   const Money tax = applyBasisPoints(program, taxable, rate);
-  writeMoney(program, formType, earningsRow + 3, tax);
+  writeMoney(program, formType, rows.tax, tax);
   return tax;
 }
 

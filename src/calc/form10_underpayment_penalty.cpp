@@ -16,12 +16,13 @@
 #include "calc/single_precision.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM = 10;
+using namespace lines::it2105_9;
 constexpr int INSTALLMENTS = 4;
 constexpr int FIRST_ESTIMATE_EVENT = 0;  // events 0 to 4: the dated payments
 constexpr int FIRST_SPREAD_EVENT = 5;    // events 5 to 8: withholding at the due dates
@@ -51,25 +52,30 @@ constexpr float DAYS_PER_YEAR = 365.0f;
 
 // The grid: seven rows per installment column, then the underpayments.
 enum GridLine { REQUIRED = 0, ANNUALIZED, USED, PAID, CARRIED_IN, AVAILABLE, BALANCE };
-int gridRow(GridLine line, int k) { return 19 + 7 * k + line; }
-int underpaymentRow(int k) { return 47 + k; }
+constexpr int GRID_LINES = required_installment_2 - required_installment_1;
+int gridRow(GridLine line, int k) { return required_installment_1 + GRID_LINES * k + line; }
+int underpaymentRow(int k) { return underpayment_1 + k; }
 
 // The day counts and penalties are a grid of period x installment in the form's data; the
 // cells an installment cannot reach have no field but keep their place (always 0).
-int dayCountOffset(int period, int k) { return fieldOffset(FORM, 51) + 8 * period + 2 * k; }
-int penaltyOffset(int period, int k) { return fieldOffset(FORM, 53) + 16 * period + 4 * k; }
+int dayCountOffset(int period, int k) {
+  return fieldOffset(TYPE, period_1_days_installment_1) + 8 * period + 2 * k;
+}
+int penaltyOffset(int period, int k) {
+  return fieldOffset(TYPE, period_1_penalty_installment_1) + 16 * period + 4 * k;
+}
 // The payment-date texts follow the filing date in its storage.
-int paymentDateOffset(int k) { return fieldOffset(FORM, 12) + DATE_ROOM * (k + 1); }
+int paymentDateOffset(int k) { return fieldOffset(TYPE, filing_date) + DATE_ROOM * (k + 1); }
 
-constexpr std::array<int, INSTALLMENTS> ESTIMATE_ROWS = {3, 5, 7, 9};
-constexpr std::array<int, INSTALLMENTS> ESTIMATE_DATE_ROWS = {4, 6, 8, 10};
-constexpr int RETURN_PAYMENT_ROW = 11;
-constexpr int FILING_DATE_ROW = 12;
+constexpr std::array<int, INSTALLMENTS> ESTIMATE_ROWS = {first_payment, second_payment,
+                                                         third_payment, fourth_payment};
+constexpr std::array<int, INSTALLMENTS> ESTIMATE_DATE_ROWS = {
+    first_payment_date, second_payment_date, third_payment_date, fourth_payment_date};
 
-Money line(const FormStore& program, int row) { return readMoney(program, FORM, row); }
+Money line(const FormStore& program, int row) { return readMoney(program, TYPE, row); }
 
 std::string_view dateText(const FormStore& program, int row) {
-  return readText(program, FORM, row).substr(0, DATE_LENGTH);
+  return readText(program, TYPE, row).substr(0, DATE_LENGTH);
 }
 
 void storeLittleEndian(FormStore& program, int offset, uint32_t value, int size) {
@@ -82,9 +88,12 @@ void storeDateText(FormStore& program, int offset, std::string_view text) {
   }
 }
 
-Money withholding(const FormStore& program) {
-  // 1:106 + 1:107 + 1:108 (11:124 + 11:125 + 11:126 at the same places).
-  return sumMoneyRows(program, FORM_RESIDENT, {106, 107, 108});
+Money withholdingOnMainForm(const FormStore& program) {
+  // The nonresident form keeps its withholding lines at the same places.
+  namespace it201 = lines::it201;
+  return sumMoneyRows(
+      program, it201::TYPE,
+      {it201::state_tax_withheld, it201::city_tax_withheld, it201::yonkers_tax_withheld});
 }
 
 // The dated payments as they stand before this run refreshes them.
@@ -93,47 +102,52 @@ void collectDatedPayments(const FormStore& program, PaymentEvents& events) {
     events[FIRST_ESTIMATE_EVENT + k] = {dayNumber(dateText(program, ESTIMATE_DATE_ROWS[k])),
                                         line(program, ESTIMATE_ROWS[k])};
   }
-  events[FIRST_ESTIMATE_EVENT + 4] = {dayNumber(dateText(program, FILING_DATE_ROW)),
-                                      line(program, RETURN_PAYMENT_ROW)};
+  events[FIRST_ESTIMATE_EVENT + 4] = {dayNumber(dateText(program, filing_date)),
+                                      line(program, return_payment)};
 }
 
 void refreshPayments(FormStore& program) {
-  writeMoney(program, FORM, 0, withholding(program));
-  if (hasCopies(program, 8)) {
-    writeMoney(program, FORM, 1, program.carry.form8Line(0));
+  writeMoney(program, TYPE, withholding, withholdingOnMainForm(program));
+  if (hasCopies(program, lines::estimated_payments::TYPE)) {
+    writeMoney(program, TYPE, overpayment_applied, program.carry.estimatedPayment(0));
     for (int k = 0; k < INSTALLMENTS; ++k) {
-      writeMoney(program, FORM, ESTIMATE_ROWS[k], program.carry.form8Line(k + 1));
+      writeMoney(program, TYPE, ESTIMATE_ROWS[k], program.carry.estimatedPayment(k + 1));
     }
   }
-  if (!leftAlone(program, FORM, RETURN_PAYMENT_ROW)) {
-    // Tax less payments (1:104 - 1:110, 11:123 - 11:128 at the same places).
-    writeMoney(program, FORM, RETURN_PAYMENT_ROW,
-               notBelowZero(subtractMoney(readMoney(program, FORM_RESIDENT, 104),
-                                          readMoney(program, FORM_RESIDENT, 110))));
+  if (!leftAlone(program, TYPE, return_payment)) {
+    // Tax less payments (the nonresident form keeps both lines at the same places).
+    namespace it201 = lines::it201;
+    writeMoney(program, TYPE, return_payment,
+               notBelowZero(subtractMoney(readMoney(program, it201::TYPE, it201::total_taxes),
+                                          readMoney(program, it201::TYPE, it201::total_payments))));
   }
 }
 
 // Tax, 90 % of it, withholding, tax after withholding and the required annual payment.
 void computeRequiredPayment(FormStore& program) {
-  // 1:104 - 1:103 - 1:105; in a nonresident return 11:123 - 11:122 and the value at the
-  // place of 1:105.
-  const Money tax = subtractMoney(
-      subtractMoney(readMoney(program, FORM_RESIDENT, 104), readMoney(program, FORM_RESIDENT, 103)),
-      readMoney(program, FORM_RESIDENT, 105));
-  writeMoney(program, FORM, 13, tax);
+  // The total tax less other amounts and the property tax credit; in a nonresident return
+  // its total tax less other amounts, and the value at the place of the property tax credit.
+  namespace it201 = lines::it201;
+  const Money tax =
+      subtractMoney(subtractMoney(readMoney(program, it201::TYPE, it201::total_taxes),
+                                  readMoney(program, it201::TYPE, it201::other_amounts)),
+                    readMoney(program, it201::TYPE, it201::property_tax_credit));
+  writeMoney(program, TYPE, lines::it2105_9::tax, tax);
   const Money required = applyBasisPoints(program, tax, REQUIRED_SHARE);
-  writeMoney(program, FORM, 14, required);
-  writeMoney(program, FORM, 15, withholding(program));
-  writeMoney(program, FORM, 16, notBelowZero(subtractMoney(tax, line(program, 15))));
-  const Money priorYear = line(program, 17);
-  writeMoney(program, FORM, 18, priorYear == 0 ? required : std::min(required, priorYear));
+  writeMoney(program, TYPE, required_share_of_tax, required);
+  writeMoney(program, TYPE, tax_withheld, withholdingOnMainForm(program));
+  writeMoney(program, TYPE, tax_after_withholding,
+             notBelowZero(subtractMoney(tax, line(program, tax_withheld))));
+  const Money priorYear = line(program, prior_year_tax);
+  writeMoney(program, TYPE, required_annual_payment,
+             priorYear == 0 ? required : std::min(required, priorYear));
 }
 
 void computeInstallmentsUsed(FormStore& program) {
-  const Money annual = line(program, 18);
+  const Money annual = line(program, required_annual_payment);
   const Money quarter = applyBasisPoints(program, annual, INSTALLMENT_SHARE);
-  for (int k = 0; k < 3; ++k) writeMoney(program, FORM, gridRow(REQUIRED, k), quarter);
-  writeMoney(program, FORM, gridRow(REQUIRED, 3),
+  for (int k = 0; k < 3; ++k) writeMoney(program, TYPE, gridRow(REQUIRED, k), quarter);
+  writeMoney(program, TYPE, gridRow(REQUIRED, 3),
              subtractMoney(annual, addMoney(addMoney(quarter, quarter), quarter)));
 
   const bool annualized = line(program, gridRow(ANNUALIZED, 0)) != 0;
@@ -141,22 +155,22 @@ void computeInstallmentsUsed(FormStore& program) {
     const Money firstTwo =
         addMoney(line(program, gridRow(ANNUALIZED, 0)), line(program, gridRow(ANNUALIZED, 1)));
     writeMoney(
-        program, FORM, gridRow(ANNUALIZED, 3),
+        program, TYPE, gridRow(ANNUALIZED, 3),
         subtractMoney(subtractMoney(annual, firstTwo), line(program, gridRow(ANNUALIZED, 2))));
   }
   const GridLine source = annualized ? ANNUALIZED : REQUIRED;
   for (int k = 0; k < INSTALLMENTS; ++k) {
-    writeMoney(program, FORM, gridRow(USED, k), line(program, gridRow(source, k)));
+    writeMoney(program, TYPE, gridRow(USED, k), line(program, gridRow(source, k)));
   }
 }
 
 // Withholding and the typed further amount are taken as paid in four equal parts at the due
 // dates, the first with the amount counted with the first installment.
 void addSpreadPayments(const FormStore& program, PaymentEvents& events) {
-  const Money spread = addMoney(line(program, 0), line(program, 2));
+  const Money spread = addMoney(line(program, withholding), line(program, other_even_payments));
   const Money quarter = applyBasisPoints(program, spread, INSTALLMENT_SHARE);
   const std::array<Money, INSTALLMENTS> amounts = {
-      addMoney(quarter, line(program, 1)), quarter, quarter,
+      addMoney(quarter, line(program, overpayment_applied)), quarter, quarter,
       subtractMoney(spread, addMoney(addMoney(quarter, quarter), quarter))};
   for (int k = 0; k < INSTALLMENTS; ++k) {
     events[FIRST_SPREAD_EVENT + k] = {dayNumber(DUE_DATES[k]), amounts[k]};
@@ -180,13 +194,13 @@ void computeBalances(FormStore& program, const PaymentEvents& sorted) {
   }
   Money carried = 0;
   for (int k = 0; k < INSTALLMENTS; ++k) {
-    writeMoney(program, FORM, gridRow(PAID, k), paid[k]);
-    writeMoney(program, FORM, gridRow(CARRIED_IN, k), carried);
+    writeMoney(program, TYPE, gridRow(PAID, k), paid[k]);
+    writeMoney(program, TYPE, gridRow(CARRIED_IN, k), carried);
     const Money available = addMoney(paid[k], carried);
-    writeMoney(program, FORM, gridRow(AVAILABLE, k), available);
+    writeMoney(program, TYPE, gridRow(AVAILABLE, k), available);
     const Money balance = subtractMoney(available, line(program, gridRow(USED, k)));
-    writeMoney(program, FORM, gridRow(BALANCE, k), balance);
-    writeMoney(program, FORM, underpaymentRow(k), balance < 0 ? subtractMoney(0, balance) : 0);
+    writeMoney(program, TYPE, gridRow(BALANCE, k), balance);
+    writeMoney(program, TYPE, underpaymentRow(k), balance < 0 ? subtractMoney(0, balance) : 0);
     carried = balance;
   }
 }
@@ -227,7 +241,7 @@ std::string_view paymentDateText(const FormStore& program, int16_t day) {
   for (std::string_view due : DUE_DATES) {
     if (dayNumber(due) == day) return due;
   }
-  return dateText(program, FILING_DATE_ROW);
+  return dateText(program, filing_date);
 }
 
 int16_t daysInPeriod(const RatePeriod& period, int16_t due, int16_t paid) {
@@ -275,16 +289,16 @@ void storePaymentDates(FormStore& program, const std::array<int16_t, INSTALLMENT
 }  // namespace
 
 void computeForm10(FormStore& program) {
-  selectFormType(program, FORM);
-  if (dateText(program, FILING_DATE_ROW) == BLANK_DATE) {
-    writeText(program, FORM, FILING_DATE_ROW, RETURN_DUE_DATE);
+  selectFormType(program, TYPE);
+  if (dateText(program, filing_date) == BLANK_DATE) {
+    writeText(program, TYPE, filing_date, RETURN_DUE_DATE);
   }
   PaymentEvents events{};
   collectDatedPayments(program, events);
   refreshPayments(program);
   computeRequiredPayment(program);
-  if (line(program, 16) < PENALTY_THRESHOLD) {
-    writeMoney(program, FORM_RESIDENT, 116, 0);
+  if (line(program, tax_after_withholding) < PENALTY_THRESHOLD) {
+    writeMoney(program, lines::it201::TYPE, lines::it201::penalty, 0);
     return;
   }
   computeInstallmentsUsed(program);
@@ -295,9 +309,9 @@ void computeForm10(FormStore& program) {
   storePaymentDates(program, paidOn);
 
   const Money total = chargePenalties(program, paidOn);
-  writeMoney(program, FORM, 75, total);
-  // The penalty line, 1:116 (11:134 at the same place).
-  writeMoney(program, FORM_RESIDENT, 116, total);
+  writeMoney(program, TYPE, total_penalty, total);
+  // The main form's penalty line (the nonresident form's is at the same place).
+  writeMoney(program, lines::it201::TYPE, lines::it201::penalty, total);
 }
 
 }  // namespace nytax

@@ -9,111 +9,137 @@
 #include "calc/household_credits.h"
 #include "calc/line_arithmetic.h"
 #include "calc/main_form_lines.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM_CITY_EARNINGS = 5;
-constexpr int FORM_YONKERS_EARNINGS = 6;
-constexpr int FORM_ESTIMATED_PAYMENTS = 8;
-constexpr int FORM_PENALTY = 10;
-constexpr int FORM_NONRESIDENT_CREDITS = 12;
+using namespace lines::it203;
 
-// Federal column: rows 26, 28 .. 54 and 57; the state column is the row after each.
+// The income lines alternate the federal and the New York State column, each state amount in
+// the row after its federal one.
 void computeIncome(MainFormLines& f) {
-  Money federal = f.get(57);
-  Money state = f.get(58);
-  for (int row = 26; row <= 54; row += 2) {
+  Money federal = f.get(other_income_federal);
+  Money state = f.get(other_income_new_york);
+  for (int row = wages_federal; row <= taxable_social_security_federal; row += 2) {
     federal = addMoney(federal, f.get(row));
     state = addMoney(state, f.get(row + 1));
   }
-  f.set(59, federal);
-  f.set(60, state);
-  f.set(64, notBelowZero(subtractMoney(f.get(59), f.get(62))));
-  f.set(65, notBelowZero(subtractMoney(f.get(60), f.get(63))));
-  f.set(70, f.sum({64, 66, 67, 69}));
+  f.set(total_income_federal, federal);
+  f.set(total_income_new_york, state);
+  f.set(
+      adjusted_gross_income_federal,
+      notBelowZero(subtractMoney(f.get(total_income_federal), f.get(federal_adjustments_federal))));
+  f.set(adjusted_gross_income_new_york,
+        notBelowZero(
+            subtractMoney(f.get(total_income_new_york), f.get(federal_adjustments_new_york))));
+  f.set(income_with_additions, f.sum({adjusted_gross_income_federal, other_state_bond_interest,
+                                      public_employee_retirement, other_additions}));
 }
 
 void computeSubtractions(MainFormLines& f) {
-  if (!f.leftAlone(71)) f.set(71, f.get(32));
-  f.set(72, f.get(54));
-  f.set(78, f.sum({71, 72, 73, 74, 75, 77}));
-  f.set(79, notBelowZero(subtractMoney(f.get(70), f.get(78))));
+  if (!f.leftAlone(subtracted_tax_refunds)) {
+    f.set(subtracted_tax_refunds, f.get(taxable_tax_refunds_federal));
+  }
+  f.set(subtracted_social_security, f.get(taxable_social_security_federal));
+  f.set(total_subtractions,
+        f.sum({subtracted_tax_refunds, subtracted_social_security, us_bond_interest,
+               pension_exclusion, government_pensions, other_subtractions}));
+  f.set(new_york_adjusted_gross_income,
+        notBelowZero(subtractMoney(f.get(income_with_additions), f.get(total_subtractions))));
 }
 
 // The boxes follow the deduction used, also when that line is left alone.
 void chooseDeduction(MainFormLines& f) {
   const Money standard = standardDeduction(f.filingStatus(), f.claimedAsDependent());
-  f.set(95, f.get(79));
-  if (!f.leftAlone(96)) f.set(96, standard >= f.get(94) ? standard : f.get(94));
-  const bool itemized = f.get(96) == f.get(94);
-  f.setFlag(98, itemized ? 'X' : ' ');
-  f.setFlag(97, itemized ? ' ' : 'X');
-  f.set(99, notBelowZero(subtractMoney(f.get(95), f.get(96))));
+  f.set(income_for_deduction, f.get(new_york_adjusted_gross_income));
+  if (!f.leftAlone(deduction)) {
+    f.set(deduction, standard >= f.get(itemized_deduction) ? standard : f.get(itemized_deduction));
+  }
+  const bool itemized = f.get(deduction) == f.get(itemized_deduction);
+  f.setFlag(itemized_deduction_taken, itemized ? 'X' : ' ');
+  f.setFlag(standard_deduction_taken, itemized ? ' ' : 'X');
+  f.set(income_less_deduction,
+        notBelowZero(subtractMoney(f.get(income_for_deduction), f.get(deduction))));
 }
 
 // The tax less the credits form 12 last carried.
 Money taxLessCarriedCredits(const MainFormLines& f, const CarryBlock& carry) {
-  return subtractMoney(subtractMoney(f.get(103), carry.form2Line0()), carry.form2Line1());
+  return subtractMoney(subtractMoney(f.get(state_tax), carry.attachedOtherStateCredit()),
+                       carry.attachedAccumulationCredit());
 }
 
 void computeCredits(MainFormLines& f) {
   FormStore& program = f.program();
   const CarryBlock& carry = program.carry;
-  Money credit = applyBasisPoints(program, f.get(106), 2000);
-  if (hasCopies(program, FORM_NONRESIDENT_CREDITS)) {
+  Money credit = applyBasisPoints(program, f.get(federal_care_credit), 2000);
+  if (hasCopies(program, lines::it203_att::TYPE)) {
     credit = notBelowZero(std::min(credit, taxLessCarriedCredits(f, carry)));
   } else {
-    credit = std::min(credit, f.get(103));
+    credit = std::min(credit, f.get(state_tax));
   }
-  f.set(107, credit);
-  if (!f.leftAlone(108)) {
+  f.set(care_credit, credit);
+  if (!f.leftAlone(state_household_credit)) {
     const char status = f.filingStatus();
-    const HouseholdCredit row = stateHouseholdCredit(status, f.get(64));
-    const Money table = addMoney(row.base, multiplyMoney(row.perExemption, f.count(25)));
+    const HouseholdCredit row = stateHouseholdCredit(status, f.get(adjusted_gross_income_federal));
+    const Money table =
+        addMoney(row.base, multiplyMoney(row.perExemption, f.count(federal_exemptions)));
     Money household = std::min(table, taxLessCarriedCredits(f, carry));
     if (status == '3') household /= 2;
-    f.set(108, roundMoney(program, household));
+    f.set(state_household_credit, roundMoney(program, household));
   }
-  f.set(109, addMoney(f.get(107), f.get(108)));
-  f.set(110, notBelowZero(subtractMoney(f.get(103), f.get(109))));
+  f.set(total_credits, addMoney(f.get(care_credit), f.get(state_household_credit)));
+  f.set(tax_after_credits, notBelowZero(subtractMoney(f.get(state_tax), f.get(total_credits))));
 }
 
 void allocateTax(MainFormLines& f) {
-  f.set(111, ratioInBasisPoints(f.get(65), f.get(64)));
-  f.set(112, applyBasisPoints(f.program(), f.get(110), f.get(111)));
-  f.set(114, notBelowZero(subtractMoney(f.get(112), f.get(113))));
-  f.set(116, addMoney(f.get(114), f.get(115)));
+  f.set(income_percentage, ratioInBasisPoints(f.get(adjusted_gross_income_new_york),
+                                              f.get(adjusted_gross_income_federal)));
+  f.set(allocated_state_tax,
+        applyBasisPoints(f.program(), f.get(tax_after_credits), f.get(income_percentage)));
+  f.set(allocated_tax_after_credits,
+        notBelowZero(subtractMoney(f.get(allocated_state_tax), f.get(other_credits))));
+  f.set(total_state_taxes, addMoney(f.get(allocated_tax_after_credits), f.get(other_state_taxes)));
 }
 
 void computeLocalTaxes(MainFormLines& f) {
   FormStore& program = f.program();
-  sumEarningsTaxCopies(f, FORM_CITY_EARNINGS, 117);
-  sumEarningsTaxCopies(f, FORM_YONKERS_EARNINGS, 119);
-  if (hasCopies(program, FORM_ESTIMATED_PAYMENTS)) computeForm8(program);
-  f.set(121, f.sum({117, 118, 119, 120}));
-  f.set(123, f.sum({116, 121, 122}));
+  sumEarningsTaxCopies(f, lines::nyc203::TYPE, city_earnings_tax);
+  sumEarningsTaxCopies(f, lines::y203::TYPE, yonkers_earnings_tax);
+  if (hasCopies(program, lines::estimated_payments::TYPE)) computeForm8(program);
+  f.set(total_local_taxes,
+        f.sum({city_earnings_tax, other_city_taxes, yonkers_earnings_tax, other_local_taxes}));
+  f.set(total_taxes, f.sum({total_state_taxes, total_local_taxes, other_amounts}));
 }
 
 void computeRefundOrBalanceDue(MainFormLines& f) {
-  f.set(128, f.sum({124, 125, 126, 127}));
-  settlePayments(f, 128, 123, 129);
-  if (hasCopies(f.program(), FORM_PENALTY)) computeForm10(f.program());
-  f.setFlag(133, f.get(134) > 0 ? 'X' : ' ');
+  f.set(total_payments,
+        f.sum({state_tax_withheld, city_tax_withheld, yonkers_tax_withheld, estimated_payments}));
+  settlePayments(
+      f, {total_payments, total_taxes, overpayment, refund, applied_to_next_year, balance_due});
+  if (hasCopies(f.program(), lines::it2105_9::TYPE)) computeForm10(f.program());
+  f.setFlag(penalty_included, f.get(penalty) > 0 ? 'X' : ' ');
 }
 
 }  // namespace
 
 void computeForm11(FormStore& program) {
-  MainFormLines f(program, FORM_NONRESIDENT);
-  markStatementLines(f, {{57, 56}, {62, 61}, {69, 68}, {77, 76}});
+  MainFormLines f(program, TYPE);
+  markStatementLines(f, {{other_income_federal, other_income_description},
+                         {federal_adjustments_federal, federal_adjustments_description},
+                         {other_additions, other_additions_description},
+                         {other_subtractions, other_subtractions_description}});
   computeIncome(f);
   computeSubtractions(f);
-  computeItemizedDeduction(f, 79, 80);
+  computeItemizedDeduction(f, new_york_adjusted_gross_income,
+                           {itemized_medical, federal_itemized_total, itemized_income_taxes,
+                            itemized_less_income_taxes, itemized_addition_adjustments,
+                            itemized_with_additions, itemized_reduction, itemized_deduction});
   chooseDeduction(f);
-  computeTaxableIncome(f, 100);
-  if (hasCopies(program, FORM_NONRESIDENT_CREDITS)) computeForm12(program);
+  computeTaxableIncome(
+      f, {income_less_deduction, dependents, dependent_exemptions, taxable_income, state_tax});
+  if (hasCopies(program, lines::it203_att::TYPE)) computeForm12(program);
   computeCredits(f);
   allocateTax(f);
   computeLocalTaxes(f);

@@ -3,11 +3,14 @@
 #include "calc/credits_and_taxes.h"
 #include "calc/form_computations.h"
 #include "forms/form_type.h"
+#include "forms/form_lines.h"
 
 namespace nytax {
 
 void computeForm12(FormStore& program) {
-  computeCreditsAndTaxes(program, {12, FORM_NONRESIDENT, 113, 115, 118, true});
+  using namespace lines::it203;
+  computeCreditsAndTaxes(program, {lines::it203_att::TYPE, TYPE, other_credits, other_state_taxes,
+                                   other_city_taxes, true});
 }
 
 }  // namespace nytax

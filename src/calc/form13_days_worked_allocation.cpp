@@ -3,33 +3,35 @@
 #include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
-constexpr int FORM = 13;
+using namespace lines::it203b;
 }  // namespace
 
 void computeForm13(FormStore& program) {
-  selectFormType(program, FORM);
-  const int16_t daysOff = sumCountRows(program, FORM, {2, 3, 4, 5, 6});
-  writeShort(program, FORM, 7, daysOff);
+  selectFormType(program, TYPE);
+  const int16_t daysOff =
+      sumCountRows(program, TYPE, {weekend_days, holidays, sick_leave, vacation, other_days_off});
+  writeShort(program, TYPE, days_not_worked, daysOff);
   const int16_t daysWorked =
-      countNotBelowZero(subtractCounts(readShort(program, FORM, 1), daysOff));
-  writeShort(program, FORM, 8, daysWorked);
+      countNotBelowZero(subtractCounts(readShort(program, TYPE, total_days), daysOff));
+  writeShort(program, TYPE, days_worked, daysWorked);
   const int16_t daysInState =
-      countNotBelowZero(subtractCounts(daysWorked, readShort(program, FORM, 9)));
-  writeShort(program, FORM, 10, daysInState);
+      countNotBelowZero(subtractCounts(daysWorked, readShort(program, TYPE, days_worked_outside)));
+  writeShort(program, TYPE, days_worked_in_state, daysInState);
 
   const BasisPoints share = ratioInBasisPoints(daysInState, daysWorked);
-  writeMoney(program, FORM, 11, share);
-  const Money wages = readMoney(program, FORM, 0);
+  writeMoney(program, TYPE, new_york_percentage, share);
+  const Money wages = readMoney(program, TYPE, federal_wages);
   const Money allocated = applyBasisPoints(program, wages, share);
-  writeMoney(program, FORM, 12, allocated);
-
-  // The wages line (1:23, 11:26 at the same place) and the New York wages of 11:27.
-  writeMoney(program, FORM_RESIDENT, 23, wages);
-  writeMoney(program, FORM_NONRESIDENT, 27, allocated);
+  writeMoney(program, TYPE, new_york_wages, allocated);
+  // The wages line (the resident form's, at the place of the nonresident federal wages) and
+  // the nonresident New York wages.
+  writeMoney(program, lines::it201::TYPE, lines::it201::wages, wages);
+  writeMoney(program, lines::it203::TYPE, lines::it203::wages_new_york, allocated);
 }
 
 }  // namespace nytax

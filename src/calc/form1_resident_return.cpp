@@ -9,133 +9,151 @@
 #include "calc/line_arithmetic.h"
 #include "calc/main_form_lines.h"
 #include "calc/rate_schedules.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM_CREDITS = 2;
-constexpr int FORM_PROPERTY_TAX_CREDIT = 4;
-constexpr int FORM_CITY_EARNINGS = 5;
-constexpr int FORM_YONKERS_EARNINGS = 6;
-constexpr int FORM_ESTIMATED_PAYMENTS = 8;
-constexpr int FORM_PENALTY = 10;
-constexpr int PROPERTY_TAX_CREDIT_ROW = 68;
+using namespace lines::it201;
 
 void computeIncome(MainFormLines& f) {
-  Money total = f.get(39);
-  for (int row = 23; row <= 37; ++row) total = addMoney(total, f.get(row));
-  f.set(40, total);
-  f.set(43, notBelowZero(subtractMoney(f.get(40), f.get(42))));
-  f.set(48, f.sum({43, 44, 45, 47}));
+  Money total = f.get(other_income);
+  for (int row = wages; row <= taxable_social_security; ++row) total = addMoney(total, f.get(row));
+  f.set(total_income, total);
+  f.set(federal_adjusted_gross_income,
+        notBelowZero(subtractMoney(f.get(total_income), f.get(federal_adjustments))));
+  f.set(income_with_additions, f.sum({federal_adjusted_gross_income, other_state_bond_interest,
+                                      public_employee_retirement, other_additions}));
 }
 
 void computeSubtractions(MainFormLines& f) {
-  if (!f.leftAlone(49)) f.set(49, f.get(26));
-  f.set(50, f.get(37));
+  if (!f.leftAlone(subtracted_tax_refunds))
+    f.set(subtracted_tax_refunds, f.get(taxable_tax_refunds));
+  f.set(subtracted_social_security, f.get(taxable_social_security));
   const Money limit = f.filingStatus() == '2' ? 4000000 : 2000000;
-  if (f.get(52) > limit) f.set(52, limit);
-  f.set(56, f.sum({49, 50, 51, 52, 53, 55}));
-  f.set(57, notBelowZero(subtractMoney(f.get(48), f.get(56))));
+  if (f.get(pension_exclusion) > limit) f.set(pension_exclusion, limit);
+  f.set(total_subtractions,
+        f.sum({subtracted_tax_refunds, subtracted_social_security, us_bond_interest,
+               pension_exclusion, government_pensions, other_subtractions}));
+  f.set(new_york_adjusted_gross_income,
+        notBelowZero(subtractMoney(f.get(income_with_additions), f.get(total_subtractions))));
 }
 
 void chooseDeduction(MainFormLines& f) {
   const Money standard = standardDeduction(f.filingStatus(), f.claimedAsDependent());
-  f.set(73, f.get(57));
-  if (!f.leftAlone(74)) {
-    const bool useStandard = standard > f.get(72);
-    f.setFlag(75, useStandard ? 'X' : ' ');
-    f.setFlag(76, useStandard ? ' ' : 'X');
-    f.set(74, useStandard ? standard : f.get(72));
+  f.set(income_for_deduction, f.get(new_york_adjusted_gross_income));
+  if (!f.leftAlone(deduction)) {
+    const bool useStandard = standard > f.get(itemized_deduction);
+    f.setFlag(standard_deduction_taken, useStandard ? 'X' : ' ');
+    f.setFlag(itemized_deduction_taken, useStandard ? ' ' : 'X');
+    f.set(deduction, useStandard ? standard : f.get(itemized_deduction));
   }
-  f.set(77, notBelowZero(subtractMoney(f.get(73), f.get(74))));
+  f.set(income_less_deduction,
+        notBelowZero(subtractMoney(f.get(income_for_deduction), f.get(deduction))));
 }
 
 void computeTwentyPercentCredit(MainFormLines& f) {
   const CarryBlock& carry = f.program().carry;
-  Money credit = applyBasisPoints(f.program(), f.get(83), 2000);
-  if (hasCopies(f.program(), FORM_CREDITS)) {
+  Money credit = applyBasisPoints(f.program(), f.get(federal_care_credit), 2000);
+  if (hasCopies(f.program(), lines::it201_att::TYPE)) {
     const Money limit =
-        subtractMoney(subtractMoney(f.get(81), carry.form2Line0()), carry.form2Line1());
+        subtractMoney(subtractMoney(f.get(state_tax), carry.attachedOtherStateCredit()),
+                      carry.attachedAccumulationCredit());
     credit = notBelowZero(std::min(credit, limit));
   } else {
-    credit = std::min(credit, f.get(81));
+    credit = std::min(credit, f.get(state_tax));
   }
-  f.set(84, credit);
+  f.set(care_credit, credit);
 }
 
 void computeStateHouseholdCredit(MainFormLines& f) {
-  if (f.leftAlone(85)) return;
+  if (f.leftAlone(state_household_credit)) return;
   const CarryBlock& carry = f.program().carry;
   const char status = f.filingStatus();
-  const HouseholdCredit row = stateHouseholdCredit(status, f.get(43));
-  Money credit = addMoney(row.base, multiplyMoney(row.perExemption, f.count(22)));
-  Money limit = subtractMoney(f.get(81), carry.form2Line0());
-  limit = subtractMoney(limit, carry.form2Line1());
-  limit = subtractMoney(limit, carry.form2Line2());
-  limit = notBelowZero(subtractMoney(limit, f.get(84)));
+  const HouseholdCredit row = stateHouseholdCredit(status, f.get(federal_adjusted_gross_income));
+  Money credit = addMoney(row.base, multiplyMoney(row.perExemption, f.count(federal_exemptions)));
+  Money limit = subtractMoney(f.get(state_tax), carry.attachedOtherStateCredit());
+  limit = subtractMoney(limit, carry.attachedAccumulationCredit());
+  limit = subtractMoney(limit, carry.attachedInvestmentCredit());
+  limit = notBelowZero(subtractMoney(limit, f.get(care_credit)));
   if (status == '3') credit = roundMoney(f.program(), credit / 2);
-  f.set(85, f.claimedAsDependent() ? 0 : std::min(credit, limit));
+  f.set(state_household_credit, f.claimedAsDependent() ? 0 : std::min(credit, limit));
 }
 
 void computeStateTaxAfterCredits(MainFormLines& f) {
-  f.set(88, f.sum({84, 85, 87}));
-  f.set(89, notBelowZero(subtractMoney(f.get(81), f.get(88))));
-  f.set(91, addMoney(f.get(89), f.get(90)));
+  f.set(total_credits, f.sum({care_credit, state_household_credit, other_credits}));
+  f.set(tax_after_credits, notBelowZero(subtractMoney(f.get(state_tax), f.get(total_credits))));
+  f.set(total_state_taxes, addMoney(f.get(tax_after_credits), f.get(other_state_taxes)));
 }
 
 void computeCityTax(MainFormLines& f) {
-  const bool cityResident = f.flag(92) == 'Y';
-  if (!f.leftAlone(93)) {
-    f.set(93, cityResident ? computeScheduleTax(f.program(), f.get(80), CITY_TAX) : 0);
+  const bool cityResident = f.flag(city_resident) == 'Y';
+  if (!f.leftAlone(city_resident_tax)) {
+    f.set(city_resident_tax,
+          cityResident ? computeScheduleTax(f.program(), f.get(taxable_income), CITY_TAX) : 0);
   }
-  if (!f.leftAlone(94)) {
+  if (!f.leftAlone(city_household_credit)) {
     const char status = f.filingStatus();
-    const Money amount = cityHouseholdCredit(status, f.get(43));
-    Money credit = status == '1' ? amount : multiplyMoney(amount, f.count(22));
+    const Money amount = cityHouseholdCredit(status, f.get(federal_adjusted_gross_income));
+    Money credit = status == '1' ? amount : multiplyMoney(amount, f.count(federal_exemptions));
     if (status == '3') credit = applyBasisPoints(f.program(), credit, 5000);
-    credit = std::min(credit, f.get(93));
+    credit = std::min(credit, f.get(city_resident_tax));
     if (f.claimedAsDependent() || !cityResident) credit = 0;
-    f.set(94, credit);
+    f.set(city_household_credit, credit);
   }
-  f.set(95, notBelowZero(subtractMoney(f.get(93), f.get(94))));
+  f.set(city_tax_after_credit,
+        notBelowZero(subtractMoney(f.get(city_resident_tax), f.get(city_household_credit))));
 }
 
 void computeLocalTaxes(MainFormLines& f) {
   FormStore& program = f.program();
-  sumEarningsTaxCopies(f, FORM_CITY_EARNINGS, 96);
-  if (hasCopies(program, FORM_PROPERTY_TAX_CREDIT)) {
+  sumEarningsTaxCopies(f, lines::nyc203::TYPE, city_earnings_tax);
+  if (hasCopies(program, lines::it214::TYPE)) {
     computeForm4(program);
-    f.set(105, readMoney(program, FORM_PROPERTY_TAX_CREDIT, PROPERTY_TAX_CREDIT_ROW));
+    f.set(property_tax_credit,
+          readMoney(program, lines::it214::TYPE, lines::it214::real_property_tax_credit));
   }
-  if (!f.leftAlone(99)) {
-    const Money base = subtractMoney(f.get(91), f.get(105));
-    f.set(99, f.flag(98) == 'Y' ? applyBasisPoints(program, base, 1500) : 0);
+  if (!f.leftAlone(yonkers_surcharge)) {
+    const Money base = subtractMoney(f.get(total_state_taxes), f.get(property_tax_credit));
+    f.set(yonkers_surcharge,
+          f.flag(yonkers_resident) == 'Y' ? applyBasisPoints(program, base, 1500) : 0);
   }
-  sumEarningsTaxCopies(f, FORM_YONKERS_EARNINGS, 100);
-  f.set(102, f.sum({95, 96, 97, 99, 100, 101}));
-  f.set(104, f.sum({91, 102, 103}));
+  sumEarningsTaxCopies(f, lines::y203::TYPE, yonkers_earnings_tax);
+  f.set(total_city_yonkers_taxes,
+        f.sum({city_tax_after_credit, city_earnings_tax, other_city_taxes, yonkers_surcharge,
+               yonkers_earnings_tax, other_local_taxes}));
+  f.set(total_taxes, f.sum({total_state_taxes, total_city_yonkers_taxes, other_amounts}));
 }
 
 void computeRefundOrBalanceDue(MainFormLines& f) {
-  if (hasCopies(f.program(), FORM_ESTIMATED_PAYMENTS)) computeForm8(f.program());
-  f.set(110, f.sum({105, 106, 107, 108, 109}));
-  settlePayments(f, 110, 104, 111);
-  if (hasCopies(f.program(), FORM_PENALTY)) computeForm10(f.program());
-  f.setFlag(115, f.get(116) > 0 ? 'X' : ' ');
+  if (hasCopies(f.program(), lines::estimated_payments::TYPE)) computeForm8(f.program());
+  f.set(total_payments, f.sum({property_tax_credit, state_tax_withheld, city_tax_withheld,
+                               yonkers_tax_withheld, estimated_payments}));
+  settlePayments(
+      f, {total_payments, total_taxes, overpayment, refund, applied_to_next_year, balance_due});
+  if (hasCopies(f.program(), lines::it2105_9::TYPE)) computeForm10(f.program());
+  f.setFlag(penalty_included, f.get(penalty) > 0 ? 'X' : ' ');
 }
 
 }  // namespace
 
 void computeForm1(FormStore& program) {
-  MainFormLines f(program, FORM_RESIDENT);
-  markStatementLines(f, {{39, 38}, {42, 41}, {47, 46}, {55, 54}});
+  MainFormLines f(program, TYPE);
+  markStatementLines(f, {{other_income, other_income_description},
+                         {federal_adjustments, federal_adjustments_description},
+                         {other_additions, other_additions_description},
+                         {other_subtractions, other_subtractions_description}});
   computeIncome(f);
   computeSubtractions(f);
-  computeItemizedDeduction(f, 57, 58);
+  computeItemizedDeduction(f, new_york_adjusted_gross_income,
+                           {itemized_medical, federal_itemized_total, itemized_income_taxes,
+                            itemized_less_income_taxes, itemized_addition_adjustments,
+                            itemized_with_additions, itemized_reduction, itemized_deduction});
   chooseDeduction(f);
-  computeTaxableIncome(f, 78);
-  if (hasCopies(program, FORM_CREDITS)) computeForm2(program);
+  computeTaxableIncome(
+      f, {income_less_deduction, dependents, dependent_exemptions, taxable_income, state_tax});
+  if (hasCopies(program, lines::it201_att::TYPE)) computeForm2(program);
   computeTwentyPercentCredit(f);
   computeStateHouseholdCredit(f);
   computeStateTaxAfterCredits(f);

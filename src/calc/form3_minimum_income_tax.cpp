@@ -4,12 +4,13 @@
 #include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM = 3;
+using namespace lines::it220;
 constexpr Money SPECIFIC_DEDUCTION = 500000;
 constexpr Money SPECIFIC_DEDUCTION_SEPARATE = 250000;  // married filing separately
 constexpr BasisPoints STATE_RATE = 600;
@@ -19,53 +20,80 @@ constexpr BasisPoints CITY_RATE = 250;
 // them; the nonresident form keeps the same lines at the same places.
 Money creditsBeyondForm2(const FormStore& program) {
   const CarryBlock& carry = program.carry;
-  Money base = readMoney(program, FORM_RESIDENT, 87);
-  base = subtractMoney(base, carry.form2Line0());
-  base = subtractMoney(base, carry.form2Line1());
-  base = subtractMoney(base, readMoney(program, FORM_RESIDENT, 88));
-  base = subtractMoney(
-      base, addMoney(addMoney(carry.form2Line2(), carry.form2Line3()), carry.form2Line5()));
+  Money base = readMoney(program, lines::it201::TYPE, lines::it201::other_credits);
+  base = subtractMoney(base, carry.attachedOtherStateCredit());
+  base = subtractMoney(base, carry.attachedAccumulationCredit());
+  base = subtractMoney(base, readMoney(program, lines::it201::TYPE, lines::it201::total_credits));
+  base = subtractMoney(base, addMoney(addMoney(carry.attachedInvestmentCredit(),
+                                               carry.attachedMortgageRecordingCredit()),
+                                      carry.attachedOtherCredits()));
   return notBelowZero(base);
 }
 
 void storeDifference(FormStore& program, int target, int minuend, int subtrahend) {
-  writeMoney(program, FORM, target,
-             notBelowZero(subtractMoney(readMoney(program, FORM, minuend),
-                                        readMoney(program, FORM, subtrahend))));
+  writeMoney(program, TYPE, target,
+             notBelowZero(subtractMoney(readMoney(program, TYPE, minuend),
+                                        readMoney(program, TYPE, subtrahend))));
 }
 
 }  // namespace
 
 void computeForm3(FormStore& program) {
-  selectFormType(program, FORM);
-  writeChar(program, FORM, 0, 'X');
-  writeChar(program, FORM, 1, ' ');
-
-  writeMoney(program, FORM, 16, sumMoneyRows(program, FORM, {2, 4, 6, 8, 10, 12, 14}));
-  writeMoney(program, FORM, 17, sumMoneyRows(program, FORM, {3, 5, 7, 9, 11, 13, 15}));
-  writeMoney(program, FORM, 20, sumMoneyRows(program, FORM, {16, 18}));
-  writeMoney(program, FORM, 21, sumMoneyRows(program, FORM, {17, 19}));
-  for (int row = 28; row <= 31; ++row) {
-    writeMoney(program, FORM, row, readMoney(program, FORM, row - 24));
+  selectFormType(program, TYPE);
+  writeChar(program, TYPE, filed_by_individual, 'X');
+  writeChar(program, TYPE, filed_by_estate_or_trust, ' ');
+  writeMoney(program, TYPE, preference_subtotal_federal,
+             sumMoneyRows(program, TYPE,
+                          {accelerated_depreciation_federal, leased_property_depreciation_federal,
+                           pollution_control_amortization_federal, mining_costs_federal,
+                           circulation_expenditures_federal, research_expenditures_federal,
+                           intangible_drilling_costs_federal}));
+  writeMoney(program, TYPE, preference_subtotal_new_york,
+             sumMoneyRows(program, TYPE,
+                          {accelerated_depreciation_new_york, leased_property_depreciation_new_york,
+                           pollution_control_amortization_new_york, mining_costs_new_york,
+                           circulation_expenditures_new_york, research_expenditures_new_york,
+                           intangible_drilling_costs_new_york}));
+  writeMoney(program, TYPE, total_preferences_federal,
+             sumMoneyRows(program, TYPE, {preference_subtotal_federal, other_preferences_federal}));
+  writeMoney(
+      program, TYPE, total_preferences_new_york,
+      sumMoneyRows(program, TYPE, {preference_subtotal_new_york, other_preferences_new_york}));
+  // Lines 14 and 15 repeat lines 2 and 3, in both columns.
+  for (int row = line2_deduction_federal; row <= line3_deduction_new_york; ++row) {
+    const int repeated = row - line2_deduction_federal + leased_property_depreciation_federal;
+    writeMoney(program, TYPE, row, readMoney(program, TYPE, repeated));
   }
-  writeMoney(program, FORM, 32, sumMoneyRows(program, FORM, {22, 24, 26, 28, 30}));
-  writeMoney(program, FORM, 33, sumMoneyRows(program, FORM, {23, 25, 27, 29, 31}));
-  storeDifference(program, 34, 20, 32);
-  storeDifference(program, 35, 21, 33);
+  writeMoney(
+      program, TYPE, total_deductions_federal,
+      sumMoneyRows(program, TYPE,
+                   {exempt_income_preferences_federal, other_state_preferences_federal,
+                    other_deductions_federal, line2_deduction_federal, line3_deduction_federal}));
+  writeMoney(program, TYPE, total_deductions_new_york,
+             sumMoneyRows(
+                 program, TYPE,
+                 {exempt_income_preferences_new_york, other_state_preferences_new_york,
+                  other_deductions_new_york, line2_deduction_new_york, line3_deduction_new_york}));
+  storeDifference(program, preferences_less_deductions_federal, total_preferences_federal,
+                  total_deductions_federal);
+  storeDifference(program, preferences_less_deductions_new_york, total_preferences_new_york,
+                  total_deductions_new_york);
 
-  const bool separate = readChar(program, FORM_RESIDENT, 18) == '3';
-  writeMoney(program, FORM, 36, separate ? SPECIFIC_DEDUCTION_SEPARATE : SPECIFIC_DEDUCTION);
-  storeDifference(program, 37, 35, 36);
-  writeMoney(program, FORM, 38, creditsBeyondForm2(program));
-  storeDifference(program, 39, 37, 38);
-  storeDifference(program, 41, 39, 40);
-
-  const Money base = readMoney(program, FORM, 41);
+  const bool separate = readChar(program, lines::it201::TYPE, lines::it201::filing_status) == '3';
+  writeMoney(program, TYPE, specific_deduction,
+             separate ? SPECIFIC_DEDUCTION_SEPARATE : SPECIFIC_DEDUCTION);
+  storeDifference(program, after_specific_deduction, preferences_less_deductions_new_york,
+                  specific_deduction);
+  writeMoney(program, TYPE, tax_after_credits, creditsBeyondForm2(program));
+  storeDifference(program, after_tax_after_credits, after_specific_deduction, tax_after_credits);
+  storeDifference(program, minimum_taxable_income, after_tax_after_credits, other_reductions);
+  const Money base = readMoney(program, TYPE, minimum_taxable_income);
   const Money stateTax = applyBasisPoints(program, base, STATE_RATE);
-  const bool cityResident = readChar(program, FORM_RESIDENT, 92) == 'Y';
+  const bool cityResident =
+      readChar(program, lines::it201::TYPE, lines::it201::city_resident) == 'Y';
   const Money cityTax = cityResident ? applyBasisPoints(program, base, CITY_RATE) : 0;
-  writeMoney(program, FORM, 42, stateTax);
-  writeMoney(program, FORM, 43, cityTax);
+  writeMoney(program, TYPE, minimum_tax, stateTax);
+  writeMoney(program, TYPE, city_minimum_tax, cityTax);
   program.carry.setMinimumTaxState(stateTax);
   program.carry.setMinimumTaxCity(cityTax);
 }

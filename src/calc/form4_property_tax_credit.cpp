@@ -7,12 +7,13 @@
 #include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM = 4;
+using namespace lines::it214;
 constexpr BasisPoints RENT_FACTOR = 2500;
 constexpr BasisPoints PERCENTAGE_LIMIT = 5000;
 constexpr Money RENT_EQUIVALENT_CEILING = 135000;
@@ -41,13 +42,13 @@ constexpr MaximumCredit ELDERLY_MAXIMUM = {37500, 1700};
 constexpr MaximumCredit OTHER_MAXIMUM = {7500, 200};
 constexpr Money INCOME_STEP = 100000;
 
-bool marked(const FormStore& program, int row) { return readChar(program, FORM, row) == 'X'; }
+bool marked(const FormStore& program, int row) { return readChar(program, TYPE, row) == 'X'; }
 
-Money line(const FormStore& program, int row) { return readMoney(program, FORM, row); }
+Money line(const FormStore& program, int row) { return readMoney(program, TYPE, row); }
 
 void markOne(FormStore& program, bool first, int firstRow, int secondRow) {
-  writeChar(program, FORM, firstRow, first ? 'X' : ' ');
-  writeChar(program, FORM, secondRow, first ? ' ' : 'X');
+  writeChar(program, TYPE, firstRow, first ? 'X' : ' ');
+  writeChar(program, TYPE, secondRow, first ? ' ' : 'X');
 }
 
 BasisPoints incomePercentage(Money income) {
@@ -67,72 +68,92 @@ Money maximumCredit(Money income, bool elderly) {
 
 // Property tax paid, and the part of the rent that counts as property tax.
 void computePropertyTax(FormStore& program) {
-  writeMoney(program, FORM, 21, sumMoneyRows(program, FORM, {18, 19, 20}));
-  markOne(program, line(program, 20) == 0, 17, 16);
-  if (line(program, 23) > PERCENTAGE_LIMIT) writeMoney(program, FORM, 23, PERCENTAGE_LIMIT);
-  const Money rent = line(program, 22);
-  const Money excluded = applyBasisPoints(program, rent, line(program, 23));
-  writeMoney(program, FORM, 24, excluded);
-  writeMoney(program, FORM, 25, subtractMoney(rent, excluded));
-  Money rentEquivalent = applyBasisPoints(program, line(program, 25), RENT_FACTOR);
+  writeMoney(program, TYPE, total_real_property_taxes,
+             sumMoneyRows(program, TYPE,
+                          {real_property_taxes, cooperative_share_of_taxes, special_assessments}));
+  markOne(program, line(program, special_assessments) == 0, special_assessments_included_no,
+          special_assessments_included_yes);
+  if (line(program, rent_for_services_percentage) > PERCENTAGE_LIMIT) {
+    writeMoney(program, TYPE, rent_for_services_percentage, PERCENTAGE_LIMIT);
+  }
+  const Money rent = line(program, rent_paid);
+  const Money excluded =
+      applyBasisPoints(program, rent, line(program, rent_for_services_percentage));
+  writeMoney(program, TYPE, rent_for_services, excluded);
+  writeMoney(program, TYPE, adjusted_rent, subtractMoney(rent, excluded));
+  Money rentEquivalent = applyBasisPoints(program, line(program, adjusted_rent), RENT_FACTOR);
   if (rentEquivalent > RENT_EQUIVALENT_CEILING) rentEquivalent = 0;
-  writeMoney(program, FORM, 26, rentEquivalent);
+  writeMoney(program, TYPE, rent_as_property_tax, rentEquivalent);
 }
 
-// Household income: the main form's federal adjusted gross income and modifications
-// (1:43, 1:44 + 1:45 + 1:47; the nonresident form has them at the same places) and the
-// typed other income.
+// Household income: the main form's federal adjusted gross income and additions (the
+// nonresident form has them at the same places) and the typed other income.
 void computeHouseholdIncome(FormStore& program) {
-  writeMoney(program, FORM, 52, readMoney(program, FORM_RESIDENT, 43));
-  writeMoney(program, FORM, 53, sumMoneyRows(program, FORM_RESIDENT, {44, 45, 47}));
-  const Money income = sumMoneyRows(program, FORM, {52, 53, 54, 55, 56, 57, 58});
-  writeMoney(program, FORM, 59, income);
-  writeMoney(program, FORM, 61, income);
+  namespace it201 = lines::it201;
+  writeMoney(program, TYPE, federal_adjusted_gross_income,
+             readMoney(program, it201::TYPE, it201::federal_adjusted_gross_income));
+  writeMoney(program, TYPE, new_york_additions,
+             sumMoneyRows(program, it201::TYPE,
+                          {it201::other_state_bond_interest, it201::public_employee_retirement,
+                           it201::other_additions}));
+  const Money income = sumMoneyRows(
+      program, TYPE,
+      {federal_adjusted_gross_income, new_york_additions, social_security_not_in_income,
+       pensions_not_in_income, public_assistance, other_members_income, other_income});
+  writeMoney(program, TYPE, total_income, income);
+  writeMoney(program, TYPE, household_gross_income, income);
 }
 
 void clearRows(FormStore& program, int first, int last) {
-  for (int row = first; row <= last; ++row) writeMoney(program, FORM, row, 0);
+  for (int row = first; row <= last; ++row) writeMoney(program, TYPE, row, 0);
 }
 
 void computeCredit(FormStore& program) {
-  const Money income = line(program, 61);
+  const Money income = line(program, household_gross_income);
   const BasisPoints percentage = incomePercentage(income);
-  writeMoney(program, FORM, 62, percentage);
+  writeMoney(program, TYPE, income_percentage, percentage);
   const Money incomeShare = applyBasisPoints(program, income, percentage);
-  writeMoney(program, FORM, 63, incomeShare);
-  const Money excess = notBelowZero(subtractMoney(line(program, 60), incomeShare));
-  writeMoney(program, FORM, 64, excess);
-  const BasisPoints share = marked(program, 16) ? RENTER_SHARE : OWNER_SHARE;
+  writeMoney(program, TYPE, income_share, incomeShare);
+  const Money excess = notBelowZero(subtractMoney(line(program, taxes_and_rent), incomeShare));
+  writeMoney(program, TYPE, excess_real_property_tax, excess);
+  const BasisPoints share =
+      marked(program, special_assessments_included_yes) ? RENTER_SHARE : OWNER_SHARE;
   const Money credit = applyBasisPoints(program, excess, share);
-  writeMoney(program, FORM, 65, credit);
-  const Money maximum = roundMoney(program, maximumCredit(income, marked(program, 3)));
-  writeMoney(program, FORM, 66, maximum);
+  writeMoney(program, TYPE, credit_share, credit);
+  const Money maximum =
+      roundMoney(program, maximumCredit(income, marked(program, aged_65_or_older)));
+  writeMoney(program, TYPE, maximum_credit, maximum);
   const Money allowed = std::min(credit, maximum);
-  writeMoney(program, FORM, 67, allowed);
+  writeMoney(program, TYPE, allowed_credit, allowed);
   // A claimed amount put on the line stands when it is below the allowed credit.
-  if (!leftAlone(program, FORM, 68) || line(program, 68) >= allowed) {
-    writeMoney(program, FORM, 68, allowed);
+  if (!leftAlone(program, TYPE, real_property_tax_credit) ||
+      line(program, real_property_tax_credit) >= allowed) {
+    writeMoney(program, TYPE, real_property_tax_credit, allowed);
   }
 }
 
 }  // namespace
 
 void computeForm4(FormStore& program) {
-  selectFormType(program, FORM);
-  // Whether the filer can be claimed as another taxpayer's dependent (1:20, also 11:20).
-  markOne(program, readChar(program, FORM_RESIDENT, 20) == 'Y', 12, 13);
-  if (marked(program, 7) || marked(program, 9) || marked(program, 10) || marked(program, 12)) {
-    writeMoney(program, FORM, 67, 0);
-    writeMoney(program, FORM, 68, 0);
+  selectFormType(program, TYPE);
+  // Whether the filer can be claimed as another taxpayer's dependent (the nonresident form
+  // keeps the line in the same row).
+  markOne(program, readChar(program, lines::it201::TYPE, lines::it201::claimed_as_dependent) == 'Y',
+          claimed_as_dependent_yes, claimed_as_dependent_no);
+  if (marked(program, resident_all_year_no) || marked(program, same_residence_six_months_no) ||
+      marked(program, property_over_limit_yes) || marked(program, claimed_as_dependent_yes)) {
+    writeMoney(program, TYPE, allowed_credit, 0);
+    writeMoney(program, TYPE, real_property_tax_credit, 0);
     return;
   }
   computePropertyTax(program);
   computeHouseholdIncome(program);
-  if (!leftAlone(program, FORM, 60)) {
-    writeMoney(program, FORM, 60, sumMoneyRows(program, FORM, {21, 26}));
+  if (!leftAlone(program, TYPE, taxes_and_rent)) {
+    writeMoney(program, TYPE, taxes_and_rent,
+               sumMoneyRows(program, TYPE, {total_real_property_taxes, rent_as_property_tax}));
   }
-  if (line(program, 61) > HOUSEHOLD_INCOME_LIMIT) {
-    clearRows(program, 62, 68);
+  if (line(program, household_gross_income) > HOUSEHOLD_INCOME_LIMIT) {
+    clearRows(program, income_percentage, real_property_tax_credit);
     return;
   }
   computeCredit(program);

@@ -6,12 +6,13 @@
 #include "calc/form_computations.h"
 #include "forms/form_fields.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM = 5;
+using namespace lines::nyc203;
 constexpr BasisPoints WAGES_RATE = 45;
 constexpr BasisPoints SELF_EMPLOYMENT_RATE = 65;
 
@@ -23,28 +24,52 @@ Money exclusion(Money earnings) {
   return 0;
 }
 
-// Tax on the earnings of `earningsRow`: the exclusion, the taxable part and the tax go to
-// the three rows that follow it.
-Money taxEarnings(FormStore& program, int earningsRow, BasisPoints rate) {
-  const Money earnings = readMoney(program, FORM, earningsRow);
-  return taxAboveExclusion(program, FORM, earningsRow, earnings, exclusion(earnings), rate);
+// Tax on the earnings of `earningsRow`, with its own exclusion, taxable part and tax.
+Money taxEarnings(FormStore& program, int earningsRow, const ExclusionLines& rows,
+                  BasisPoints rate) {
+  const Money earnings = readMoney(program, TYPE, earningsRow);
+  return taxAboveExclusion(program, TYPE, rows, earnings, exclusion(earnings), rate);
 }
+
+constexpr DaysWorkedLines DAYS_WORKED = {
+    total_days,
+    {weekend_days, holidays, sick_leave, vacation, other_days_off},
+    days_not_worked,
+    days_worked,
+    days_worked_outside,
+    days_worked_in_city,
+    percentage_worked_in_city,
+    wages_everywhere,
+    allocated_wages};
+
+constexpr EarningsFactorLines EARNINGS_FACTORS = {
+    {property_owned, property_rented, personal_property},
+    {property_owned_in_city, property_rented_in_city, personal_property_in_city},
+    {property, property_in_city, property_percentage},
+    {payroll, payroll_in_city, payroll_percentage},
+    {gross_receipts, gross_receipts_in_city, gross_receipts_percentage},
+    percentage_sum,
+    average_percentage,
+    self_employment_earnings,
+    allocated_earnings};
 
 }  // namespace
 
 void computeForm5(FormStore& program, int copyNumber) {
-  selectFormType(program, FORM);
-  const Money wages = allocateWagesByDays(program, FORM, 28, 27, 38, 39);
-  const Money earnings = allocateEarningsByFactors(program, FORM, 40, false);
+  selectFormType(program, TYPE);
+  const Money allocatedWages = allocateWagesByDays(program, TYPE, DAYS_WORKED);
+  const Money earnings = allocateEarningsByFactors(program, TYPE, EARNINGS_FACTORS, false);
   // Only a positive allocation replaces the typed amount.
-  if (wages > 0) writeMoney(program, FORM, 18, wages);
-  if (earnings > 0) writeMoney(program, FORM, 22, earnings);
-
-  const Money tax = addMoney(taxEarnings(program, 18, WAGES_RATE),
-                             taxEarnings(program, 22, SELF_EMPLOYMENT_RATE));
-  writeMoney(program, FORM, 26, tax);
+  if (allocatedWages > 0) writeMoney(program, TYPE, wages, allocatedWages);
+  if (earnings > 0) writeMoney(program, TYPE, self_employment, earnings);
+  const Money tax = addMoney(
+      taxEarnings(program, wages, {wages_exclusion, taxable_wages, wages_tax}, WAGES_RATE),
+      taxEarnings(program, self_employment,
+                  {self_employment_exclusion, taxable_self_employment, self_employment_tax},
+                  SELF_EMPLOYMENT_RATE));
+  writeMoney(program, TYPE, earnings_tax, tax);
   if (isCarriedEarningsCopy(copyNumber)) {
-    program.carry.setCityEarningsCode(copyNumber, readChar(program, FORM, 0));
+    program.carry.setCityEarningsCode(copyNumber, readChar(program, TYPE, earner));
     program.carry.setCityEarningsTax(copyNumber, tax);
   }
 }

@@ -7,12 +7,13 @@
 #include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM = 6;
+using namespace lines::y203;
 constexpr BasisPoints RATE = 50;
 
 // The exclusion falls by 100000 past each limit; the limits themselves are in the higher
@@ -24,21 +25,44 @@ Money exclusion(Money earnings) {
   return 0;
 }
 
+constexpr DaysWorkedLines DAYS_WORKED = {
+    total_days,
+    {weekend_days, holidays, sick_leave, vacation, other_days_off},
+    days_not_worked,
+    days_worked,
+    days_worked_outside,
+    days_worked_in_yonkers,
+    percentage_worked_in_yonkers,
+    wages_everywhere,
+    allocated_wages};
+
+constexpr EarningsFactorLines EARNINGS_FACTORS = {
+    {property_owned, property_rented, personal_property},
+    {property_owned_in_yonkers, property_rented_in_yonkers, personal_property_in_yonkers},
+    {property, property_in_yonkers, property_percentage},
+    {payroll, payroll_in_yonkers, payroll_percentage},
+    {gross_receipts, gross_receipts_in_yonkers, gross_receipts_percentage},
+    percentage_sum,
+    average_percentage,
+    self_employment_earnings,
+    allocated_earnings};
+
 }  // namespace
 
 void computeForm6(FormStore& program, int copyNumber) {
-  selectFormType(program, FORM);
-  const Money wages = allocateWagesByDays(program, FORM, 25, 24, 35, 36);
-  const Money earnings = allocateEarningsByFactors(program, FORM, 37, true);
+  selectFormType(program, TYPE);
+  const Money allocatedWages = allocateWagesByDays(program, TYPE, DAYS_WORKED);
+  const Money earnings = allocateEarningsByFactors(program, TYPE, EARNINGS_FACTORS, true);
   // Only a positive allocation replaces the typed amount.
-  if (wages > 0) writeMoney(program, FORM, 18, wages);
-  if (earnings > 0) writeMoney(program, FORM, 19, earnings);
-
-  const Money total = sumMoneyRows(program, FORM, {18, 19});
-  writeMoney(program, FORM, 20, total);
-  const Money tax = taxAboveExclusion(program, FORM, 20, total, exclusion(total), RATE);
+  if (allocatedWages > 0) writeMoney(program, TYPE, wages, allocatedWages);
+  if (earnings > 0) writeMoney(program, TYPE, self_employment, earnings);
+  const Money total = sumMoneyRows(program, TYPE, {wages, self_employment});
+  writeMoney(program, TYPE, total_earnings, total);
+  const Money tax =
+      taxAboveExclusion(program, TYPE, {earnings_exclusion, taxable_earnings, earnings_tax}, total,
+                        exclusion(total), RATE);
   if (isCarriedEarningsCopy(copyNumber)) {
-    program.carry.setYonkersEarningsCode(copyNumber, readChar(program, FORM, 0));
+    program.carry.setYonkersEarningsCode(copyNumber, readChar(program, TYPE, earner));
     program.carry.setYonkersEarningsTax(copyNumber, tax);
   }
 }

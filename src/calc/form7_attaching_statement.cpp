@@ -6,22 +6,23 @@
 #include "forms/form_fields.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
 constexpr int PAGES = 3;
-constexpr int ROWS_PER_PAGE = 33;
+constexpr int ROWS_PER_PAGE = lines::statement::heading_page_2 - lines::statement::heading_page_1;
 constexpr int LINES_PER_PAGE = 15;
-constexpr int FIRST_AMOUNT_ROW = 4;
-constexpr int TOTAL_ROW = 67;  // shown on every page (rows 1 and 34 share its place)
+// Shown on every page: the totals of the three pages share one place.
+constexpr int TOTAL_ROW = lines::statement::total_page_3;
 
 Money statementTotal(const FormStore& program) {
   Money total = 0;
   for (int page = 0; page < PAGES; ++page) {
     for (int k = 0; k < LINES_PER_PAGE; ++k) {
-      const int row = ROWS_PER_PAGE * page + FIRST_AMOUNT_ROW + 2 * k;
+      const int row = ROWS_PER_PAGE * page + lines::statement::amount_1 + 2 * k;
       total = addMoney(total, readMoney(program, FORM_STATEMENT, row));
     }
   }

@@ -5,21 +5,25 @@
 #include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
-constexpr int FORM = 8;
+using namespace lines::estimated_payments;
 }  // namespace
 
 void computeForm8(FormStore& program) {
-  selectFormType(program, FORM);
-  const Money total = sumMoneyRows(program, FORM, {0, 1, 2, 3, 4, 5});
-  writeMoney(program, FORM, 6, total);
-  // 1:109, and 11:127 at the same place.
-  writeMoney(program, FORM_RESIDENT, 109, total);
-  for (int line = 0; line < FORM8_CARRIED_LINES; ++line) {
-    program.carry.setForm8Line(line, readMoney(program, FORM, line));
+  selectFormType(program, TYPE);
+  const Money total = sumMoneyRows(program, TYPE,
+                                   {overpayment_applied, first_installment, second_installment,
+                                    third_installment, fourth_installment, extension_payment});
+  writeMoney(program, TYPE, total_payments, total);
+  // The resident form's estimated payments line; the nonresident form's is at the same place.
+  writeMoney(program, lines::it201::TYPE, lines::it201::estimated_payments, total);
+  for (int payment = 0; payment < CARRIED_ESTIMATED_PAYMENTS; ++payment) {
+    program.carry.setEstimatedPayment(payment,
+                                      readMoney(program, TYPE, overpayment_applied + payment));
   }
 }
 

@@ -8,17 +8,35 @@
 #include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM = 9;
+using namespace lines::it112r;
 
-// The income lines of form 1 that fill the even rows 0 to 36. The nonresident form keeps its
-// equivalent lines (11:26, 11:28 .. 11:54, 11:57, 11:59, 11:62, 11:64) at the same places.
-constexpr std::array<int, 19> INCOME_LINES = {23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
-                                              33, 34, 35, 36, 37, 39, 40, 42, 43};
+// The income lines of the resident form that fill the federal column, lines 1 to 19. The
+// nonresident form keeps its federal amounts of these lines at the same places.
+constexpr std::array<int, 19> INCOME_LINES = {lines::it201::wages,
+                                              lines::it201::taxable_interest,
+                                              lines::it201::dividends,
+                                              lines::it201::taxable_tax_refunds,
+                                              lines::it201::alimony_received,
+                                              lines::it201::business_income,
+                                              lines::it201::capital_gain,
+                                              lines::it201::capital_gain_distributions,
+                                              lines::it201::other_gains,
+                                              lines::it201::taxable_ira_distributions,
+                                              lines::it201::taxable_pensions,
+                                              lines::it201::rents_royalties_partnerships,
+                                              lines::it201::farm_income,
+                                              lines::it201::unemployment_compensation,
+                                              lines::it201::taxable_social_security,
+                                              lines::it201::other_income,
+                                              lines::it201::total_income,
+                                              lines::it201::federal_adjustments,
+                                              lines::it201::federal_adjusted_gross_income};
 
 struct CreditStep {
   Money below;
@@ -51,93 +69,131 @@ Money stepFor(const std::array<CreditStep, N>& steps, Money income) {
 }
 
 Money householdCreditBase(const FormStore& program) {
-  const Money income = readMoney(program, FORM_RESIDENT, 43);
-  return readChar(program, FORM_RESIDENT, 18) == '1' ? stepFor(SINGLE_BASE, income)
-                                                     : stepFor(OTHER_BASE, income);
+  namespace it201 = lines::it201;
+  const Money income = readMoney(program, it201::TYPE, it201::federal_adjusted_gross_income);
+  return readChar(program, it201::TYPE, it201::filing_status) == '1' ? stepFor(SINGLE_BASE, income)
+                                                                     : stepFor(OTHER_BASE, income);
 }
 
-Money line(const FormStore& program, int row) { return readMoney(program, FORM, row); }
+Money line(const FormStore& program, int row) { return readMoney(program, TYPE, row); }
 
 void storeDifference(FormStore& program, int target, int minuend, int subtrahend) {
-  writeMoney(program, FORM, target,
+  writeMoney(program, TYPE, target,
              notBelowZero(subtractMoney(line(program, minuend), line(program, subtrahend))));
 }
 
 void copyIncomeLines(FormStore& program) {
+  // The federal column is every other row from line 1's.
   for (size_t k = 0; k < INCOME_LINES.size(); ++k) {
-    writeMoney(program, FORM, static_cast<int>(2 * k),
-               readMoney(program, FORM_RESIDENT, INCOME_LINES[k]));
+    writeMoney(program, TYPE, wages_federal + static_cast<int>(2 * k),
+               readMoney(program, lines::it201::TYPE, INCOME_LINES[k]));
   }
 }
 
 void computeIncomeColumns(FormStore& program) {
+  writeMoney(program, TYPE, total_income_other_state,
+             sumMoneyRows(program, TYPE,
+                          {wages_other_state, taxable_interest_other_state, dividends_other_state,
+                           taxable_tax_refunds_other_state, alimony_received_other_state,
+                           business_income_other_state, capital_gain_other_state,
+                           capital_gain_distributions_other_state, other_gains_other_state,
+                           taxable_ira_distributions_other_state, taxable_pensions_other_state,
+                           rents_royalties_partnerships_other_state, farm_income_other_state,
+                           unemployment_compensation_other_state,
+                           taxable_social_security_other_state, other_income_other_state}));
+  storeDifference(program, adjusted_gross_income_other_state, total_income_other_state,
+                  adjustments_other_state);
+  // The main form's additions less its subtractions (the nonresident form keeps them at the
+  // same places).
+  namespace it201 = lines::it201;
   writeMoney(
-      program, FORM, 33,
-      sumMoneyRows(program, FORM, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31}));
-  storeDifference(program, 37, 33, 35);
-  // 1:44 + 1:45 + 1:47 - 1:56 (11:66 + 11:67 + 11:69 - 11:78).
-  writeMoney(program, FORM, 38,
-             subtractMoney(sumMoneyRows(program, FORM_RESIDENT, {44, 45, 47}),
-                           readMoney(program, FORM_RESIDENT, 56)));
-  writeMoney(program, FORM, 39, sumMoneyRows(program, FORM, {36, 38}));
-  writeMoney(program, FORM, 40, line(program, 37));
-  writeMoney(program, FORM, 43, sumMoneyRows(program, FORM, {39, 41}));
-  writeMoney(program, FORM, 44, sumMoneyRows(program, FORM, {40, 42}));
+      program, TYPE, new_york_modifications,
+      subtractMoney(sumMoneyRows(program, it201::TYPE,
+                                 {it201::other_state_bond_interest,
+                                  it201::public_employee_retirement, it201::other_additions}),
+                    readMoney(program, it201::TYPE, it201::total_subtractions)));
+  writeMoney(program, TYPE, income_with_modifications_federal,
+             sumMoneyRows(program, TYPE, {adjusted_gross_income_federal, new_york_modifications}));
+  writeMoney(program, TYPE, income_with_modifications_other_state,
+             line(program, adjusted_gross_income_other_state));
+  writeMoney(
+      program, TYPE, credit_income_federal,
+      sumMoneyRows(program, TYPE, {income_with_modifications_federal, other_adjustments_federal}));
+  writeMoney(program, TYPE, credit_income_other_state,
+             sumMoneyRows(program, TYPE,
+                          {income_with_modifications_other_state, other_adjustments_other_state}));
 }
 
-// The New York tax the credit is measured against: 1:81 - H - 1:84 (11:103 - H - 11:107).
+// The New York tax the credit is measured against: the main form's state tax less the
+// household credit base and the child care credit (the nonresident form keeps both lines at
+// the same places).
 Money taxBeforeCredit(const FormStore& program) {
-  return subtractMoney(
-      subtractMoney(readMoney(program, FORM_RESIDENT, 81), householdCreditBase(program)),
-      readMoney(program, FORM_RESIDENT, 84));
+  namespace it201 = lines::it201;
+  return subtractMoney(subtractMoney(readMoney(program, it201::TYPE, it201::state_tax),
+                                     householdCreditBase(program)),
+                       readMoney(program, it201::TYPE, it201::care_credit));
 }
 
 void computeStateCredit(FormStore& program) {
-  if (!leftAlone(program, FORM, 47)) writeMoney(program, FORM, 47, taxBeforeCredit(program));
-  const BasisPoints share = ratioInBasisPoints(line(program, 44), line(program, 43));
-  writeMoney(program, FORM, 48, share);
-  const Money limit = applyBasisPoints(program, line(program, 47), share);
-  writeMoney(program, FORM, 49, limit);
-  writeMoney(program, FORM, 50, std::min(line(program, 46), limit));
+  if (!leftAlone(program, TYPE, new_york_tax)) {
+    writeMoney(program, TYPE, new_york_tax, taxBeforeCredit(program));
+  }
+  const BasisPoints share = ratioInBasisPoints(line(program, credit_income_other_state),
+                                               line(program, credit_income_federal));
+  writeMoney(program, TYPE, income_share, share);
+  const Money limit = applyBasisPoints(program, line(program, new_york_tax), share);
+  writeMoney(program, TYPE, limited_new_york_tax, limit);
+  writeMoney(program, TYPE, state_credit, std::min(line(program, other_state_tax_paid), limit));
 }
 
 void computeLocalCredit(FormStore& program) {
-  writeMoney(program, FORM, 55, sumMoneyRows(program, FORM, {53, 54}));
-  storeDifference(program, 56, 52, 55);
-  writeMoney(program, FORM, 58, sumMoneyRows(program, FORM, {56, 57}));
-  storeDifference(program, 60, 58, 59);
-  if (!leftAlone(program, FORM, 61)) writeMoney(program, FORM, 61, line(program, 47));
-  const BasisPoints share = ratioInBasisPoints(line(program, 44), line(program, 43));
-  writeMoney(program, FORM, 62, share);
-  writeMoney(program, FORM, 63, applyBasisPoints(program, line(program, 61), share));
-  const Money smaller = std::min(line(program, 56), line(program, 60));
-  writeMoney(program, FORM, 64, std::min(line(program, 63), smaller));
-  writeMoney(program, FORM, 65, line(program, 57));
-  writeMoney(program, FORM, 66, line(program, 59));
-  storeDifference(program, 67, 65, 66);
-  writeMoney(program, FORM, 68, sumMoneyRows(program, FORM, {64, 67}));
-  storeDifference(program, 70, 68, 69);
-  storeDifference(program, 71, 69, 68);
+  writeMoney(program, TYPE, locality_reductions,
+             sumMoneyRows(program, TYPE, {locality_credits, locality_other_reductions}));
+  storeDifference(program, locality_tax_after_reductions, locality_tax_paid, locality_reductions);
+  writeMoney(program, TYPE, locality_tax_with_earlier_years,
+             sumMoneyRows(program, TYPE, {locality_tax_after_reductions, earlier_years_tax}));
+  storeDifference(program, locality_net_tax, locality_tax_with_earlier_years, locality_refunds);
+  if (!leftAlone(program, TYPE, locality_new_york_tax)) {
+    writeMoney(program, TYPE, locality_new_york_tax, line(program, new_york_tax));
+  }
+  const BasisPoints share = ratioInBasisPoints(line(program, credit_income_other_state),
+                                               line(program, credit_income_federal));
+  writeMoney(program, TYPE, locality_income_share, share);
+  writeMoney(program, TYPE, locality_limited_tax,
+             applyBasisPoints(program, line(program, locality_new_york_tax), share));
+  const Money smaller =
+      std::min(line(program, locality_tax_after_reductions), line(program, locality_net_tax));
+  writeMoney(program, TYPE, locality_smallest_amount,
+             std::min(line(program, locality_limited_tax), smaller));
+  writeMoney(program, TYPE, earlier_years_tax_again, line(program, earlier_years_tax));
+  writeMoney(program, TYPE, locality_refunds_again, line(program, locality_refunds));
+  storeDifference(program, earlier_years_net_tax, earlier_years_tax_again, locality_refunds_again);
+  writeMoney(program, TYPE, locality_credit_before_refunds,
+             sumMoneyRows(program, TYPE, {locality_smallest_amount, earlier_years_net_tax}));
+  storeDifference(program, locality_credit, locality_credit_before_refunds,
+                  earlier_credit_refunded);
+  storeDifference(program, credit_excess, earlier_credit_refunded, locality_credit_before_refunds);
 }
 
 void clearLocalCredit(FormStore& program) {
-  for (int row = 53; row <= 71; ++row) writeMoney(program, FORM, row, 0);
+  for (int row = locality_credits; row <= credit_excess; ++row) writeMoney(program, TYPE, row, 0);
 }
 
 }  // namespace
 
 void computeForm9(FormStore& program) {
-  selectFormType(program, FORM);
+  selectFormType(program, TYPE);
   copyIncomeLines(program);
   computeIncomeColumns(program);
   computeStateCredit(program);
-  if (line(program, 52) > 0) {
+  if (line(program, locality_tax_paid) > 0) {
     computeLocalCredit(program);
   } else {
     clearLocalCredit(program);
   }
-  program.carry.setOtherStateCredit(addMoney(line(program, 50), line(program, 70)));
-  program.carry.setOtherStateExcess(line(program, 71));
+  program.carry.setOtherStateCredit(
+      addMoney(line(program, state_credit), line(program, locality_credit)));
+  program.carry.setOtherStateExcess(line(program, credit_excess));
 }
 
 }  // namespace nytax

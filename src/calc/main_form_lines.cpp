@@ -8,17 +8,12 @@
 #include "forms/form_store.h"
 
 namespace nytax {
-namespace {
-
-constexpr int FORM_CITY_EARNINGS = 5;
-
-}  // namespace
 
 void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row) {
   const FormStore& program = lines.program();
   const int copies = program.formTypes[formType].copyCount;
   if (copies == 0) return;
-  const bool city = formType == FORM_CITY_EARNINGS;
+  const bool city = formType == nytax::lines::nyc203::TYPE;
   Money total = 0;
   for (int copy = 1; copy <= copies; ++copy) {
     const Money tax =
@@ -34,34 +29,37 @@ void markStatementLines(MainFormLines& f, std::initializer_list<StatementLine> s
   }
 }
 
-void computeItemizedDeduction(MainFormLines& f, int incomeRow, int firstRow) {
-  const int totalRow = firstRow + 8;
+void computeItemizedDeduction(MainFormLines& f, int incomeRow, const ItemizedDeductionLines& rows) {
+  constexpr int DEDUCTIONS = 8;
   Money total = 0;
-  for (int row = firstRow; row < totalRow; ++row) total = addMoney(total, f.get(row));
-  f.set(totalRow, total);
-  f.set(totalRow + 2, notBelowZero(subtractMoney(f.get(totalRow), f.get(totalRow + 1))));
-  f.set(totalRow + 4, addMoney(f.get(totalRow + 2), f.get(totalRow + 3)));
-  f.set(totalRow + 5,
-        itemizedReduction(f.program(), f.filingStatus(), f.get(incomeRow), f.get(totalRow + 4)));
-  f.set(totalRow + 6, notBelowZero(subtractMoney(f.get(totalRow + 4), f.get(totalRow + 5))));
+  for (int k = 0; k < DEDUCTIONS; ++k) total = addMoney(total, f.get(rows.firstDeduction + k));
+  f.set(rows.federalTotal, total);
+  f.set(rows.lessIncomeTaxes,
+        notBelowZero(subtractMoney(f.get(rows.federalTotal), f.get(rows.incomeTaxes))));
+  f.set(rows.withAdditions, addMoney(f.get(rows.lessIncomeTaxes), f.get(rows.additions)));
+  f.set(rows.reduction, itemizedReduction(f.program(), f.filingStatus(), f.get(incomeRow),
+                                          f.get(rows.withAdditions)));
+  f.set(rows.deduction,
+        notBelowZero(subtractMoney(f.get(rows.withAdditions), f.get(rows.reduction))));
 }
 
-void computeTaxableIncome(MainFormLines& f, int countRow) {
-  const int incomeRow = countRow - 1;
-  const int exemptionRow = countRow + 1;
-  const int taxableRow = countRow + 2;
-  f.set(exemptionRow,
-        f.claimedAsDependent() ? 0 : multiplyMoney(DEPENDENT_EXEMPTION, f.count(countRow)));
-  if (!f.leftAlone(taxableRow)) {
-    f.set(taxableRow, notBelowZero(subtractMoney(f.get(incomeRow), f.get(exemptionRow))));
+void computeTaxableIncome(MainFormLines& f, const TaxableIncomeLines& rows) {
+  f.set(rows.dependentExemptions,
+        f.claimedAsDependent() ? 0 : multiplyMoney(DEPENDENT_EXEMPTION, f.count(rows.dependents)));
+  if (!f.leftAlone(rows.taxableIncome)) {
+    f.set(rows.taxableIncome, notBelowZero(subtractMoney(f.get(rows.incomeLessDeduction),
+                                                         f.get(rows.dependentExemptions))));
   }
-  f.set(taxableRow + 1, computeScheduleTax(f.program(), f.get(taxableRow), STATE_TAX));
+  f.set(rows.stateTax, computeScheduleTax(f.program(), f.get(rows.taxableIncome), STATE_TAX));
 }
 
-void settlePayments(MainFormLines& f, int paymentsRow, int taxRow, int overpaymentRow) {
-  const int refundRow = overpaymentRow + 1;
-  const int appliedRow = overpaymentRow + 2;
-  const int balanceDueRow = overpaymentRow + 3;
+void settlePayments(MainFormLines& f, const SettlementLines& rows) {
+  const int paymentsRow = rows.payments;
+  const int taxRow = rows.tax;
+  const int overpaymentRow = rows.overpayment;
+  const int refundRow = rows.refund;
+  const int appliedRow = rows.appliedToNextYear;
+  const int balanceDueRow = rows.balanceDue;
   if (f.get(paymentsRow) > f.get(taxRow)) {
     f.set(overpaymentRow, subtractMoney(f.get(paymentsRow), f.get(taxRow)));
     f.set(appliedRow, std::min(f.get(appliedRow), f.get(overpaymentRow)));

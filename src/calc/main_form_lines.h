@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/form_fields.h"
+#include "forms/form_lines.h"
 #include "calc/money.h"
 
 namespace nytax {
@@ -23,9 +24,11 @@ class MainFormLines {
   void setText(int row, std::string_view text) { writeText(program_, formType_, row, text); }
   bool leftAlone(int row) const { return nytax::leftAlone(program_, formType_, row); }
 
-  // Rows 18 and 20 of both main forms.
-  char filingStatus() const { return flag(18); }
-  bool claimedAsDependent() const { return flag(20) == 'Y'; }
+  // Both main forms keep these two lines in the same rows.
+  static_assert(lines::it201::filing_status == lines::it203::filing_status);
+  static_assert(lines::it201::claimed_as_dependent == lines::it203::claimed_as_dependent);
+  char filingStatus() const { return flag(lines::it201::filing_status); }
+  bool claimedAsDependent() const { return flag(lines::it201::claimed_as_dependent) == 'Y'; }
 
   Money sum(std::initializer_list<int> rows) const {
     Money total = 0;
@@ -42,9 +45,18 @@ class MainFormLines {
 // return has copies of that form; without copies the line keeps its value.
 void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row);
 
-// The overpayment, refund, amount applied to next year's tax and balance due, on four
-// consecutive lines from `overpayment`, from the total payments and the total tax.
-void settlePayments(MainFormLines& lines, int paymentsRow, int taxRow, int overpaymentRow);
+// The lines that settle the total payments against the total tax.
+struct SettlementLines {
+  int payments;
+  int tax;
+  int overpayment;
+  int refund;
+  int appliedToNextYear;  // typed; limited to the overpayment
+  int balanceDue;
+};
+
+// The overpayment, refund, amount applied to next year's tax and balance due.
+void settlePayments(MainFormLines& lines, const SettlementLines& rows);
 
 // The text a line's description shows when a statement or an override stands behind it.
 constexpr std::string_view SEE_STATEMENT_TEXT = "See Statement       ";
@@ -58,13 +70,33 @@ struct StatementLine {
 // Each amount left alone (a statement stands behind it) says so in its description line.
 void markStatementLines(MainFormLines& lines, std::initializer_list<StatementLine> statementLines);
 
-// The itemized deduction on 15 lines from `firstRow`: eight deductions and their total, the
-// amount taken off it and what remains, the amount added and the total, the reduction for
-// the income of `incomeRow`, and the itemized deduction.
-void computeItemizedDeduction(MainFormLines& lines, int incomeRow, int firstRow);
+// The lines of the itemized deduction schedule.
+struct ItemizedDeductionLines {
+  int firstDeduction;  // eight consecutive federal deductions
+  int federalTotal;
+  int incomeTaxes;  // taken off the total
+  int lessIncomeTaxes;
+  int additions;
+  int withAdditions;
+  int reduction;  // for high incomes
+  int deduction;
+};
 
-// The income less the deduction on the line before `countRow`, the count of dependents on
-// it, then the exemptions for them, the taxable income (unless left alone) and its state tax.
-void computeTaxableIncome(MainFormLines& lines, int countRow);
+// The itemized deduction from the eight deductions, with the reduction for the income of
+// `incomeRow`.
+void computeItemizedDeduction(MainFormLines& lines, int incomeRow,
+                              const ItemizedDeductionLines& rows);
+
+// The lines from the income less the deduction to its state tax.
+struct TaxableIncomeLines {
+  int incomeLessDeduction;
+  int dependents;  // a count
+  int dependentExemptions;
+  int taxableIncome;  // left alone when overridden
+  int stateTax;
+};
+
+// The exemptions for the dependents, the taxable income (unless left alone) and its tax.
+void computeTaxableIncome(MainFormLines& lines, const TaxableIncomeLines& rows);
 
 }  // namespace nytax

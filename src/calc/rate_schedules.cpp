@@ -3,6 +3,7 @@
 #include "forms/form_fields.h"
 #include "calc/single_precision.h"
 #include "forms/form_type.h"
+#include "forms/form_lines.h"
 
 namespace nytax {
 namespace {
@@ -45,7 +46,8 @@ constexpr RateSchedule CITY_HEAD_OF_HOUSEHOLD{{{0, 0, 0.022f},
                                                {6600000, 204400, 0.034f},
                                                SCHEDULE_SENTINEL}};
 
-constexpr int FILING_STATUS_ROW = 18;
+// The nonresident form keeps its filing status in the same row.
+constexpr int FILING_STATUS_ROW = lines::it201::filing_status;
 
 }  // namespace
 

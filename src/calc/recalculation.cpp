@@ -6,6 +6,7 @@
 #include "forms/form_fields.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
@@ -85,9 +86,12 @@ ReturnResult returnResult(const FormStore& program) {
   const bool nonresident = program.copies[0].formType == FORM_NONRESIDENT;
   const int mainForm = nonresident ? FORM_NONRESIDENT : FORM_RESIDENT;
   ReturnResult result;
-  result.totalTax = readMoney(program, mainForm, nonresident ? 123 : 104);
-  result.overpayment = readMoney(program, mainForm, nonresident ? 129 : 111);
-  result.balanceDue = readMoney(program, mainForm, nonresident ? 132 : 114);
+  result.totalTax = readMoney(program, mainForm,
+                              nonresident ? lines::it203::total_taxes : lines::it201::total_taxes);
+  result.overpayment = readMoney(
+      program, mainForm, nonresident ? lines::it203::overpayment : lines::it201::overpayment);
+  result.balanceDue = readMoney(
+      program, mainForm, nonresident ? lines::it203::balance_due : lines::it201::balance_due);
   return result;
 }
 

@@ -20,7 +20,8 @@ Json codeJson(char code) {
 
 Json carryJson(const CarryBlock& carry) {
   Json form8 = Json::array();
-  for (int line = 0; line < FORM8_CARRIED_LINES; ++line) form8.push_back(carry.form8Line(line));
+  for (int line = 0; line < CARRIED_ESTIMATED_PAYMENTS; ++line)
+    form8.push_back(carry.estimatedPayment(line));
   Json cityCodes = Json::array(), yonkersCodes = Json::array();
   Json cityTax = Json::array(), yonkersTax = Json::array();
   for (int copy = 0; copy < EARNINGS_COPY_SLOTS; ++copy) {
@@ -32,11 +33,11 @@ Json carryJson(const CarryBlock& carry) {
   Json json;
   json["minimumTaxState"] = carry.minimumTaxState();
   json["minimumTaxCity"] = carry.minimumTaxCity();
-  json["form2Line0"] = carry.form2Line0();
-  json["form2Line1"] = carry.form2Line1();
-  json["form2Line2"] = carry.form2Line2();
-  json["form2Line3"] = carry.form2Line3();
-  json["form2Line5"] = carry.form2Line5();
+  json["form2Line0"] = carry.attachedOtherStateCredit();
+  json["form2Line1"] = carry.attachedAccumulationCredit();
+  json["form2Line2"] = carry.attachedInvestmentCredit();
+  json["form2Line3"] = carry.attachedMortgageRecordingCredit();
+  json["form2Line5"] = carry.attachedOtherCredits();
   json["otherStateCredit"] = carry.otherStateCredit();
   json["otherStateExcess"] = carry.otherStateExcess();
   json["form8Lines"] = form8;

@@ -7,6 +7,7 @@
 #include "cli/command_failure.h"
 #include "forms/field_kinds.h"
 #include "forms/form_copies.h"
+#include "forms/form_lines.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "returns/return_file.h"
@@ -18,12 +19,12 @@ namespace {
 
 
 // Where the result line finds its totals on each main form.
-constexpr int RESIDENT_TOTAL_TAX = 104;
-constexpr int RESIDENT_OVERPAYMENT = 111;
-constexpr int RESIDENT_BALANCE_DUE = 114;
-constexpr int NONRESIDENT_TOTAL_TAX = 123;
-constexpr int NONRESIDENT_OVERPAYMENT = 129;
-constexpr int NONRESIDENT_BALANCE_DUE = 132;
+constexpr int RESIDENT_TOTAL_TAX = lines::it201::total_taxes;
+constexpr int RESIDENT_OVERPAYMENT = lines::it201::overpayment;
+constexpr int RESIDENT_BALANCE_DUE = lines::it201::balance_due;
+constexpr int NONRESIDENT_TOTAL_TAX = lines::it203::total_taxes;
+constexpr int NONRESIDENT_OVERPAYMENT = lines::it203::overpayment;
+constexpr int NONRESIDENT_BALANCE_DUE = lines::it203::balance_due;
 
 FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
   FieldReport report;

@@ -5,6 +5,7 @@
 #include "forms/data_areas.h"
 #include "forms/field_kinds.h"
 #include "forms/form_copies.h"
+#include "forms/form_lines.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "forms/field_value.h"
@@ -12,8 +13,8 @@
 namespace nytax {
 namespace {
 
-constexpr int FORM_CITY_EARNINGS = 5;
-constexpr int FORM_YONKERS_EARNINGS = 6;
+constexpr int FORM_CITY_EARNINGS = lines::nyc203::TYPE;
+constexpr int FORM_YONKERS_EARNINGS = lines::y203::TYPE;
 bool isCopyIndex(int index) { return index >= 0 && index < MAX_COPIES; }
 
 bool isFieldOf(const Program& program, int formType, int field) {

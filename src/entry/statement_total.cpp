@@ -1,6 +1,7 @@
 #include "entry/statement_total.h"
 
 #include "forms/form_fields.h"
+#include "forms/form_lines.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "forms/formatting.h"
@@ -11,10 +12,10 @@ namespace nytax {
 namespace {
 
 constexpr int STATEMENT_PAGES = 3;
-constexpr int ROWS_PER_PAGE = 33;
+constexpr int ROWS_PER_PAGE = lines::statement::heading_page_2 - lines::statement::heading_page_1;
 constexpr int LINES_PER_PAGE = 15;
-constexpr int TOTAL_ROW = 1;         // shown again at rows 34 and 67
-constexpr int FIRST_AMOUNT_ROW = 4;  // then every second row of the page
+constexpr int TOTAL_ROW = lines::statement::total_page_1;     // shown again on the other pages
+constexpr int FIRST_AMOUNT_ROW = lines::statement::amount_1;  // then every second row of the page
 
 Money statementTotal(const Program& program) {
   Money total = 0;

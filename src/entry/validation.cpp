@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "forms/form_fields.h"
+#include "forms/form_lines.h"
 #include "forms/form_type.h"
 #include "platform/little_endian.h"
 #include "program.h"
@@ -56,7 +57,9 @@ int fail(Program& program, int message) {
   return 0;
 }
 
-char filingStatus(const Program& program) { return readChar(program, FORM_RESIDENT, 18); }
+char filingStatus(const Program& program) {
+  return readChar(program, FORM_RESIDENT, lines::it201::filing_status);
+}
 
 // The year limit of the estimated-payment dates: a year of 1 up to `firstValidYear` - 1
 // is refused; blank dates and "See Stmt" read as year 0 and pass.

@@ -14,20 +14,23 @@ constexpr int CARRY_BLOCK_SIZE = 94;
 // Offsets of the carried values.
 constexpr int CARRY_MINIMUM_TAX_STATE = 0;
 constexpr int CARRY_MINIMUM_TAX_CITY = 4;
-constexpr int CARRY_FORM2_LINE0 = 8;
-constexpr int CARRY_FORM2_LINE1 = 12;
-constexpr int CARRY_FORM2_LINE2 = 16;
-constexpr int CARRY_FORM2_LINE3 = 20;
-constexpr int CARRY_FORM2_LINE5 = 24;
+// The credit lines 1 to 4 and 6 of the credits attachment (form 2 or 12), as its last
+// computation left them; the main forms' credit limits subtract them.
+constexpr int CARRY_ATTACHED_OTHER_STATE_CREDIT = 8;
+constexpr int CARRY_ATTACHED_ACCUMULATION_CREDIT = 12;
+constexpr int CARRY_ATTACHED_INVESTMENT_CREDIT = 16;
+constexpr int CARRY_ATTACHED_MORTGAGE_RECORDING_CREDIT = 20;
+constexpr int CARRY_ATTACHED_OTHER_CREDITS = 24;
+// What the other-state credit form (9) computed, for the credits attachment.
 constexpr int CARRY_OTHER_STATE_CREDIT = 28;
 constexpr int CARRY_OTHER_STATE_EXCESS = 32;
-constexpr int CARRY_FORM8_LINES = 36;  // six amounts
+constexpr int CARRY_ESTIMATED_PAYMENTS = 36;  // six amounts: lines 1 to 6 of form 8
 constexpr int CARRY_RESERVED = 60;
 constexpr int CARRY_CITY_EARNINGS_CODE = 64;     // one character per copy number 0..2
 constexpr int CARRY_YONKERS_EARNINGS_CODE = 67;  // one character per copy number 0..2
 constexpr int CARRY_CITY_EARNINGS_TAX = 70;      // one amount per copy number 0..2
 constexpr int CARRY_YONKERS_EARNINGS_TAX = 82;   // one amount per copy number 0..2
-constexpr int FORM8_CARRIED_LINES = 6;
+constexpr int CARRIED_ESTIMATED_PAYMENTS = 6;
 constexpr int EARNINGS_COPY_SLOTS = 3;  // copy numbers 1 and 2; entry 0 unused
 
 // Whether forms 5 and 6 carry the earnings tax and code of this copy number.
@@ -43,25 +46,33 @@ struct CarryBlock {
   Money minimumTaxCity() const { return moneyAt(CARRY_MINIMUM_TAX_CITY); }
   void setMinimumTaxCity(Money v) { setMoneyAt(CARRY_MINIMUM_TAX_CITY, v); }
 
-  Money form2Line0() const { return moneyAt(CARRY_FORM2_LINE0); }
-  void setForm2Line0(Money v) { setMoneyAt(CARRY_FORM2_LINE0, v); }
-  Money form2Line1() const { return moneyAt(CARRY_FORM2_LINE1); }
-  void setForm2Line1(Money v) { setMoneyAt(CARRY_FORM2_LINE1, v); }
-  Money form2Line2() const { return moneyAt(CARRY_FORM2_LINE2); }
-  void setForm2Line2(Money v) { setMoneyAt(CARRY_FORM2_LINE2, v); }
-  Money form2Line3() const { return moneyAt(CARRY_FORM2_LINE3); }
-  void setForm2Line3(Money v) { setMoneyAt(CARRY_FORM2_LINE3, v); }
-  Money form2Line5() const { return moneyAt(CARRY_FORM2_LINE5); }
-  void setForm2Line5(Money v) { setMoneyAt(CARRY_FORM2_LINE5, v); }
+  Money attachedOtherStateCredit() const { return moneyAt(CARRY_ATTACHED_OTHER_STATE_CREDIT); }
+  void setAttachedOtherStateCredit(Money v) { setMoneyAt(CARRY_ATTACHED_OTHER_STATE_CREDIT, v); }
+  Money attachedAccumulationCredit() const { return moneyAt(CARRY_ATTACHED_ACCUMULATION_CREDIT); }
+  void setAttachedAccumulationCredit(Money v) { setMoneyAt(CARRY_ATTACHED_ACCUMULATION_CREDIT, v); }
+  Money attachedInvestmentCredit() const { return moneyAt(CARRY_ATTACHED_INVESTMENT_CREDIT); }
+  void setAttachedInvestmentCredit(Money v) { setMoneyAt(CARRY_ATTACHED_INVESTMENT_CREDIT, v); }
+  Money attachedMortgageRecordingCredit() const {
+    return moneyAt(CARRY_ATTACHED_MORTGAGE_RECORDING_CREDIT);
+  }
+  void setAttachedMortgageRecordingCredit(Money v) {
+    setMoneyAt(CARRY_ATTACHED_MORTGAGE_RECORDING_CREDIT, v);
+  }
+  Money attachedOtherCredits() const { return moneyAt(CARRY_ATTACHED_OTHER_CREDITS); }
+  void setAttachedOtherCredits(Money v) { setMoneyAt(CARRY_ATTACHED_OTHER_CREDITS, v); }
 
   Money otherStateCredit() const { return moneyAt(CARRY_OTHER_STATE_CREDIT); }
   void setOtherStateCredit(Money v) { setMoneyAt(CARRY_OTHER_STATE_CREDIT, v); }
   Money otherStateExcess() const { return moneyAt(CARRY_OTHER_STATE_EXCESS); }
   void setOtherStateExcess(Money v) { setMoneyAt(CARRY_OTHER_STATE_EXCESS, v); }
 
-  // line 0..5
-  Money form8Line(int line) const { return moneyAt(CARRY_FORM8_LINES + 4 * line); }
-  void setForm8Line(int line, Money v) { setMoneyAt(CARRY_FORM8_LINES + 4 * line, v); }
+  // payment 0..5: the overpayment applied, the four installments, the extension payment
+  Money estimatedPayment(int payment) const {
+    return moneyAt(CARRY_ESTIMATED_PAYMENTS + 4 * payment);
+  }
+  void setEstimatedPayment(int payment, Money v) {
+    setMoneyAt(CARRY_ESTIMATED_PAYMENTS + 4 * payment, v);
+  }
 
   // Per copy number 0..2. Other copy numbers have no entry: they read as a space or 0 and
   // their writes are dropped, so they never reach a neighbouring value.

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "forms/form_lines.h"
+
 namespace nytax {
 
 constexpr int FORM_TYPE_COUNT = 15;
@@ -11,10 +13,10 @@ constexpr int PAGE_COUNT = 25;
 constexpr uint32_t PARAGRAPH_BYTES = 16;
 
 // Form types with a built-in role.
-constexpr int FORM_MAIN_SCREEN = 0;
-constexpr int FORM_RESIDENT = 1;
-constexpr int FORM_NONRESIDENT = 11;
-constexpr int FORM_STATEMENT = 7;
+constexpr int FORM_MAIN_SCREEN = formType(FormKind::MAIN_SCREEN);
+constexpr int FORM_RESIDENT = formType(FormKind::IT201);
+constexpr int FORM_NONRESIDENT = formType(FormKind::IT203);
+constexpr int FORM_STATEMENT = formType(FormKind::STATEMENT);
 
 // Types 1 and 11, the main forms, whose values stay in the resident area.
 constexpr bool isMainForm(int formType) {

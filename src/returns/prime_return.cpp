@@ -16,17 +16,20 @@
 #include "returns/field_record.h"
 #include "returns/prime_map.h"
 #include "returns/return_file.h"
+#include "forms/form_lines.h"
 
 namespace nytax {
 namespace {
 
 constexpr uint32_t FEDERAL_CARRY_SIZE = 3946;
 constexpr int CODE_LENGTH = 9;
-// Main-form rows that receive the withholding totals, and the two check marks.
-constexpr int NY_WITHHELD_ROW = 106;
-constexpr int NYC_WITHHELD_ROW = 107;
-constexpr int YONKERS_WITHHELD_ROW = 108;
-constexpr int CHECK_MARK_ROWS[] = {19, 20};
+// Main-form rows that receive the withholding totals, and the two check marks; the
+// nonresident form keeps them at the same places.
+constexpr int NY_WITHHELD_ROW = lines::it201::state_tax_withheld;
+constexpr int NYC_WITHHELD_ROW = lines::it201::city_tax_withheld;
+constexpr int YONKERS_WITHHELD_ROW = lines::it201::yonkers_tax_withheld;
+constexpr int CHECK_MARK_ROWS[] = {lines::it201::itemized_on_federal_return,
+                                   lines::it201::claimed_as_dependent};
 
 struct Priming {
   ReturnStore& program;

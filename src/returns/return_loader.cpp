@@ -7,6 +7,7 @@
 
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
+#include "forms/form_lines.h"
 #include "forms/screen_definition.h"
 #include "returns/return_store.h"
 #include "returns/field_record.h"
@@ -15,7 +16,7 @@
 namespace nytax {
 namespace {
 
-constexpr int LAST_COPY_FORM_TYPE = 13;
+constexpr int LAST_COPY_FORM_TYPE = formType(FormKind::IT203B);
 
 struct Loader {
   ReturnStore& program;

@@ -6,11 +6,12 @@
 #include "calc/payment_dates.h"
 #include "calc/supporting_form_fixture.h"
 #include "forms/storage_layout.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F10 = 10;
+constexpr int F10 = lines::it2105_9::TYPE;
 
 TEST(DayNumberTest, DatesCountFrom1980WithoutLeapYears) {
   struct Case {
@@ -45,33 +46,39 @@ class Form10Test : public SupportingFormTest {
   }
   // Tax 500000 and withholding `withheld`: 90 % of the tax, 450000, is the required payment.
   void enterTax(Money withheld) {
-    setMoney(FORM_RESIDENT, 104, 500000);
-    setMoney(FORM_RESIDENT, 106, withheld);
+    setMoney(FORM_RESIDENT, lines::it201::total_taxes, 500000);
+    setMoney(FORM_RESIDENT, lines::it201::state_tax_withheld, withheld);
   }
   void enterPayment(int installment, Money amount, std::string_view date) {
-    setMoney(F10, 3 + 2 * installment, amount);
-    setText(F10, 4 + 2 * installment, date);
+    setMoney(F10, lines::it2105_9::first_payment + 2 * installment, amount);
+    setText(F10, lines::it2105_9::first_payment_date + 2 * installment, date);
   }
   // Grid line 0..6 (required, annualized, used, paid, carried in, available, balance).
-  Money grid(int line, int installment) { return money(F10, 19 + 7 * installment + line); }
-  Money underpayment(int installment) { return money(F10, 47 + installment); }
+  Money grid(int line, int installment) {
+    return money(F10, lines::it2105_9::required_installment_1 + 7 * installment + line);
+  }
+  Money underpayment(int installment) {
+    return money(F10, lines::it2105_9::underpayment_1 + installment);
+  }
   std::string paymentDate(int installment) {
     selectFormType(program(), F10);
-    const int offset = fieldOffset(F10, 12) + 9 * (installment + 1);
+    const int offset = fieldOffset(F10, lines::it2105_9::filing_date) + 9 * (installment + 1);
     const auto* text = reinterpret_cast<const char*>(program().data.paged.data() + offset);
     EXPECT_EQ(text[8], '\0');
     return std::string(text, 8);
   }
   int16_t days(int period, int installment) {
     selectFormType(program(), F10);
-    const uint8_t* cell =
-        program().data.paged.data() + fieldOffset(F10, 51) + 8 * period + 2 * installment;
+    const uint8_t* cell = program().data.paged.data() +
+                          fieldOffset(F10, lines::it2105_9::period_1_days_installment_1) +
+                          8 * period + 2 * installment;
     return static_cast<int16_t>(cell[0] | (cell[1] << 8));
   }
   Money penalty(int period, int installment) {
     selectFormType(program(), F10);
-    const uint8_t* cell =
-        program().data.paged.data() + fieldOffset(F10, 53) + 16 * period + 4 * installment;
+    const uint8_t* cell = program().data.paged.data() +
+                          fieldOffset(F10, lines::it2105_9::period_1_penalty_installment_1) +
+                          16 * period + 4 * installment;
     return static_cast<Money>(cell[0] | (cell[1] << 8) | (cell[2] << 16) |
                               (static_cast<uint32_t>(cell[3]) << 24));
   }
@@ -81,7 +88,7 @@ class Form10Test : public SupportingFormTest {
 // 04-15-89 and 06-20-89 and 100000 on 01-15-90, nothing paid with the return yet.
 TEST_F(Form10Test, PenaltyOnEachInstallmentForItsDaysInEachPeriod) {
   enterTax(100000);
-  setMoney(FORM_RESIDENT, 110, 300000);
+  setMoney(FORM_RESIDENT, lines::it201::total_payments, 300000);
   enterPayment(0, 50000, "04-15-89");
   enterPayment(1, 50000, "06-20-89");
   enterPayment(3, 100000, "01-15-90");
@@ -89,13 +96,13 @@ TEST_F(Form10Test, PenaltyOnEachInstallmentForItsDaysInEachPeriod) {
   computeForm10(program());
 
   EXPECT_EQ(readText(program(), F10, 12), "04-15-90");
-  EXPECT_EQ(money(F10, 0), 100000);
-  EXPECT_EQ(money(F10, 11), 200000);
-  EXPECT_EQ(money(F10, 13), 500000);
-  EXPECT_EQ(money(F10, 14), 450000);
-  EXPECT_EQ(money(F10, 15), 100000);
-  EXPECT_EQ(money(F10, 16), 400000);
-  EXPECT_EQ(money(F10, 18), 450000);
+  EXPECT_EQ(money(F10, lines::it2105_9::withholding), 100000);
+  EXPECT_EQ(money(F10, lines::it2105_9::return_payment), 200000);
+  EXPECT_EQ(money(F10, lines::it2105_9::tax), 500000);
+  EXPECT_EQ(money(F10, lines::it2105_9::required_share_of_tax), 450000);
+  EXPECT_EQ(money(F10, lines::it2105_9::tax_withheld), 100000);
+  EXPECT_EQ(money(F10, lines::it2105_9::tax_after_withholding), 400000);
+  EXPECT_EQ(money(F10, lines::it2105_9::required_annual_payment), 450000);
   const std::array<Money, 4> paid = {75000, 25000, 75000, 125000};
   const std::array<Money, 4> balance = {-37500, -125000, -162500, -150000};
   for (int k = 0; k < 4; ++k) {
@@ -123,21 +130,21 @@ TEST_F(Form10Test, PenaltyOnEachInstallmentForItsDaysInEachPeriod) {
       EXPECT_EQ(penalty(n, k), penalties[n][k]) << n << "," << k;
     }
   }
-  EXPECT_EQ(days(1, 1), shortAt(F10, 56));
-  EXPECT_EQ(penalty(3, 3), money(F10, 74));
-  EXPECT_EQ(money(F10, 75), 11568);
-  EXPECT_EQ(money(FORM_RESIDENT, 116), 11568);
+  EXPECT_EQ(days(1, 1), shortAt(F10, lines::it2105_9::period_2_days_installment_2));
+  EXPECT_EQ(penalty(3, 3), money(F10, lines::it2105_9::period_4_penalty_installment_4));
+  EXPECT_EQ(money(F10, lines::it2105_9::total_penalty), 11568);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::penalty), 11568);
 }
 
 // Each installment met on its due date: no underpayment, blank payment dates, no days.
 TEST_F(Form10Test, InstallmentsPaidOnTimeCostNothing) {
   enterTax(400000);
-  setText(F10, 12, "04-10-90");
+  setText(F10, lines::it2105_9::filing_date, "04-10-90");
   const char* dates[] = {"04-15-89", "06-15-89", "09-15-89", "01-15-90"};
   for (int k = 0; k < 4; ++k) enterPayment(k, 12500, dates[k]);
-  setShort(F10, 51, 99);
-  setMoney(F10, 53, 99);
-  setMoney(FORM_RESIDENT, 116, 99);
+  setShort(F10, lines::it2105_9::period_1_days_installment_1, 99);
+  setMoney(F10, lines::it2105_9::period_1_penalty_installment_1, 99);
+  setMoney(FORM_RESIDENT, lines::it201::penalty, 99);
 
   computeForm10(program());
 
@@ -150,8 +157,8 @@ TEST_F(Form10Test, InstallmentsPaidOnTimeCostNothing) {
       EXPECT_EQ(penalty(n, k), 0);
     }
   }
-  EXPECT_EQ(money(F10, 75), 0);
-  EXPECT_EQ(money(FORM_RESIDENT, 116), 0);
+  EXPECT_EQ(money(F10, lines::it2105_9::total_penalty), 0);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::penalty), 0);
 }
 
 // The third estimate comes five days late: 5 days of the second period on 12500.
@@ -169,7 +176,7 @@ TEST_F(Form10Test, LatePaymentIsCountedInItsPeriod) {
   EXPECT_EQ(days(1, 2), 5);
   EXPECT_EQ(days(2, 2), 0);
   EXPECT_EQ(penalty(1, 2), 17);
-  EXPECT_EQ(money(FORM_RESIDENT, 116), 17);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::penalty), 17);
 }
 
 // A blank payment date is day 0: the payment counts with the first installment.
@@ -182,43 +189,44 @@ TEST_F(Form10Test, UndatedPaymentCountsWithTheFirstInstallment) {
 }
 
 TEST_F(Form10Test, NoPenaltyBelowTheThresholdAndTheGridIsLeftAsItWas) {
-  setMoney(FORM_RESIDENT, 104, 109999);
-  setMoney(FORM_RESIDENT, 106, 100000);
-  setMoney(F10, 19, 4242);
-  setMoney(FORM_RESIDENT, 116, 99);
+  setMoney(FORM_RESIDENT, lines::it201::total_taxes, 109999);
+  setMoney(FORM_RESIDENT, lines::it201::state_tax_withheld, 100000);
+  setMoney(F10, lines::it2105_9::required_installment_1, 4242);
+  setMoney(FORM_RESIDENT, lines::it201::penalty, 99);
   computeForm10(program());
-  EXPECT_EQ(money(F10, 16), 9999);
-  EXPECT_EQ(money(F10, 19), 4242);
-  EXPECT_EQ(money(FORM_RESIDENT, 116), 0);
+  EXPECT_EQ(money(F10, lines::it2105_9::tax_after_withholding), 9999);
+  EXPECT_EQ(money(F10, lines::it2105_9::required_installment_1), 4242);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::penalty), 0);
 
-  setMoney(FORM_RESIDENT, 104, 110000);
+  setMoney(FORM_RESIDENT, lines::it201::total_taxes, 110000);
   computeForm10(program());
-  EXPECT_EQ(money(F10, 16), 10000);
-  EXPECT_EQ(money(F10, 19), 24750);  // a quarter of 90 % of 110000
+  EXPECT_EQ(money(F10, lines::it2105_9::tax_after_withholding), 10000);
+  EXPECT_EQ(money(F10, lines::it2105_9::required_installment_1),
+            24750);  // a quarter of 90 % of 110000
 }
 
 TEST_F(Form10Test, PriorYearTaxLimitsTheRequiredPayment) {
   enterTax(100000);
-  setMoney(F10, 17, 10001);
+  setMoney(F10, lines::it2105_9::prior_year_tax, 10001);
   computeForm10(program());
-  EXPECT_EQ(money(F10, 18), 10001);
+  EXPECT_EQ(money(F10, lines::it2105_9::required_annual_payment), 10001);
   EXPECT_EQ(grid(0, 0), 2500);
   EXPECT_EQ(grid(0, 1), 2500);
   EXPECT_EQ(grid(0, 2), 2500);
   EXPECT_EQ(grid(0, 3), 2501);
 
-  setMoney(F10, 17, 600000);
+  setMoney(F10, lines::it2105_9::prior_year_tax, 600000);
   computeForm10(program());
-  EXPECT_EQ(money(F10, 18), 450000);
+  EXPECT_EQ(money(F10, lines::it2105_9::required_annual_payment), 450000);
 }
 
 TEST_F(Form10Test, AnnualizedInstallmentsReplaceTheRequiredOnes) {
   enterTax(400000);
-  setMoney(F10, 20, 50000);
-  setMoney(F10, 27, 60000);
-  setMoney(F10, 34, 70000);
+  setMoney(F10, lines::it2105_9::annualized_amount_1, 50000);
+  setMoney(F10, lines::it2105_9::annualized_amount_2, 60000);
+  setMoney(F10, lines::it2105_9::annualized_amount_3, 70000);
   computeForm10(program());
-  EXPECT_EQ(money(F10, 41), 270000);
+  EXPECT_EQ(money(F10, lines::it2105_9::annualized_amount_4), 270000);
   EXPECT_EQ(grid(0, 0), 112500);
   const std::array<Money, 4> used = {50000, 60000, 70000, 270000};
   for (int k = 0; k < 4; ++k) EXPECT_EQ(grid(2, k), used[k]) << k;
@@ -228,17 +236,17 @@ TEST_F(Form10Test, AnnualizedInstallmentsReplaceTheRequiredOnes) {
 // an overridden payment with the return keeps its typed amount.
 TEST_F(Form10Test, PaymentsFromForm8AndAnOverriddenReturnPayment) {
   giveCopies(8);
-  for (int line = 0; line < 6; ++line) program().carry.setForm8Line(line, 1000 * (line + 1));
-  setMoney(FORM_RESIDENT, 104, 50000);
-  setMoney(F10, 11, 123);
-  overrideLine(F10, 11);
+  for (int line = 0; line < 6; ++line) program().carry.setEstimatedPayment(line, 1000 * (line + 1));
+  setMoney(FORM_RESIDENT, lines::it201::total_taxes, 50000);
+  setMoney(F10, lines::it2105_9::return_payment, 123);
+  overrideLine(F10, lines::it2105_9::return_payment);
   computeForm10(program());
-  EXPECT_EQ(money(F10, 1), 1000);
-  EXPECT_EQ(money(F10, 3), 2000);
-  EXPECT_EQ(money(F10, 5), 3000);
-  EXPECT_EQ(money(F10, 7), 4000);
-  EXPECT_EQ(money(F10, 9), 5000);
-  EXPECT_EQ(money(F10, 11), 123);
+  EXPECT_EQ(money(F10, lines::it2105_9::overpayment_applied), 1000);
+  EXPECT_EQ(money(F10, lines::it2105_9::first_payment), 2000);
+  EXPECT_EQ(money(F10, lines::it2105_9::second_payment), 3000);
+  EXPECT_EQ(money(F10, lines::it2105_9::third_payment), 4000);
+  EXPECT_EQ(money(F10, lines::it2105_9::fourth_payment), 5000);
+  EXPECT_EQ(money(F10, lines::it2105_9::return_payment), 123);
 }
 
 }  // namespace

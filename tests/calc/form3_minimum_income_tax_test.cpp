@@ -1,53 +1,54 @@
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F3 = 3;
+constexpr int F3 = lines::it220::TYPE;
 
 class Form3Test : public SupportingFormTest {
  protected:
   // Both columns of preference items and deductions; the second column's base is 1000000
   // before the specific deduction, the first column's ends below zero.
   void enterItems() {
-    setMoney(F3, 2, 300000);
-    setMoney(F3, 4, 50000);
-    setMoney(F3, 22, 400000);
-    setMoney(F3, 3, 1000000);
-    setMoney(F3, 5, 200000);
-    setMoney(F3, 7, 300000);
-    setMoney(F3, 19, 100000);
-    setMoney(F3, 23, 100000);
-    setMoney(F3, 40, 100000);
+    setMoney(F3, lines::it220::accelerated_depreciation_federal, 300000);
+    setMoney(F3, lines::it220::leased_property_depreciation_federal, 50000);
+    setMoney(F3, lines::it220::exempt_income_preferences_federal, 400000);
+    setMoney(F3, lines::it220::accelerated_depreciation_new_york, 1000000);
+    setMoney(F3, lines::it220::leased_property_depreciation_new_york, 200000);
+    setMoney(F3, lines::it220::pollution_control_amortization_new_york, 300000);
+    setMoney(F3, lines::it220::other_preferences_new_york, 100000);
+    setMoney(F3, lines::it220::exempt_income_preferences_new_york, 100000);
+    setMoney(F3, lines::it220::other_reductions, 100000);
   }
 };
 
 TEST_F(Form3Test, ColumnsDeductionsAndTaxes) {
   enterItems();
-  setChar(FORM_RESIDENT, 92, 'Y');
+  setChar(FORM_RESIDENT, lines::it201::city_resident, 'Y');
 
   computeForm3(program());
 
-  EXPECT_EQ(charAt(F3, 0), 'X');
-  EXPECT_EQ(charAt(F3, 1), ' ');
-  EXPECT_EQ(money(F3, 16), 350000);
-  EXPECT_EQ(money(F3, 17), 1500000);
-  EXPECT_EQ(money(F3, 20), 350000);
-  EXPECT_EQ(money(F3, 21), 1600000);
-  EXPECT_EQ(money(F3, 28), 50000);
-  EXPECT_EQ(money(F3, 29), 200000);
-  EXPECT_EQ(money(F3, 31), 300000);
-  EXPECT_EQ(money(F3, 32), 450000);
-  EXPECT_EQ(money(F3, 33), 600000);
-  EXPECT_EQ(money(F3, 34), 0);
-  EXPECT_EQ(money(F3, 35), 1000000);
-  EXPECT_EQ(money(F3, 36), 500000);
-  EXPECT_EQ(money(F3, 37), 500000);
-  EXPECT_EQ(money(F3, 38), 0);
-  EXPECT_EQ(money(F3, 41), 400000);
-  EXPECT_EQ(money(F3, 42), 24000);
-  EXPECT_EQ(money(F3, 43), 10000);
+  EXPECT_EQ(charAt(F3, lines::it220::filed_by_individual), 'X');
+  EXPECT_EQ(charAt(F3, lines::it220::filed_by_estate_or_trust), ' ');
+  EXPECT_EQ(money(F3, lines::it220::preference_subtotal_federal), 350000);
+  EXPECT_EQ(money(F3, lines::it220::preference_subtotal_new_york), 1500000);
+  EXPECT_EQ(money(F3, lines::it220::total_preferences_federal), 350000);
+  EXPECT_EQ(money(F3, lines::it220::total_preferences_new_york), 1600000);
+  EXPECT_EQ(money(F3, lines::it220::line2_deduction_federal), 50000);
+  EXPECT_EQ(money(F3, lines::it220::line2_deduction_new_york), 200000);
+  EXPECT_EQ(money(F3, lines::it220::line3_deduction_new_york), 300000);
+  EXPECT_EQ(money(F3, lines::it220::total_deductions_federal), 450000);
+  EXPECT_EQ(money(F3, lines::it220::total_deductions_new_york), 600000);
+  EXPECT_EQ(money(F3, lines::it220::preferences_less_deductions_federal), 0);
+  EXPECT_EQ(money(F3, lines::it220::preferences_less_deductions_new_york), 1000000);
+  EXPECT_EQ(money(F3, lines::it220::specific_deduction), 500000);
+  EXPECT_EQ(money(F3, lines::it220::after_specific_deduction), 500000);
+  EXPECT_EQ(money(F3, lines::it220::tax_after_credits), 0);
+  EXPECT_EQ(money(F3, lines::it220::minimum_taxable_income), 400000);
+  EXPECT_EQ(money(F3, lines::it220::minimum_tax), 24000);
+  EXPECT_EQ(money(F3, lines::it220::city_minimum_tax), 10000);
   EXPECT_EQ(program().carry.minimumTaxState(), 24000);
   EXPECT_EQ(program().carry.minimumTaxCity(), 10000);
 }
@@ -62,14 +63,14 @@ class Form3StatusTest : public Form3Test, public ::testing::WithParamInterface<S
 
 TEST_P(Form3StatusTest, MarriedFilingSeparatelyHasTheSmallerDeductionAndNoCityTaxOutside) {
   enterItems();
-  setChar(FORM_RESIDENT, 18, GetParam().status);
-  setMoney(F3, 43, 777);  // no city tax for a nonresident of the city
+  setChar(FORM_RESIDENT, lines::it201::filing_status, GetParam().status);
+  setMoney(F3, lines::it220::city_minimum_tax, 777);  // no city tax for a nonresident of the city
 
   computeForm3(program());
 
-  EXPECT_EQ(money(F3, 36), GetParam().deduction);
-  EXPECT_EQ(money(F3, 42), GetParam().stateTax);
-  EXPECT_EQ(money(F3, 43), 0);
+  EXPECT_EQ(money(F3, lines::it220::specific_deduction), GetParam().deduction);
+  EXPECT_EQ(money(F3, lines::it220::minimum_tax), GetParam().stateTax);
+  EXPECT_EQ(money(F3, lines::it220::city_minimum_tax), 0);
   EXPECT_EQ(program().carry.minimumTaxCity(), 0);
 }
 
@@ -82,24 +83,24 @@ INSTANTIATE_TEST_SUITE_P(Statuses, Form3StatusTest,
 
 // The base reduction: form 1's credits less those form 2 carried, not below zero.
 TEST_F(Form3Test, CreditsBeyondForm2ReduceTheBase) {
-  setMoney(F3, 3, 1500000);
-  setMoney(FORM_RESIDENT, 87, 200000);
-  setMoney(FORM_RESIDENT, 88, 30000);
+  setMoney(F3, lines::it220::accelerated_depreciation_new_york, 1500000);
+  setMoney(FORM_RESIDENT, lines::it201::other_credits, 200000);
+  setMoney(FORM_RESIDENT, lines::it201::total_credits, 30000);
   CarryBlock& carry = program().carry;
-  carry.setForm2Line0(10000);
-  carry.setForm2Line1(20000);
-  carry.setForm2Line2(1000);
-  carry.setForm2Line3(2000);
-  carry.setForm2Line5(3000);
+  carry.setAttachedOtherStateCredit(10000);
+  carry.setAttachedAccumulationCredit(20000);
+  carry.setAttachedInvestmentCredit(1000);
+  carry.setAttachedMortgageRecordingCredit(2000);
+  carry.setAttachedOtherCredits(3000);
 
   computeForm3(program());
-  EXPECT_EQ(money(F3, 38), 134000);
-  EXPECT_EQ(money(F3, 39), 866000);  // 1500000 - 500000 - 134000
+  EXPECT_EQ(money(F3, lines::it220::tax_after_credits), 134000);
+  EXPECT_EQ(money(F3, lines::it220::after_tax_after_credits), 866000);  // 1500000 - 500000 - 134000
 
-  setMoney(FORM_RESIDENT, 87, 0);
+  setMoney(FORM_RESIDENT, lines::it201::other_credits, 0);
   computeForm3(program());
-  EXPECT_EQ(money(F3, 38), 0);
-  EXPECT_EQ(money(F3, 39), 1000000);
+  EXPECT_EQ(money(F3, lines::it220::tax_after_credits), 0);
+  EXPECT_EQ(money(F3, lines::it220::after_tax_after_credits), 1000000);
 }
 
 }  // namespace

@@ -1,23 +1,24 @@
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F4 = 4;
+constexpr int F4 = lines::it214::TYPE;
 
 class Form4Test : public SupportingFormTest {
  protected:
   Form4Test() {
     for (int row : {3, 7, 9, 10}) setChar(F4, row, ' ');
-    setChar(FORM_RESIDENT, 20, 'N');
+    setChar(FORM_RESIDENT, lines::it201::claimed_as_dependent, 'N');
   }
   // A homeowner with household income 1100000 (percentage 5.50 %) and property tax 100000.
   void enterOwner() {
-    setMoney(FORM_RESIDENT, 43, 1000000);
-    setMoney(FORM_RESIDENT, 44, 10000);
-    setMoney(F4, 54, 90000);
-    setMoney(F4, 18, 100000);
+    setMoney(FORM_RESIDENT, lines::it201::federal_adjusted_gross_income, 1000000);
+    setMoney(FORM_RESIDENT, lines::it201::other_state_bond_interest, 10000);
+    setMoney(F4, lines::it214::social_security_not_in_income, 90000);
+    setMoney(F4, lines::it214::real_property_taxes, 100000);
   }
 };
 
@@ -25,58 +26,58 @@ TEST_F(Form4Test, HomeownerCreditIsLimitedByTheMaximum) {
   enterOwner();
   computeForm4(program());
 
-  EXPECT_EQ(charAt(F4, 13), 'X');
-  EXPECT_EQ(charAt(F4, 12), ' ');
-  EXPECT_EQ(charAt(F4, 17), 'X');
-  EXPECT_EQ(charAt(F4, 16), ' ');
-  EXPECT_EQ(money(F4, 21), 100000);
-  EXPECT_EQ(money(F4, 52), 1000000);
-  EXPECT_EQ(money(F4, 53), 10000);
-  EXPECT_EQ(money(F4, 59), 1100000);
-  EXPECT_EQ(money(F4, 61), 1100000);
-  EXPECT_EQ(money(F4, 60), 100000);
-  EXPECT_EQ(money(F4, 62), 550);
-  EXPECT_EQ(money(F4, 63), 60500);
-  EXPECT_EQ(money(F4, 64), 39500);
-  EXPECT_EQ(money(F4, 65), 19750);
-  EXPECT_EQ(money(F4, 66), 5500);
-  EXPECT_EQ(money(F4, 67), 5500);
-  EXPECT_EQ(money(F4, 68), 5500);
+  EXPECT_EQ(charAt(F4, lines::it214::claimed_as_dependent_no), 'X');
+  EXPECT_EQ(charAt(F4, lines::it214::claimed_as_dependent_yes), ' ');
+  EXPECT_EQ(charAt(F4, lines::it214::special_assessments_included_no), 'X');
+  EXPECT_EQ(charAt(F4, lines::it214::special_assessments_included_yes), ' ');
+  EXPECT_EQ(money(F4, lines::it214::total_real_property_taxes), 100000);
+  EXPECT_EQ(money(F4, lines::it214::federal_adjusted_gross_income), 1000000);
+  EXPECT_EQ(money(F4, lines::it214::new_york_additions), 10000);
+  EXPECT_EQ(money(F4, lines::it214::total_income), 1100000);
+  EXPECT_EQ(money(F4, lines::it214::household_gross_income), 1100000);
+  EXPECT_EQ(money(F4, lines::it214::taxes_and_rent), 100000);
+  EXPECT_EQ(money(F4, lines::it214::income_percentage), 550);
+  EXPECT_EQ(money(F4, lines::it214::income_share), 60500);
+  EXPECT_EQ(money(F4, lines::it214::excess_real_property_tax), 39500);
+  EXPECT_EQ(money(F4, lines::it214::credit_share), 19750);
+  EXPECT_EQ(money(F4, lines::it214::maximum_credit), 5500);
+  EXPECT_EQ(money(F4, lines::it214::allowed_credit), 5500);
+  EXPECT_EQ(money(F4, lines::it214::real_property_tax_credit), 5500);
 }
 
 // A renter of 65 or over: the rent percentage is limited to 50.00 %, a quarter of the rest
 // counts as property tax, and the credit is a quarter of the excess.
 TEST_F(Form4Test, RenterCreditFromTheRentEquivalent) {
-  setChar(F4, 3, 'X');
-  setMoney(FORM_RESIDENT, 43, 200000);
-  setMoney(F4, 20, 10000);
-  setMoney(F4, 22, 600000);
-  setMoney(F4, 23, 6000);
+  setChar(F4, lines::it214::aged_65_or_older, 'X');
+  setMoney(FORM_RESIDENT, lines::it201::federal_adjusted_gross_income, 200000);
+  setMoney(F4, lines::it214::special_assessments, 10000);
+  setMoney(F4, lines::it214::rent_paid, 600000);
+  setMoney(F4, lines::it214::rent_for_services_percentage, 6000);
 
   computeForm4(program());
 
-  EXPECT_EQ(charAt(F4, 16), 'X');
-  EXPECT_EQ(charAt(F4, 17), ' ');
-  EXPECT_EQ(money(F4, 23), 5000);
-  EXPECT_EQ(money(F4, 24), 300000);
-  EXPECT_EQ(money(F4, 25), 300000);
-  EXPECT_EQ(money(F4, 26), 75000);
-  EXPECT_EQ(money(F4, 60), 85000);
-  EXPECT_EQ(money(F4, 62), 350);
-  EXPECT_EQ(money(F4, 63), 7000);
-  EXPECT_EQ(money(F4, 64), 78000);
-  EXPECT_EQ(money(F4, 65), 19500);
-  EXPECT_EQ(money(F4, 66), 35800);
-  EXPECT_EQ(money(F4, 68), 19500);
+  EXPECT_EQ(charAt(F4, lines::it214::special_assessments_included_yes), 'X');
+  EXPECT_EQ(charAt(F4, lines::it214::special_assessments_included_no), ' ');
+  EXPECT_EQ(money(F4, lines::it214::rent_for_services_percentage), 5000);
+  EXPECT_EQ(money(F4, lines::it214::rent_for_services), 300000);
+  EXPECT_EQ(money(F4, lines::it214::adjusted_rent), 300000);
+  EXPECT_EQ(money(F4, lines::it214::rent_as_property_tax), 75000);
+  EXPECT_EQ(money(F4, lines::it214::taxes_and_rent), 85000);
+  EXPECT_EQ(money(F4, lines::it214::income_percentage), 350);
+  EXPECT_EQ(money(F4, lines::it214::income_share), 7000);
+  EXPECT_EQ(money(F4, lines::it214::excess_real_property_tax), 78000);
+  EXPECT_EQ(money(F4, lines::it214::credit_share), 19500);
+  EXPECT_EQ(money(F4, lines::it214::maximum_credit), 35800);
+  EXPECT_EQ(money(F4, lines::it214::real_property_tax_credit), 19500);
 }
 
 TEST_F(Form4Test, RentEquivalentAboveTheCeilingIsDropped) {
-  setMoney(F4, 18, 5000);
-  setMoney(F4, 22, 1200000);
+  setMoney(F4, lines::it214::real_property_taxes, 5000);
+  setMoney(F4, lines::it214::rent_paid, 1200000);
   computeForm4(program());
-  EXPECT_EQ(money(F4, 25), 1200000);
-  EXPECT_EQ(money(F4, 26), 0);
-  EXPECT_EQ(money(F4, 60), 5000);
+  EXPECT_EQ(money(F4, lines::it214::adjusted_rent), 1200000);
+  EXPECT_EQ(money(F4, lines::it214::rent_as_property_tax), 0);
+  EXPECT_EQ(money(F4, lines::it214::taxes_and_rent), 5000);
 }
 
 // A dependent, or any of the marks that rule the credit out, zeroes the credit and touches
@@ -84,35 +85,35 @@ TEST_F(Form4Test, RentEquivalentAboveTheCeilingIsDropped) {
 TEST_F(Form4Test, NoCreditForADependentOrADisqualifyingMark) {
   for (int mark : {0, 7, 9, 10}) {
     SCOPED_TRACE(mark);
-    setChar(FORM_RESIDENT, 20, mark == 0 ? 'Y' : 'N');
+    setChar(FORM_RESIDENT, lines::it201::claimed_as_dependent, mark == 0 ? 'Y' : 'N');
     for (int row : {7, 9, 10}) setChar(F4, row, row == mark ? 'X' : ' ');
-    setMoney(F4, 18, 100);
-    setMoney(F4, 21, 1234);
-    setMoney(F4, 67, 55);
-    setMoney(F4, 68, 66);
+    setMoney(F4, lines::it214::real_property_taxes, 100);
+    setMoney(F4, lines::it214::total_real_property_taxes, 1234);
+    setMoney(F4, lines::it214::allowed_credit, 55);
+    setMoney(F4, lines::it214::real_property_tax_credit, 66);
     computeForm4(program());
-    EXPECT_EQ(charAt(F4, 12), mark == 0 ? 'X' : ' ');
-    EXPECT_EQ(charAt(F4, 13), mark == 0 ? ' ' : 'X');
-    EXPECT_EQ(money(F4, 67), 0);
-    EXPECT_EQ(money(F4, 68), 0);
-    EXPECT_EQ(money(F4, 21), 1234);
+    EXPECT_EQ(charAt(F4, lines::it214::claimed_as_dependent_yes), mark == 0 ? 'X' : ' ');
+    EXPECT_EQ(charAt(F4, lines::it214::claimed_as_dependent_no), mark == 0 ? ' ' : 'X');
+    EXPECT_EQ(money(F4, lines::it214::allowed_credit), 0);
+    EXPECT_EQ(money(F4, lines::it214::real_property_tax_credit), 0);
+    EXPECT_EQ(money(F4, lines::it214::total_real_property_taxes), 1234);
   }
 }
 
 TEST_F(Form4Test, HouseholdIncomeLimit) {
-  setMoney(F4, 18, 200000);
-  setMoney(FORM_RESIDENT, 43, 1800000);
+  setMoney(F4, lines::it214::real_property_taxes, 200000);
+  setMoney(FORM_RESIDENT, lines::it201::federal_adjusted_gross_income, 1800000);
   computeForm4(program());
-  EXPECT_EQ(money(F4, 62), 650);
-  EXPECT_EQ(money(F4, 63), 117000);
-  EXPECT_EQ(money(F4, 65), 41500);
-  EXPECT_EQ(money(F4, 66), 4100);
-  EXPECT_EQ(money(F4, 68), 4100);
+  EXPECT_EQ(money(F4, lines::it214::income_percentage), 650);
+  EXPECT_EQ(money(F4, lines::it214::income_share), 117000);
+  EXPECT_EQ(money(F4, lines::it214::credit_share), 41500);
+  EXPECT_EQ(money(F4, lines::it214::maximum_credit), 4100);
+  EXPECT_EQ(money(F4, lines::it214::real_property_tax_credit), 4100);
 
-  setMoney(FORM_RESIDENT, 43, 1800001);
+  setMoney(FORM_RESIDENT, lines::it201::federal_adjusted_gross_income, 1800001);
   computeForm4(program());
   for (int row = 62; row <= 68; ++row) EXPECT_EQ(money(F4, row), 0) << row;
-  EXPECT_EQ(money(F4, 60), 200000);
+  EXPECT_EQ(money(F4, lines::it214::taxes_and_rent), 200000);
 }
 
 struct MaximumCase {
@@ -124,10 +125,10 @@ struct MaximumCase {
 class Form4MaximumTest : public Form4Test, public ::testing::WithParamInterface<MaximumCase> {};
 
 TEST_P(Form4MaximumTest, MaximumFallsForEachFullStepOfIncome) {
-  setChar(F4, 3, GetParam().elderly);
-  setMoney(FORM_RESIDENT, 43, GetParam().income);
+  setChar(F4, lines::it214::aged_65_or_older, GetParam().elderly);
+  setMoney(FORM_RESIDENT, lines::it201::federal_adjusted_gross_income, GetParam().income);
   computeForm4(program());
-  EXPECT_EQ(money(F4, 66), GetParam().maximum);
+  EXPECT_EQ(money(F4, lines::it214::maximum_credit), GetParam().maximum);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,24 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Form4Test, OverriddenPropertyTaxLineIsUsedAsTyped) {
   enterOwner();
-  setMoney(F4, 60, 80000);
-  overrideLine(F4, 60);
+  setMoney(F4, lines::it214::taxes_and_rent, 80000);
+  overrideLine(F4, lines::it214::taxes_and_rent);
   computeForm4(program());
-  EXPECT_EQ(money(F4, 60), 80000);
-  EXPECT_EQ(money(F4, 64), 19500);
+  EXPECT_EQ(money(F4, lines::it214::taxes_and_rent), 80000);
+  EXPECT_EQ(money(F4, lines::it214::excess_real_property_tax), 19500);
 }
 
 // A claimed credit put on the last line stands only while it is below the allowed credit.
 TEST_F(Form4Test, LeftAloneCreditLineKeepsOnlyASmallerAmount) {
   enterOwner();
-  overrideLine(F4, 68);
-  setMoney(F4, 68, 1000);
+  overrideLine(F4, lines::it214::real_property_tax_credit);
+  setMoney(F4, lines::it214::real_property_tax_credit, 1000);
   computeForm4(program());
-  EXPECT_EQ(money(F4, 68), 1000);
+  EXPECT_EQ(money(F4, lines::it214::real_property_tax_credit), 1000);
 
-  setMoney(F4, 68, 9000);
+  setMoney(F4, lines::it214::real_property_tax_credit, 9000);
   computeForm4(program());
-  EXPECT_EQ(money(F4, 68), 5500);
+  EXPECT_EQ(money(F4, lines::it214::real_property_tax_credit), 5500);
 }
 
 }  // namespace

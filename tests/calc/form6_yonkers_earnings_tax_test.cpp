@@ -1,46 +1,47 @@
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F6 = 6;
+constexpr int F6 = lines::y203::TYPE;
 
 class Form6Test : public SupportingFormTest {};
 
 TEST_F(Form6Test, AllocatedWagesAndEarningsAreTaxedTogether) {
-  setChar(F6, 0, 'B');
-  setMoney(F6, 24, 2000000);
-  setShort(F6, 25, 250);
-  setShort(F6, 26, 10);
-  setShort(F6, 33, 60);
-  setMoney(F6, 37, 100000);
-  setMoney(F6, 41, 200000);
-  setMoney(F6, 43, 50000);
-  setMoney(F6, 48, 50000);
-  setMoney(F6, 54, 1000000);
+  setChar(F6, lines::y203::earner, 'B');
+  setMoney(F6, lines::y203::wages_everywhere, 2000000);
+  setShort(F6, lines::y203::total_days, 250);
+  setShort(F6, lines::y203::weekend_days, 10);
+  setShort(F6, lines::y203::days_worked_outside, 60);
+  setMoney(F6, lines::y203::property_owned, 100000);
+  setMoney(F6, lines::y203::payroll, 200000);
+  setMoney(F6, lines::y203::property_owned_in_yonkers, 50000);
+  setMoney(F6, lines::y203::payroll_in_yonkers, 50000);
+  setMoney(F6, lines::y203::self_employment_earnings, 1000000);
 
   computeForm6(program(), 1);
 
-  EXPECT_EQ(shortAt(F6, 31), 10);
-  EXPECT_EQ(shortAt(F6, 32), 240);
-  EXPECT_EQ(shortAt(F6, 34), 180);
-  EXPECT_EQ(money(F6, 35), 7500);
-  EXPECT_EQ(money(F6, 36), 1500000);
-  EXPECT_EQ(money(F6, 40), 100000);
-  EXPECT_EQ(money(F6, 46), 50000);
-  EXPECT_EQ(money(F6, 47), 5000);
-  EXPECT_EQ(money(F6, 49), 2500);
-  EXPECT_EQ(money(F6, 51), 0);
-  EXPECT_EQ(money(F6, 52), 7500);
-  EXPECT_EQ(money(F6, 53), 3750);
-  EXPECT_EQ(money(F6, 55), 375000);
-  EXPECT_EQ(money(F6, 18), 1500000);
-  EXPECT_EQ(money(F6, 19), 375000);
-  EXPECT_EQ(money(F6, 20), 1875000);
-  EXPECT_EQ(money(F6, 21), 200000);
-  EXPECT_EQ(money(F6, 22), 1675000);
-  EXPECT_EQ(money(F6, 23), 8375);
+  EXPECT_EQ(shortAt(F6, lines::y203::days_not_worked), 10);
+  EXPECT_EQ(shortAt(F6, lines::y203::days_worked), 240);
+  EXPECT_EQ(shortAt(F6, lines::y203::days_worked_in_yonkers), 180);
+  EXPECT_EQ(money(F6, lines::y203::percentage_worked_in_yonkers), 7500);
+  EXPECT_EQ(money(F6, lines::y203::allocated_wages), 1500000);
+  EXPECT_EQ(money(F6, lines::y203::property), 100000);
+  EXPECT_EQ(money(F6, lines::y203::property_in_yonkers), 50000);
+  EXPECT_EQ(money(F6, lines::y203::property_percentage), 5000);
+  EXPECT_EQ(money(F6, lines::y203::payroll_percentage), 2500);
+  EXPECT_EQ(money(F6, lines::y203::gross_receipts_percentage), 0);
+  EXPECT_EQ(money(F6, lines::y203::percentage_sum), 7500);
+  EXPECT_EQ(money(F6, lines::y203::average_percentage), 3750);
+  EXPECT_EQ(money(F6, lines::y203::allocated_earnings), 375000);
+  EXPECT_EQ(money(F6, lines::y203::wages), 1500000);
+  EXPECT_EQ(money(F6, lines::y203::self_employment), 375000);
+  EXPECT_EQ(money(F6, lines::y203::total_earnings), 1875000);
+  EXPECT_EQ(money(F6, lines::y203::earnings_exclusion), 200000);
+  EXPECT_EQ(money(F6, lines::y203::taxable_earnings), 1675000);
+  EXPECT_EQ(money(F6, lines::y203::earnings_tax), 8375);
   const CarryBlock& carry = program().carry;
   EXPECT_EQ(carry.yonkersEarningsCode(1), 'B');
   EXPECT_EQ(carry.yonkersEarningsTax(1), 8375);
@@ -48,27 +49,27 @@ TEST_F(Form6Test, AllocatedWagesAndEarningsAreTaxedTogether) {
 
 // The average enters the percentage step first: 16.32 % of 1000003 gives 163201 here.
 TEST_F(Form6Test, AverageComesFirstInTheAllocationStep) {
-  setMoney(F6, 37, 100000);
-  setMoney(F6, 43, 16320);
-  setMoney(F6, 54, 1000003);
+  setMoney(F6, lines::y203::property_owned, 100000);
+  setMoney(F6, lines::y203::property_owned_in_yonkers, 16320);
+  setMoney(F6, lines::y203::self_employment_earnings, 1000003);
   computeForm6(program(), 2);
-  EXPECT_EQ(money(F6, 53), 1632);
-  EXPECT_EQ(money(F6, 55), 163201);
-  EXPECT_EQ(money(F6, 19), 163201);
+  EXPECT_EQ(money(F6, lines::y203::average_percentage), 1632);
+  EXPECT_EQ(money(F6, lines::y203::allocated_earnings), 163201);
+  EXPECT_EQ(money(F6, lines::y203::self_employment), 163201);
 }
 
 TEST_F(Form6Test, TypedAmountsStandWithoutAnAllocation) {
-  setMoney(F6, 18, 700000);
-  setMoney(F6, 19, 400000);
-  setMoney(F6, 24, 2000000);
-  setMoney(F6, 37, -5);
-  setMoney(F6, 54, 1000000);
+  setMoney(F6, lines::y203::wages, 700000);
+  setMoney(F6, lines::y203::self_employment, 400000);
+  setMoney(F6, lines::y203::wages_everywhere, 2000000);
+  setMoney(F6, lines::y203::property_owned, -5);
+  setMoney(F6, lines::y203::self_employment_earnings, 1000000);
   computeForm6(program(), 1);
-  EXPECT_EQ(money(F6, 36), 0);
-  EXPECT_EQ(money(F6, 53), 0);
-  EXPECT_EQ(money(F6, 20), 1100000);
-  EXPECT_EQ(money(F6, 22), 900000);
-  EXPECT_EQ(money(F6, 23), 4500);
+  EXPECT_EQ(money(F6, lines::y203::allocated_wages), 0);
+  EXPECT_EQ(money(F6, lines::y203::average_percentage), 0);
+  EXPECT_EQ(money(F6, lines::y203::total_earnings), 1100000);
+  EXPECT_EQ(money(F6, lines::y203::taxable_earnings), 900000);
+  EXPECT_EQ(money(F6, lines::y203::earnings_tax), 4500);
 }
 
 struct ExclusionCase {
@@ -79,10 +80,10 @@ struct ExclusionCase {
 class Form6ExclusionTest : public Form6Test, public ::testing::WithParamInterface<ExclusionCase> {};
 
 TEST_P(Form6ExclusionTest, EachLimitBelongsToTheHigherExclusion) {
-  setMoney(F6, 18, GetParam().earnings);
+  setMoney(F6, lines::y203::wages, GetParam().earnings);
   computeForm6(program(), 1);
-  EXPECT_EQ(money(F6, 21), GetParam().exclusion);
-  EXPECT_EQ(money(F6, 22), GetParam().earnings - GetParam().exclusion);
+  EXPECT_EQ(money(F6, lines::y203::earnings_exclusion), GetParam().exclusion);
+  EXPECT_EQ(money(F6, lines::y203::taxable_earnings), GetParam().earnings - GetParam().exclusion);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,11 +2,12 @@
 
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F7 = FORM_STATEMENT;
+constexpr int F7 = lines::statement::TYPE;
 
 // A text record ("X" at row 3) and a one-character field record at row 5.
 const std::string MINIMAL_SCREEN = std::string(
@@ -59,14 +60,14 @@ class Form7Test : public SupportingFormTest {
 TEST_F(Form7Test, TotalOfTheThreePagesGoesToTheParentLine) {
   addCopy(1, F7, 1, FORM_RESIDENT, 0, 30);
   enterAmounts();
-  setMoney(F7, 5, 99999);  // a description's place, not an amount
+  setMoney(F7, lines::statement::description_2, 99999);  // a description's place, not an amount
 
   computeForm7(program(), 1);
 
-  EXPECT_EQ(money(F7, 67), 2100);
-  EXPECT_EQ(money(F7, 1), 2100);
-  EXPECT_EQ(money(F7, 34), 2100);
-  EXPECT_EQ(money(FORM_RESIDENT, 30), 2100);
+  EXPECT_EQ(money(F7, lines::statement::total_page_3), 2100);
+  EXPECT_EQ(money(F7, lines::statement::total_page_1), 2100);
+  EXPECT_EQ(money(F7, lines::statement::total_page_2), 2100);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::capital_gain_distributions), 2100);
   EXPECT_EQ(program().screens.screenTablesType, F7);
   EXPECT_EQ(program().screens.pagedType, F7);
 }
@@ -82,14 +83,14 @@ TEST_F(Form7Test, StatementOnASupportingFormLineWritesIntoThatCopy) {
   EXPECT_EQ(program().screens.pagedType, F7);
   EXPECT_EQ(money(2, 4), 2100);
   EXPECT_EQ(money(2, 3), 555);
-  EXPECT_EQ(money(F7, 67), 2100);
+  EXPECT_EQ(money(F7, lines::statement::total_page_3), 2100);
 }
 
 TEST_F(Form7Test, EmptyStatementWritesZero) {
   addCopy(1, F7, 1, FORM_RESIDENT, 0, 30);
-  setMoney(FORM_RESIDENT, 30, 4321);
+  setMoney(FORM_RESIDENT, lines::it201::capital_gain_distributions, 4321);
   computeForm7(program(), 1);
-  EXPECT_EQ(money(FORM_RESIDENT, 30), 0);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::capital_gain_distributions), 0);
 }
 
 // When the parent's screen cannot be loaded the tables are not the parent's: nothing is
@@ -98,15 +99,15 @@ TEST_F(Form7Test, ParentScreenMissingWritesNothing) {
   program().formTypes[FORM_RESIDENT].fileName = "GONE";
   addCopy(1, F7, 1, FORM_RESIDENT, 0, 30);
   enterAmounts();
-  setMoney(FORM_RESIDENT, 30, 4321);
+  setMoney(FORM_RESIDENT, lines::it201::capital_gain_distributions, 4321);
   // Row 30 of the statement's own tables, where a write through them would land.
-  const Money ownLine = money(F7, 30);
+  const Money ownLine = money(F7, lines::statement::amount_14);
 
   computeForm7(program(), 1);
 
-  EXPECT_EQ(money(FORM_RESIDENT, 30), 4321);
-  EXPECT_EQ(money(F7, 30), ownLine);
-  EXPECT_EQ(money(F7, 67), 2100);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::capital_gain_distributions), 4321);
+  EXPECT_EQ(money(F7, lines::statement::amount_14), ownLine);
+  EXPECT_EQ(money(F7, lines::statement::total_page_3), 2100);
   EXPECT_EQ(program().screens.screenTablesType, F7);
 }
 

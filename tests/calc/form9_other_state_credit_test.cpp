@@ -1,42 +1,43 @@
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F9 = 9;
+constexpr int F9 = lines::it112r::TYPE;
 
 class Form9Test : public SupportingFormTest {
  protected:
   // Status '2', federal income 2100000 (household-credit base 5000), tax 150000; 40.00 % of
   // the income is taxed by the other state.
   void enterReturn() {
-    setChar(FORM_RESIDENT, 18, '2');
-    setMoney(FORM_RESIDENT, 23, 1500000);
-    setMoney(FORM_RESIDENT, 24, 100000);
-    setMoney(FORM_RESIDENT, 39, 7);
-    setMoney(FORM_RESIDENT, 42, 9);
-    setMoney(FORM_RESIDENT, 43, 2100000);
-    setMoney(FORM_RESIDENT, 44, 20000);
-    setMoney(FORM_RESIDENT, 47, 30000);
-    setMoney(FORM_RESIDENT, 56, 10000);
-    setMoney(FORM_RESIDENT, 81, 150000);
-    setMoney(FORM_RESIDENT, 84, 5000);
-    setMoney(F9, 1, 800000);
-    setMoney(F9, 3, 50000);
-    setMoney(F9, 35, 50000);
-    setMoney(F9, 41, 60000);
-    setMoney(F9, 42, 80000);
-    setMoney(F9, 46, 60000);
+    setChar(FORM_RESIDENT, lines::it201::filing_status, '2');
+    setMoney(FORM_RESIDENT, lines::it201::wages, 1500000);
+    setMoney(FORM_RESIDENT, lines::it201::taxable_interest, 100000);
+    setMoney(FORM_RESIDENT, lines::it201::other_income, 7);
+    setMoney(FORM_RESIDENT, lines::it201::federal_adjustments, 9);
+    setMoney(FORM_RESIDENT, lines::it201::federal_adjusted_gross_income, 2100000);
+    setMoney(FORM_RESIDENT, lines::it201::other_state_bond_interest, 20000);
+    setMoney(FORM_RESIDENT, lines::it201::other_additions, 30000);
+    setMoney(FORM_RESIDENT, lines::it201::total_subtractions, 10000);
+    setMoney(FORM_RESIDENT, lines::it201::state_tax, 150000);
+    setMoney(FORM_RESIDENT, lines::it201::care_credit, 5000);
+    setMoney(F9, lines::it112r::wages_other_state, 800000);
+    setMoney(F9, lines::it112r::taxable_interest_other_state, 50000);
+    setMoney(F9, lines::it112r::adjustments_other_state, 50000);
+    setMoney(F9, lines::it112r::other_adjustments_federal, 60000);
+    setMoney(F9, lines::it112r::other_adjustments_other_state, 80000);
+    setMoney(F9, lines::it112r::other_state_tax_paid, 60000);
   }
   // A tax paid to a city of the other state.
   void enterLocalTax(Money credit) {
-    setMoney(F9, 52, 30000);
-    setMoney(F9, 53, 5000);
-    setMoney(F9, 54, 5000);
-    setMoney(F9, 57, 8000);
-    setMoney(F9, 59, 3000);
-    setMoney(F9, 69, credit);
+    setMoney(F9, lines::it112r::locality_tax_paid, 30000);
+    setMoney(F9, lines::it112r::locality_credits, 5000);
+    setMoney(F9, lines::it112r::locality_other_reductions, 5000);
+    setMoney(F9, lines::it112r::earlier_years_tax, 8000);
+    setMoney(F9, lines::it112r::locality_refunds, 3000);
+    setMoney(F9, lines::it112r::earlier_credit_refunded, credit);
   }
 };
 
@@ -46,36 +47,36 @@ TEST_F(Form9Test, CreditIsLimitedByTheShareOfIncome) {
 
   computeForm9(program());
 
-  EXPECT_EQ(money(F9, 0), 1500000);
-  EXPECT_EQ(money(F9, 2), 100000);
-  EXPECT_EQ(money(F9, 30), 7);
-  EXPECT_EQ(money(F9, 34), 9);
-  EXPECT_EQ(money(F9, 36), 2100000);
-  EXPECT_EQ(money(F9, 33), 850000);
-  EXPECT_EQ(money(F9, 37), 800000);
-  EXPECT_EQ(money(F9, 38), 40000);
-  EXPECT_EQ(money(F9, 39), 2140000);
-  EXPECT_EQ(money(F9, 40), 800000);
-  EXPECT_EQ(money(F9, 43), 2200000);
-  EXPECT_EQ(money(F9, 44), 880000);
-  EXPECT_EQ(money(F9, 47), 140000);
-  EXPECT_EQ(money(F9, 48), 4000);
-  EXPECT_EQ(money(F9, 49), 56000);
-  EXPECT_EQ(money(F9, 50), 56000);
-  EXPECT_EQ(money(F9, 55), 10000);
-  EXPECT_EQ(money(F9, 56), 20000);
-  EXPECT_EQ(money(F9, 58), 28000);
-  EXPECT_EQ(money(F9, 60), 25000);
-  EXPECT_EQ(money(F9, 61), 140000);
-  EXPECT_EQ(money(F9, 62), 4000);
-  EXPECT_EQ(money(F9, 63), 56000);
-  EXPECT_EQ(money(F9, 64), 20000);
-  EXPECT_EQ(money(F9, 65), 8000);
-  EXPECT_EQ(money(F9, 66), 3000);
-  EXPECT_EQ(money(F9, 67), 5000);
-  EXPECT_EQ(money(F9, 68), 25000);
-  EXPECT_EQ(money(F9, 70), 15000);
-  EXPECT_EQ(money(F9, 71), 0);
+  EXPECT_EQ(money(F9, lines::it112r::wages_federal), 1500000);
+  EXPECT_EQ(money(F9, lines::it112r::taxable_interest_federal), 100000);
+  EXPECT_EQ(money(F9, lines::it112r::other_income_federal), 7);
+  EXPECT_EQ(money(F9, lines::it112r::adjustments_federal), 9);
+  EXPECT_EQ(money(F9, lines::it112r::adjusted_gross_income_federal), 2100000);
+  EXPECT_EQ(money(F9, lines::it112r::total_income_other_state), 850000);
+  EXPECT_EQ(money(F9, lines::it112r::adjusted_gross_income_other_state), 800000);
+  EXPECT_EQ(money(F9, lines::it112r::new_york_modifications), 40000);
+  EXPECT_EQ(money(F9, lines::it112r::income_with_modifications_federal), 2140000);
+  EXPECT_EQ(money(F9, lines::it112r::income_with_modifications_other_state), 800000);
+  EXPECT_EQ(money(F9, lines::it112r::credit_income_federal), 2200000);
+  EXPECT_EQ(money(F9, lines::it112r::credit_income_other_state), 880000);
+  EXPECT_EQ(money(F9, lines::it112r::new_york_tax), 140000);
+  EXPECT_EQ(money(F9, lines::it112r::income_share), 4000);
+  EXPECT_EQ(money(F9, lines::it112r::limited_new_york_tax), 56000);
+  EXPECT_EQ(money(F9, lines::it112r::state_credit), 56000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_reductions), 10000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_tax_after_reductions), 20000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_tax_with_earlier_years), 28000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_net_tax), 25000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_new_york_tax), 140000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_income_share), 4000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_limited_tax), 56000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_smallest_amount), 20000);
+  EXPECT_EQ(money(F9, lines::it112r::earlier_years_tax_again), 8000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_refunds_again), 3000);
+  EXPECT_EQ(money(F9, lines::it112r::earlier_years_net_tax), 5000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_credit_before_refunds), 25000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_credit), 15000);
+  EXPECT_EQ(money(F9, lines::it112r::credit_excess), 0);
   EXPECT_EQ(program().carry.otherStateCredit(), 71000);
   EXPECT_EQ(program().carry.otherStateExcess(), 0);
 }
@@ -84,8 +85,8 @@ TEST_F(Form9Test, LocalCreditBeyondItsLimitIsCarriedAsExcess) {
   enterReturn();
   enterLocalTax(40000);
   computeForm9(program());
-  EXPECT_EQ(money(F9, 70), 0);
-  EXPECT_EQ(money(F9, 71), 15000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_credit), 0);
+  EXPECT_EQ(money(F9, lines::it112r::credit_excess), 15000);
   EXPECT_EQ(program().carry.otherStateCredit(), 56000);
   EXPECT_EQ(program().carry.otherStateExcess(), 15000);
 }
@@ -96,9 +97,9 @@ TEST_F(Form9Test, NoLocalTaxClearsTheLocalLines) {
     SCOPED_TRACE(local);
     enterReturn();
     enterLocalTax(40000);
-    setMoney(F9, 52, local);
-    setMoney(F9, 61, 777);
-    overrideLine(F9, 61);
+    setMoney(F9, lines::it112r::locality_tax_paid, local);
+    setMoney(F9, lines::it112r::locality_new_york_tax, 777);
+    overrideLine(F9, lines::it112r::locality_new_york_tax);
     computeForm9(program());
     for (int row = 53; row <= 71; ++row) EXPECT_EQ(money(F9, row), 0) << row;
     EXPECT_EQ(program().carry.otherStateCredit(), 56000);
@@ -107,52 +108,52 @@ TEST_F(Form9Test, NoLocalTaxClearsTheLocalLines) {
 }
 
 TEST_F(Form9Test, NoNewYorkIncomeGivesNoShare) {
-  setMoney(F9, 1, 800000);
-  setMoney(F9, 46, 5000);
-  setMoney(FORM_RESIDENT, 81, 107500);
+  setMoney(F9, lines::it112r::wages_other_state, 800000);
+  setMoney(F9, lines::it112r::other_state_tax_paid, 5000);
+  setMoney(FORM_RESIDENT, lines::it201::state_tax, 107500);
   computeForm9(program());
-  EXPECT_EQ(money(F9, 43), 0);
-  EXPECT_EQ(money(F9, 47), 100000);
-  EXPECT_EQ(money(F9, 48), 0);
-  EXPECT_EQ(money(F9, 49), 0);
-  EXPECT_EQ(money(F9, 50), 0);
+  EXPECT_EQ(money(F9, lines::it112r::credit_income_federal), 0);
+  EXPECT_EQ(money(F9, lines::it112r::new_york_tax), 100000);
+  EXPECT_EQ(money(F9, lines::it112r::income_share), 0);
+  EXPECT_EQ(money(F9, lines::it112r::limited_new_york_tax), 0);
+  EXPECT_EQ(money(F9, lines::it112r::state_credit), 0);
 }
 
 TEST_F(Form9Test, OverriddenTaxLinesAreUsedAsTyped) {
   enterReturn();
   enterLocalTax(10000);
-  setMoney(F9, 47, 50000);
-  overrideLine(F9, 47);
+  setMoney(F9, lines::it112r::new_york_tax, 50000);
+  overrideLine(F9, lines::it112r::new_york_tax);
   computeForm9(program());
-  EXPECT_EQ(money(F9, 47), 50000);
-  EXPECT_EQ(money(F9, 49), 20000);
-  EXPECT_EQ(money(F9, 61), 50000);
-  EXPECT_EQ(money(F9, 63), 20000);
+  EXPECT_EQ(money(F9, lines::it112r::new_york_tax), 50000);
+  EXPECT_EQ(money(F9, lines::it112r::limited_new_york_tax), 20000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_new_york_tax), 50000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_limited_tax), 20000);
 
-  setMoney(F9, 61, 10000);
-  overrideLine(F9, 61);
+  setMoney(F9, lines::it112r::locality_new_york_tax, 10000);
+  overrideLine(F9, lines::it112r::locality_new_york_tax);
   computeForm9(program());
-  EXPECT_EQ(money(F9, 61), 10000);
-  EXPECT_EQ(money(F9, 63), 4000);
-  EXPECT_EQ(money(F9, 64), 4000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_new_york_tax), 10000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_limited_tax), 4000);
+  EXPECT_EQ(money(F9, lines::it112r::locality_smallest_amount), 4000);
 }
 
 TEST_F(Form9Test, NonresidentReturnSuppliesItsOwnLines) {
   program().copies[0].formType = FORM_NONRESIDENT;
-  setChar(FORM_NONRESIDENT, 18, '2');
-  setMoney(FORM_NONRESIDENT, 26, 1500000);
-  setMoney(FORM_NONRESIDENT, 57, 7);
-  setMoney(FORM_NONRESIDENT, 64, 2100000);
-  setMoney(FORM_NONRESIDENT, 66, 20000);
-  setMoney(FORM_NONRESIDENT, 78, 10000);
-  setMoney(FORM_NONRESIDENT, 103, 150000);
-  setMoney(FORM_NONRESIDENT, 107, 5000);
+  setChar(FORM_NONRESIDENT, lines::it203::filing_status, '2');
+  setMoney(FORM_NONRESIDENT, lines::it203::wages_federal, 1500000);
+  setMoney(FORM_NONRESIDENT, lines::it203::other_income_federal, 7);
+  setMoney(FORM_NONRESIDENT, lines::it203::adjusted_gross_income_federal, 2100000);
+  setMoney(FORM_NONRESIDENT, lines::it203::other_state_bond_interest, 20000);
+  setMoney(FORM_NONRESIDENT, lines::it203::total_subtractions, 10000);
+  setMoney(FORM_NONRESIDENT, lines::it203::state_tax, 150000);
+  setMoney(FORM_NONRESIDENT, lines::it203::care_credit, 5000);
   computeForm9(program());
-  EXPECT_EQ(money(F9, 0), 1500000);
-  EXPECT_EQ(money(F9, 30), 7);
-  EXPECT_EQ(money(F9, 36), 2100000);
-  EXPECT_EQ(money(F9, 38), 10000);
-  EXPECT_EQ(money(F9, 47), 140000);
+  EXPECT_EQ(money(F9, lines::it112r::wages_federal), 1500000);
+  EXPECT_EQ(money(F9, lines::it112r::other_income_federal), 7);
+  EXPECT_EQ(money(F9, lines::it112r::adjusted_gross_income_federal), 2100000);
+  EXPECT_EQ(money(F9, lines::it112r::new_york_modifications), 10000);
+  EXPECT_EQ(money(F9, lines::it112r::new_york_tax), 140000);
 }
 
 struct BaseCase {
@@ -165,11 +166,11 @@ class Form9BaseTest : public Form9Test, public ::testing::WithParamInterface<Bas
 
 // The household-credit base is seen through 9:47 = tax - base, with a tax of 100000.
 TEST_P(Form9BaseTest, HouseholdCreditBaseHasStrictLimits) {
-  setChar(FORM_RESIDENT, 18, GetParam().status);
-  setMoney(FORM_RESIDENT, 43, GetParam().income);
-  setMoney(FORM_RESIDENT, 81, 100000);
+  setChar(FORM_RESIDENT, lines::it201::filing_status, GetParam().status);
+  setMoney(FORM_RESIDENT, lines::it201::federal_adjusted_gross_income, GetParam().income);
+  setMoney(FORM_RESIDENT, lines::it201::state_tax, 100000);
   computeForm9(program());
-  EXPECT_EQ(money(F9, 47), 100000 - GetParam().base);
+  EXPECT_EQ(money(F9, lines::it112r::new_york_tax), 100000 - GetParam().base);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,15 +14,16 @@
 #include "support/form_store_fixture.h"
 #include "support/return_builder.h"
 #include "support/test_program.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F1 = FORM_RESIDENT;
-constexpr int F3 = 3;
-constexpr int F10 = 10;
-constexpr int F11 = FORM_NONRESIDENT;
-constexpr int F12 = 12;
+constexpr int F1 = lines::it201::TYPE;
+constexpr int F3 = lines::it220::TYPE;
+constexpr int F10 = lines::it2105_9::TYPE;
+constexpr int F11 = lines::it203::TYPE;
+constexpr int F12 = lines::it203_att::TYPE;
 
 // A program with screen files for both main forms, started as the main menu starts a
 // return: the return cleared, then a new main form.
@@ -75,9 +76,9 @@ void enterNonresidentReturn(ReturnSession& session) {
   ASSERT_GT(credits, 0);
   ASSERT_GT(attachCopy(p, F3, credits, 10), 0);
   ASSERT_GT(attachCopy(p, F10, 0, 134), 0);
-  session.set(F11, 26, 3000000);
-  session.set(F11, 27, 3000000);
-  session.set(F3, 3, 1000000);
+  session.set(F11, lines::it203::wages_federal, 3000000);
+  session.set(F11, lines::it203::wages_new_york, 3000000);
+  session.set(F3, lines::it220::accelerated_depreciation_new_york, 1000000);
   for (int row : {4, 6, 8, 10, 12}) session.setText(F10, row, "        ");
   recalculateAll(p);
 }
@@ -90,18 +91,19 @@ TEST(FreshReturn, NonresidentReturnAfterAResidentOneComputesAsIfStartedFresh) {
   after.start(F1);
   Program& p = after.program();
   selectFormType(p, F1);
-  writeChar(p, F1, 92, 'Y');  // a New York City resident
-  after.set(F1, 23, 2500000);
-  after.set(F1, 105, 12000);  // the property tax credit, typed
+  writeChar(p, F1, lines::it201::city_resident, 'Y');  // a New York City resident
+  after.set(F1, lines::it201::wages, 2500000);
+  after.set(F1, lines::it201::property_tax_credit, 12000);  // the property tax credit, typed
   recalculateAll(p);
   enterNonresidentReturn(after);
 
   // Form 3's city line tests the resident form's city flag, and form 10 subtracts the
   // resident form's property tax credit: in a nonresident return both places are blank.
-  EXPECT_EQ(after.get(F3, 43), 0);
-  EXPECT_GT(after.get(F3, 42), 0);
-  EXPECT_EQ(after.get(F10, 13), after.get(F11, 123) - after.get(F11, 122));
-  EXPECT_GT(after.get(F11, 134), 0);
+  EXPECT_EQ(after.get(F3, lines::it220::city_minimum_tax), 0);
+  EXPECT_GT(after.get(F3, lines::it220::minimum_tax), 0);
+  EXPECT_EQ(after.get(F10, lines::it2105_9::tax), after.get(F11, lines::it203::total_taxes) -
+                                                      after.get(F11, lines::it203::other_amounts));
+  EXPECT_GT(after.get(F11, lines::it203::penalty), 0);
   for (int type : {F11, F3, F10, F12}) {
     EXPECT_EQ(after.values(type), fresh.values(type)) << "form " << type;
   }

@@ -5,6 +5,7 @@
 #include "forms/form_fields.h"
 #include "program.h"
 #include "support/test_program.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
@@ -22,7 +23,7 @@ class ScheduleTaxTest : public ::testing::Test {
   Money taxFor(const TaxCase& c) {
     Program& p = test_.program();
     p.options.roundToDollars = c.option;
-    writeChar(p, FORM_RESIDENT, 18, c.status);
+    writeChar(p, FORM_RESIDENT, lines::it201::filing_status, c.status);
     return computeScheduleTax(p, c.income, c.kind);
   }
   TestProgram test_;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "calc/supporting_form_fixture.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F12 = 12;
-constexpr int F13 = 13;
+constexpr int F12 = lines::it203_att::TYPE;
+constexpr int F13 = lines::it203b::TYPE;
 
 class RecalculationTest : public SupportingFormTest {
  protected:
@@ -35,9 +36,9 @@ class RecalculationTest : public SupportingFormTest {
   }
   // Form 13 allocating $20,000 of wages: 50 of 200 days worked in the state.
   void fillDaysWorked() {
-    setMoney(F13, 0, 2000000);
-    setShort(F13, 1, 200);
-    setShort(F13, 9, 150);
+    setMoney(F13, lines::it203b::federal_wages, 2000000);
+    setShort(F13, lines::it203b::total_days, 200);
+    setShort(F13, lines::it203b::days_worked_outside, 150);
   }
 };
 
@@ -45,19 +46,19 @@ TEST_F(RecalculationTest, SupportingCopiesComeBeforeAndAfterTheMainForm) {
   const int days = addCopy(F13, FORM_RESIDENT, 0);
   const int credits = addCopy(F12, FORM_RESIDENT, 0);
   fillDaysWorked();
-  setMoney(FORM_RESIDENT, 26, 3000);
-  setMoney(F12, 7, 900);
+  setMoney(FORM_RESIDENT, lines::it201::taxable_tax_refunds, 3000);
+  setMoney(F12, lines::it203_att::accumulation_distribution_tax, 900);
   program().screen.blankAttribute = 0x17;
 
   recalculateAll(program());
 
   // The main form saw the wages form 13 wrote in the first pass.
-  EXPECT_EQ(money(FORM_RESIDENT, 40), 2003000);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::total_income), 2003000);
   // The second pass ends with the last copy, which is left selected.
   EXPECT_EQ(program().screens.pagedType, F12);
   EXPECT_EQ(program().formTypes[F12].residentCopy, credits);
   EXPECT_EQ(program().formTypes[F13].residentCopy, days);
-  EXPECT_EQ(money(F12, 9), 900);
+  EXPECT_EQ(money(F12, lines::it203_att::accumulation_distribution_tax_due), 900);
   // "Calculating..." was shown meanwhile and is cleared to the blank attribute.
   EXPECT_GT(test().console().presents, 0);
   EXPECT_EQ(test().screenRow(24).substr(0, 54), std::string(54, ' '));
@@ -66,9 +67,9 @@ TEST_F(RecalculationTest, SupportingCopiesComeBeforeAndAfterTheMainForm) {
 }
 
 TEST_F(RecalculationTest, MainFormAloneIsComputed) {
-  setMoney(FORM_RESIDENT, 23, 123456);
+  setMoney(FORM_RESIDENT, lines::it201::wages, 123456);
   recalculateAll(program());
-  EXPECT_EQ(money(FORM_RESIDENT, 40), 123456);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::total_income), 123456);
   EXPECT_EQ(program().screens.pagedType, 0);
 }
 
@@ -77,18 +78,18 @@ TEST_F(RecalculationTest, ChainRunsFromTheCopyUpToTheMainFormAndSelectsTheCopy) 
   const int credits = addCopy(F12, FORM_NONRESIDENT, 0);
   const int days = addCopy(F13, F12, program().copies[credits].copyNumber);
   fillDaysWorked();
-  setMoney(F12, 7, 1000);
-  setMoney(FORM_NONRESIDENT, 106, 10000);
+  setMoney(F12, lines::it203_att::accumulation_distribution_tax, 1000);
+  setMoney(FORM_NONRESIDENT, lines::it203::federal_care_credit, 10000);
 
   recalculateChain(program(), days);
 
-  EXPECT_EQ(money(F13, 12), 500000);
+  EXPECT_EQ(money(F13, lines::it203b::new_york_wages), 500000);
   // Form 11 ran after form 13 and form 12: wages in both columns, 25 % of the tax
   // (170.25) and the other taxes of form 12.
-  EXPECT_EQ(money(FORM_NONRESIDENT, 59), 2000000);
-  EXPECT_EQ(money(FORM_NONRESIDENT, 60), 500000);
-  EXPECT_EQ(money(FORM_NONRESIDENT, 115), 1000);
-  EXPECT_EQ(money(FORM_NONRESIDENT, 116), 18025);
+  EXPECT_EQ(money(FORM_NONRESIDENT, lines::it203::total_income_federal), 2000000);
+  EXPECT_EQ(money(FORM_NONRESIDENT, lines::it203::total_income_new_york), 500000);
+  EXPECT_EQ(money(FORM_NONRESIDENT, lines::it203::other_state_taxes), 1000);
+  EXPECT_EQ(money(FORM_NONRESIDENT, lines::it203::total_state_taxes), 18025);
   EXPECT_EQ(program().screens.pagedType, F13);
   EXPECT_EQ(program().formTypes[F13].residentCopy, days);
 }
@@ -96,10 +97,10 @@ TEST_F(RecalculationTest, ChainRunsFromTheCopyUpToTheMainFormAndSelectsTheCopy) 
 TEST_F(RecalculationTest, ChainOfTheMainFormComputesOnlyIt) {
   const int days = addCopy(F13, FORM_RESIDENT, 0);
   fillDaysWorked();
-  setMoney(FORM_RESIDENT, 23, 5000);
+  setMoney(FORM_RESIDENT, lines::it201::wages, 5000);
   recalculateChain(program(), 0);
-  EXPECT_EQ(money(FORM_RESIDENT, 40), 5000);
-  EXPECT_EQ(money(F13, 12), 0);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::total_income), 5000);
+  EXPECT_EQ(money(F13, lines::it203b::new_york_wages), 0);
   EXPECT_NE(program().formTypes[F13].residentCopy, days);
 }
 
@@ -107,17 +108,17 @@ TEST_F(RecalculationTest, ChainStopsAtAParentThatIsNotInTheReturn) {
   const int days = addCopy(F13, 9, 1);  // form 9 has no copies
   fillDaysWorked();
   recalculateChain(program(), days);
-  EXPECT_EQ(money(F13, 12), 500000);
-  EXPECT_EQ(money(FORM_RESIDENT, 40), 0);
+  EXPECT_EQ(money(F13, lines::it203b::new_york_wages), 500000);
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::total_income), 0);
   EXPECT_EQ(program().screens.pagedType, F13);
 }
 
 TEST_F(RecalculationTest, ComputeFormCopyDispatchesByTheCopysType) {
   const int credits = addCopy(F12, FORM_NONRESIDENT, 0);
-  setMoney(F12, 2, 40);
-  setMoney(F12, 4, 2);
+  setMoney(F12, lines::it203_att::investment_credit, 40);
+  setMoney(F12, lines::it203_att::solar_wind_energy_credit, 2);
   computeFormCopy(program(), credits);
-  EXPECT_EQ(money(F12, 6), 42);
+  EXPECT_EQ(money(F12, lines::it203_att::total_credits), 42);
 
   // Forms 5 and 6 get their copy number: the entries of the second copy are carried.
   addCopy(5, FORM_RESIDENT, 0);
@@ -131,7 +132,7 @@ TEST_F(RecalculationTest, ComputeFormCopyDispatchesByTheCopysType) {
 
 TEST_F(RecalculationTest, TypesWithoutAComputationChangeNothing) {
   const int other = addCopy(14, FORM_RESIDENT, 0);
-  setMoney(FORM_RESIDENT, 23, 5000);
+  setMoney(FORM_RESIDENT, lines::it201::wages, 5000);
   const auto resident = program().data.resident;
   const auto paged = program().data.paged;
   computeFormCopy(program(), other);

@@ -11,6 +11,7 @@
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "support/test_program.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 
@@ -28,7 +29,7 @@ class SupportingFormTest : public ::testing::Test {
     p.data.pagingBlock.assign(offset, 0);
     p.copies[0].formType = FORM_RESIDENT;
     p.options.roundToDollars = 'N';
-    setChar(FORM_RESIDENT, 18, '1');
+    setChar(FORM_RESIDENT, lines::it201::filing_status, '1');
   }
 
   Program& program() { return test_.program(); }

@@ -6,13 +6,14 @@
 #include "calc/recalculation.h"
 #include "calc/whole_return_fixture.h"
 #include "forms/storage_layout.h"
+#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {
 
-constexpr int F1 = FORM_RESIDENT;
-constexpr int F2 = 2;
-constexpr int F7 = FORM_STATEMENT;
+constexpr int F1 = lines::it201::TYPE;
+constexpr int F2 = lines::it201_att::TYPE;
+constexpr int F7 = lines::statement::TYPE;
 
 class WholeReturn : public WholeReturnTest {};
 
@@ -23,13 +24,13 @@ TEST_F(WholeReturn, ChainRecomputesStatementThenSupportingFormThenMainForm) {
   giveScreenFile(F7, "STMT", 20);
   const int credits = attach(F2, 0, 87);
   const int statement = attach(F7, credits, 11);
-  setMoney(F7, 4, 1500);
-  setMoney(F7, 6, 2500);
+  setMoney(F7, lines::statement::amount_1, 1500);
+  setMoney(F7, lines::statement::amount_2, 2500);
   useCopy(credits);
-  setMoney(F2, 7, 10000);
-  setMoney(F2, 11, 999);
-  setMoney(F1, 23, 1000000);
-  setMoney(F1, 90, 999);
+  setMoney(F2, lines::it201_att::accumulation_distribution_tax, 10000);
+  setMoney(F2, lines::it201_att::lump_sum_tax, 999);
+  setMoney(F1, lines::it201::wages, 1000000);
+  setMoney(F1, lines::it201::other_state_taxes, 999);
 
   recalculateChain(program(), statement);
 

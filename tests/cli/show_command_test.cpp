@@ -114,7 +114,7 @@ TEST_F(ShowCommandTest, JsonShowsEveryFieldAsTheProgramHoldsIt) {
       EXPECT_EQ(json.at("status"), program.screens.currentFieldStatus[row]);
     }
   }
-  EXPECT_EQ(shown.at("carry").at("form2Line0"), program.carry.form2Line0());
+  EXPECT_EQ(shown.at("carry").at("form2Line0"), program.carry.attachedOtherStateCredit());
   EXPECT_EQ(shown.at("carry").at("cityEarningsTax").size(), 3u);
   EXPECT_EQ(shown.at("saved").at("date").get<std::string>().size(), 8u);
 }

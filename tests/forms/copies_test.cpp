@@ -205,7 +205,7 @@ TEST_F(CopiesTest, ClearingTheReturnForgetsItsCopiesAndEarningsEntries) {
     carry.setYonkersEarningsTax(n, 700);
   }
   carry.setMinimumTaxState(4200);
-  carry.setForm8Line(5, 900);
+  carry.setEstimatedPayment(5, 900);
   program().formTypes[PAYMENTS].residentCopy = 2;
 
   clearReturn(program());

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "prime_fixture.h"
+#include "forms/form_lines.h"
 
 namespace nytax {
 namespace {
@@ -84,7 +85,7 @@ TEST(PrimeFailuresTest, TheFormCurrentBeforeIsCurrentAfterwards) {
     EXPECT_EQ(program.screens.screenTablesType, FORM_RESIDENT);
     EXPECT_EQ(program.screens.currentData, program.data.resident.data());
     EXPECT_EQ(program.screens.currentFields[23].storage,
-              program.data.resident.data() + fieldOffset(FORM_RESIDENT, 23));
+              program.data.resident.data() + fieldOffset(FORM_RESIDENT, lines::it201::wages));
   }
 }
 

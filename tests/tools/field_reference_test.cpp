@@ -44,26 +44,27 @@ TEST(FieldReference, ListsEveryFormsPagesAndRowsInFormOrder) {
       parsed("form 2\npage 1\n 3 |  Tax ....   ____\nfield 1 Z 4 calc label 9\n"
              " 4 |  Name   ___\nfield 0 A 3\n"),
       parsed("form 0\npage 1\n 3 |Menu _\nfield 0 B 1\n"),
-      parsed("form 1\npage 1\n 3 |  Wages ...   ____\nfield 0 $ 4 label 1 support 2\n"
-             "page 2\n 3 |  Status   _\nfield 1 B 1 label F1\n"),
+      parsed(
+          "form 1 one\npage 1\n 3 |  Wages ...   ____\nfield 0 $ 4 label 1 name wages support 2\n"
+          "page 2\n 3 |  Status   _\nfield 1 B 1 label F1\n"),
   };
   const std::string reference = writeFieldReference(sources, catalogue);
   const std::string table =
-      "| Row | Label | Caption | Kind | Width | Computed | Supporting form |\n"
-      "|---:|---|---|---|---:|---|---|\n";
+      "| Row | Name | Label | Caption | Kind | Width | Computed | Supporting form |\n"
+      "|---:|---|---|---|---|---:|---|---|\n";
   const std::string expected =
-      "\n## Form 1: FORM ONE (ONE)\n"
+      "\n## Form 1: FORM ONE (ONE), named `one`\n"
       "\n### Page 1\n\n" +
       table +
-      "| 0 | 1 | Wages | $ amount | 4 |  | 2 TWO |\n"
+      "| 0 | `wages` | 1 | Wages | $ amount | 4 |  | 2 TWO |\n"
       "\n### Page 2\n\n" +
       table +
-      "| 1 | F1 | Status | B character | 1 |  |  |\n"
+      "| 1 |  | F1 | Status | B character | 1 |  |  |\n"
       "\n## Form 2: FORM \\| TWO (TWO)\n"
       "\n### Page 1\n\n" +
       table +
-      "| 0 |  | Name | A text | 3 |  |  |\n"
-      "| 1 | 9 | Tax | Z amount, zero shown | 4 | yes |  |\n";
+      "| 0 |  |  | Name | A text | 3 |  |  |\n"
+      "| 1 |  | 9 | Tax | Z amount, zero shown | 4 | yes |  |\n";
   ASSERT_NE(reference.find("\n## Form"), std::string::npos);
   EXPECT_EQ(reference.substr(reference.find("\n## Form")), expected);
   EXPECT_EQ(reference.find("MAIN"), std::string::npos);  // the main screen is no form

@@ -95,6 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{form8With(3, " 1*|a\\b"), "bad.src:3", "must be followed"},
         BadSource{form8With(3, "frame"), "bad.src:3", "unknown line"},
         BadSource{form8With(1, "form 15"), "bad.src:1", "form takes"},
+        BadSource{form8With(1, "form 8 Estimated"), "bad.src:1", "a form name must be"},
+        BadSource{form8With(1, "form 8 payments extra"), "bad.src:1", "form takes"},
+        BadSource{form8With(8, "field 0 $ 10 name First"), "bad.src:8", "lower_snake_case"},
+        BadSource{form8With(8, "field 0 $ 10 name 1st"), "bad.src:8", "a line name must be"},
+        BadSource{form8With(8, "field 0 $ 10 name first__payment"), "bad.src:8", "line name"},
+        BadSource{form8With(8, "field 0 $ 10 name first_"), "bad.src:8", "line name"},
+        BadSource{form8With(8, "field 0 $ 10 name default"), "bad.src:8", "C++ keyword"},
+        BadSource{form8With(8, "field 0 $ 10 name"), "bad.src:8", "unknown field option"},
+        BadSource{form8With({{8, "field 0 $ 10 name paid"}, {12, "field 4 $ 10 name paid"}}),
+                  "bad.src:12", "\"paid\" is already field 0's (line 8)"},
         BadSource{form8With(1, "# no form"), "bad.src:14", "names no form"},
         BadSource{form8With(2, "page 1\n field 9 $ 10 at 30,1"), "bad.src:3", "at takes"}));
 

@@ -53,7 +53,7 @@ TEST_F(ScreensRenderCommand, WritesTheFieldReferenceOrNothingOnFaults) {
       << read("err.txt");
   const std::string reference = read("FIELDS.md");
   EXPECT_NE(reference.find("## Form 8: PAYMENTS (ESTPY)\n"), std::string::npos) << reference;
-  EXPECT_NE(reference.find("| 1 | 2 | Second | Z amount, zero shown | 4 | yes |  |\n"),
+  EXPECT_NE(reference.find("| 1 |  | 2 | Second | Z amount, zero shown | 4 | yes |  |\n"),
             std::string::npos)
       << reference;
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "screens/line_names.h"
 #include "screens/source_words.h"
 
 namespace nytax::screens {
@@ -47,6 +48,12 @@ bool parseOptions(const std::vector<std::string>& words, SourceField& field, std
         error = "a label has one to three printable ASCII characters";
         return false;
       }
+    } else if (word == "name" && hasValue) {
+      field.name = words[++i];
+      if (!isLineName(*field.name)) {
+        error = lineNameFault("a line name");
+        return false;
+      }
     } else if (word == "support" && hasValue) {
       field.support = parseNumber(words[++i], 0, 254);
       if (!field.support) {
@@ -59,7 +66,7 @@ bool parseOptions(const std::vector<std::string>& words, SourceField& field, std
         return false;
       }
     } else {
-      error = "unknown field option \"" + word + "\" (calc, skip, label, support, at)";
+      error = "unknown field option \"" + word + "\" (calc, skip, label, name, support, at)";
       return false;
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
-// "field ROW KIND WIDTH [calc] [skip] [label TEXT] [support TYPE] [at ROW,COLUMN]": one
-// input field of the page, in the order of the page's field markers.
+// "field ROW KIND WIDTH [calc] [skip] [label TEXT] [name NAME] [support TYPE] [at ROW,COLUMN]":
+// one input field of the page, in the order of the page's field markers.
 #include <string>
 #include <vector>
 

@@ -90,14 +90,16 @@ std::string kindName(char kind) {
 void writePage(std::ostringstream& out, const SourcePage& page,
                const std::map<int, const CatalogueEntry*>& forms) {
   out << "\n### Page " << page.number << "\n\n"
-      << "| Row | Label | Caption | Kind | Width | Computed | Supporting form |\n"
-      << "|---:|---|---|---|---:|---|---|\n";
+      << "| Row | Name | Label | Caption | Kind | Width | Computed | Supporting form |\n"
+      << "|---:|---|---|---|---|---:|---|---|\n";
   std::vector<const SourceField*> fields;
   for (const SourceField& field : page.fields) fields.push_back(&field);
   std::sort(fields.begin(), fields.end(),
             [](const SourceField* a, const SourceField* b) { return a->index < b->index; });
   for (const SourceField* field : fields) {
-    out << "| " << field->index << " | " << markdownCell(field->label.value_or("")) << " | "
+    out << "| " << field->index << " | ";
+    if (field->name) out << "`" << *field->name << "`";
+    out << " | " << markdownCell(field->label.value_or("")) << " | "
         << markdownCell(fieldCaption(page, *field)) << " | " << field->kind << " "
         << kindName(field->kind) << " | " << field->width << " | ";
     if (field->calculated) out << "yes";
@@ -161,14 +163,16 @@ std::string writeFieldReference(const std::vector<ScreenSource>& sources,
   out << "# Field reference\n\n"
          "The pages and field rows of every form, as the shipped screens define them. A "
          "field is named `T:n`: field row n of form type T, the place where its value is "
-         "kept. Computed lines are filled in by the program; a supporting form is opened "
-         "with F6 on its line.\n";
+         "kept. A line's name, and the form's name after its title, are the names the "
+         "program's code knows them by. Computed lines are filled in by the program; a "
+         "supporting form is opened with F6 on its line.\n";
   for (const ScreenSource* source : ordered) {
     const auto form = forms.find(source->formType);
     out << "\n## Form " << source->formType;
     if (form != forms.end()) {
       out << ": " << markdownCell(form->second->title) << " (" << form->second->baseName << ")";
     }
+    if (!source->formName.empty()) out << ", named `" << source->formName << "`";
     out << "\n";
     for (const SourcePage& page : source->pages) writePage(out, page, forms);
   }

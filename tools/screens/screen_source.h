@@ -8,6 +8,8 @@
 
 namespace nytax::screens {
 
+constexpr int LAST_FORM_TYPE = 14;
+
 struct SourceText {
   int line = 0;  // source line; 0 when read from a compiled file
   int row = 0;
@@ -28,6 +30,7 @@ struct SourceField {
   bool placed = false;         // its position was given with "at"
   std::optional<int> support;  // written when a supporting form or a label is given
   std::optional<std::string> label;
+  std::optional<std::string> name;  // the line's name in code; not written to the file
 };
 
 struct SourcePage {
@@ -42,6 +45,7 @@ struct SourcePage {
 struct ScreenSource {
   std::string file;
   int formType = -1;
+  std::string formName;  // the form's name in code ("it201"); not written to the file
   int formLine = 0;
   std::vector<SourcePage> pages;
 };

@@ -4,12 +4,12 @@
 
 #include "screens/field_directive.h"
 #include "screens/layout_line.h"
+#include "screens/line_names.h"
 #include "screens/source_words.h"
 
 namespace nytax::screens {
 namespace {
 
-constexpr int LAST_FORM_TYPE = 14;
 constexpr int LAST_PAGE = 24;
 
 class Parser {
@@ -35,6 +35,9 @@ class Parser {
   ParsedSource finish(int lastLine) {
     matchMarkers();
     if (result_.source.formType < 0) fail(lastLine, "the source names no form (\"form N\")");
+    for (Diagnostic& error : checkLineNamesUnique(result_.source)) {
+      result_.errors.push_back(std::move(error));
+    }
     return std::move(result_);
   }
 
@@ -52,11 +55,15 @@ class Parser {
   }
 
   void form(const std::vector<std::string>& words, int number) {
-    const auto type = words.size() == 2 ? parseNumber(words[1], 0, LAST_FORM_TYPE) : std::nullopt;
-    if (!type) return fail(number, "form takes one form type number from 0 to 14");
+    const bool named = words.size() == 3;
+    const auto type =
+        words.size() == 2 || named ? parseNumber(words[1], 0, LAST_FORM_TYPE) : std::nullopt;
+    if (!type) return fail(number, "form takes a form type number from 0 to 14 and maybe a name");
+    if (named && !isLineName(words[2])) return fail(number, lineNameFault("a form name"));
     if (result_.source.formType >= 0) return fail(number, "the form is named twice");
     if (!result_.source.pages.empty()) return fail(number, "the form is named after a page");
     result_.source.formType = *type;
+    if (named) result_.source.formName = words[2];
     result_.source.formLine = number;
   }
 
