@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "returns/return_directory.h"
@@ -40,7 +41,11 @@ int loadReturnFromList(Program& program) {
     std::memcpy(program.returnName.data(), list.names[i].data(), std::strlen(list.names[i].data()));
     program.returnName[8] = 0;
     showMessage(program, MESSAGE_LOADING);
-    return loadReturn(program) ? 1 : keys::ESC;
+    if (loadReturn(program)) return 1;
+    // What a damaged file gave is no return: going back to it, and saving it over the
+    // file, would lose the part that was not read.
+    clearReturn(program);
+    return keys::ESC;
   }
   return keys::ESC;
 }

@@ -115,6 +115,7 @@ void deleteCopy(Program& program, int copyIndex) {
     deleteCopy(program, child);
     if (copies[copyIndex].firstChild == child) break;
   }
+  program.unsavedChanges = true;
   FormCopy& copy = copies[copyIndex];
   const int t = copy.formType;
   const int parentType = copy.parentType;

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "forms/screen_definition.h"
 #include "program.h"
@@ -13,6 +14,7 @@
 #include "ui/navigation.h"
 #include "ui/page_display.h"
 #include "ui/screen.h"
+#include "ui/stored_value.h"
 
 namespace nytax {
 
@@ -122,7 +124,9 @@ KeyCode runMenuPage(Program& program, int formType, int page) {
       drawPage(program, formType, page, true);
     }
     const KeyCode result = editField(program, field);
+    const std::vector<uint8_t> typed = storedBytes(program.screens.currentFields[field]);
     if (result != -keys::F1 && checkMenuField(program, field, page) == 0) continue;
+    showIfRewritten(program, field, typed);
     switch (result) {
       case keys::TAB:
       case keys::ENTER: {
