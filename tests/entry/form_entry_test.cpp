@@ -39,10 +39,8 @@ class FormEntryTest : public testing::EntryTest {
 };
 
 TEST_F(FormEntryTest, LeavingTheMainFormAsksAndNoStaysOnThePage) {
-  typeText("11");
-  press({keys::TAB, keys::UP, keys::ESC, 'N'});
   typeText("12");
-  press({keys::TAB, keys::ESC, 'Y'});
+  press({keys::TAB, keys::ESC, 'N', keys::ESC, 'Y'});
   runToTheEnd();
   EXPECT_EQ(mainLong(CALCULATED_LINE), 1200);
 }

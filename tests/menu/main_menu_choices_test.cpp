@@ -77,8 +77,11 @@ TEST_P(WorkSpace, TheThresholdDependsOnTheChoice) {
   EXPECT_EQ(openWorkFile(p, c.choice), c.opened) << c.choice << " " << c.freeBytes;
   EXPECT_EQ(screenShows("Not enough temp work space"), c.opened == 0);
   // A refused check changes nothing: no work file was open before, none is now.
-  if (c.opened == 1) EXPECT_GE(p.workFile, 0);
-  if (c.opened == 0) EXPECT_EQ(p.workFile, before);
+  if (c.opened == 1) {
+    EXPECT_GE(p.workFile, 0);
+  } else {
+    EXPECT_EQ(p.workFile, before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, WorkSpace,
