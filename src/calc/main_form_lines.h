@@ -22,6 +22,8 @@ class MainFormLines {
   void setFlag(int row, char value) { writeChar(program_, formType_, row, value); }
   void setText(int row, std::string_view text) { writeText(program_, formType_, row, text); }
   bool leftAlone(int row) const { return nytax::leftAlone(program_, formType_, row); }
+  // The description line holds the mark of a statement ("See Statement").
+  bool showsStatementMark(int row) const;
 
   // Rows 18 and 20 of both main forms.
   char filingStatus() const { return flag(18); }

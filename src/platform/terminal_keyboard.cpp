@@ -22,7 +22,7 @@ constexpr int kEsc = 27;
 
 // One event of the terminal: a character, a curses key code, or nothing in time.
 struct Event {
-  enum Kind { NONE, CHARACTER, CODE } kind = NONE;
+  enum Kind { NONE, CHARACTER, CODE, INPUT_ENDED } kind = NONE;
   int value = 0;
 };
 
@@ -38,8 +38,8 @@ bool inputHasEnded(int descriptor) {
   return ::ioctl(descriptor, FIONREAD, &waiting) != 0 || waiting == 0;
 }
 
-// The program ends as on a hang-up. Should the hang-up's handling return, the wait is not
-// turned into a busy loop.
+// The program waiting for a key ends as on a hang-up. Should the hang-up's handling
+// return, the wait is not turned into a busy loop.
 void endOfInput(int timeoutMs) {
   std::raise(SIGHUP);
   std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs < 0 ? 1000 : timeoutMs));
@@ -51,7 +51,7 @@ Event nextEvent(int timeoutMs, int inputDescriptor) {
   int result = wget_wch(stdscr, &value);
   if (result == OK) return {Event::CHARACTER, static_cast<int>(value)};
   if (result == KEY_CODE_YES) return {Event::CODE, static_cast<int>(value)};
-  if (inputHasEnded(inputDescriptor)) endOfInput(timeoutMs);
+  if (inputHasEnded(inputDescriptor)) return {Event::INPUT_ENDED, 0};
   return {};
 }
 
@@ -119,6 +119,9 @@ std::optional<int> TerminalKeyboard::readEvent(int timeoutMs) {
   switch (event.kind) {
     case Event::NONE:
       return std::nullopt;
+    case Event::INPUT_ENDED:
+      inputEnded_ = true;
+      return std::nullopt;
     case Event::CODE:
       return keyForCode(event.value);
     case Event::CHARACTER:
@@ -137,7 +140,9 @@ std::optional<int> TerminalKeyboard::read(int timeoutMs) {
       return key;
     }
     int wait = timeoutMs < 0 ? -1 : millisecondsUntil(deadline);
-    if (auto key = readEvent(wait)) {
+    auto event = readEvent(wait);
+    if (inputEnded_) endOfInput(wait);
+    if (auto key = event) {
       if (screenShown_()) return key;
       pending_.clear();  // a key that came with the dropped one goes with it
       refuseKey();
@@ -151,7 +156,10 @@ void TerminalKeyboard::holdFor(int milliseconds) {
   for (int wait = milliseconds; wait > 0; wait = millisecondsUntil(deadline)) {
     // A key that brought another with it (Esc before Alt's character) stands before it.
     const size_t before = pending_.size();
-    if (auto key = readEvent(wait)) {
+    auto event = readEvent(wait);
+    // A hold is no wait for a key: with the input at its end the time just passes.
+    if (inputEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    if (auto key = event) {
       if (screenShown_()) {
         pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(before), *key);
       } else {

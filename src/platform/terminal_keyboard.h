@@ -45,6 +45,8 @@ class TerminalKeyboard {
   std::function<void()> onResize_;
   std::function<bool()> screenShown_;
   int inputDescriptor_;
+  // The terminal's input has reached its end or failed.
+  bool inputEnded_ = false;
   std::deque<int> pending_;
 };
 
