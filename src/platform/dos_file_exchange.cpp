@@ -34,8 +34,8 @@ int exchangeThroughCopy(const std::filesystem::path& first, const std::filesyste
   std::filesystem::path temporary = second;
   temporary += ".~EX";
   std::error_code failure;
-  std::filesystem::copy_file(second, temporary,
-                             std::filesystem::copy_options::overwrite_existing, failure);
+  std::filesystem::copy_file(second, temporary, std::filesystem::copy_options::overwrite_existing,
+                             failure);
   if (failure || !flushFile(temporary)) {
     std::filesystem::remove(temporary, failure);
     return DOS_ACCESS_DENIED;

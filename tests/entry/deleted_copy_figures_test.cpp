@@ -151,71 +151,70 @@ TEST_P(DeletedCopy, LeavesTheFiguresOfTheReturnBuiltWithoutIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     EverySupportingType, DeletedCopy,
-    ::testing::Values(
-        DeletionCase{"Credits", FORM_RESIDENT, CREDITS, FORM_RESIDENT, 87,
-                     [](BuiltReturn& r) {
-                       r.money(CREDITS, 1, 5000);
-                       r.money(CREDITS, 7, 20000);
-                       r.money(CREDITS, 8, 5000);
-                       r.money(CREDITS, 15, 3000);
-                     }},
-        DeletionCase{"MinimumTax", FORM_RESIDENT, 3, CREDITS, 10,
-                     [](BuiltReturn& r) {
-                       r.money(3, 2, 300000);
-                       r.money(3, 3, 1000000);
-                       r.money(3, 7, 300000);
-                       r.money(3, 22, 400000);
-                     }},
-        DeletionCase{"PropertyTaxCredit", FORM_RESIDENT, 4, FORM_RESIDENT, 105,
-                     [](BuiltReturn& r) {
-                       r.flag(4, 3, 'X');
-                       r.money(4, 18, 250000);
-                     }},
-        DeletionCase{"CityEarnings", FORM_RESIDENT, 5, FORM_RESIDENT, 96,
-                     [](BuiltReturn& r) {
-                       r.flag(5, 0, 'A');
-                       r.money(5, 18, 1500000);
-                     }},
-        DeletionCase{"YonkersEarnings", FORM_RESIDENT, 6, FORM_RESIDENT, 100,
-                     [](BuiltReturn& r) {
-                       r.flag(6, 0, 'B');
-                       r.money(6, 24, 2000000);
-                       r.count(6, 25, 250);
-                       r.count(6, 26, 10);
-                       r.count(6, 33, 60);
-                     }},
-        DeletionCase{"Statement", FORM_RESIDENT, FORM_STATEMENT, FORM_RESIDENT, 39,
-                     [](BuiltReturn& r) {
-                       r.money(FORM_STATEMENT, 4, 1500);
-                       r.money(FORM_STATEMENT, 6, 2500);
-                     }},
-        DeletionCase{"EstimatedPayments", FORM_RESIDENT, 8, FORM_RESIDENT, 109,
-                     [](BuiltReturn& r) {
-                       for (int row = 0; row <= 4; ++row) r.money(8, row, 10000);
-                     }},
-        DeletionCase{"OtherStateCredit", FORM_RESIDENT, 9, CREDITS, 0,
-                     [](BuiltReturn& r) {
-                       r.money(9, 1, 800000);
-                       r.money(9, 3, 50000);
-                       r.money(9, 35, 50000);
-                       r.money(9, 41, 60000);
-                       r.money(9, 42, 80000);
-                     }},
-        DeletionCase{"UnderpaymentPenalty", FORM_RESIDENT, 10, FORM_RESIDENT, 116,
-                     [](BuiltReturn& r) { r.money(10, 2, 500000); }},
-        DeletionCase{"NonresidentCredits", FORM_NONRESIDENT, NONRESIDENT_CREDITS,
-                     FORM_NONRESIDENT, 113,
-                     [](BuiltReturn& r) {
-                       r.money(NONRESIDENT_CREDITS, 1, 4000);
-                       r.money(NONRESIDENT_CREDITS, 7, 10000);
-                     }},
-        DeletionCase{"DaysWorked", FORM_NONRESIDENT, 13, FORM_NONRESIDENT, 26,
-                     [](BuiltReturn& r) {
-                       r.money(13, 0, 2000000);
-                       r.count(13, 1, 240);
-                       r.count(13, 2, 10);
-                       r.count(13, 9, 46);
-                     }}),
+    ::testing::Values(DeletionCase{"Credits", FORM_RESIDENT, CREDITS, FORM_RESIDENT, 87,
+                                   [](BuiltReturn& r) {
+                                     r.money(CREDITS, 1, 5000);
+                                     r.money(CREDITS, 7, 20000);
+                                     r.money(CREDITS, 8, 5000);
+                                     r.money(CREDITS, 15, 3000);
+                                   }},
+                      DeletionCase{"MinimumTax", FORM_RESIDENT, 3, CREDITS, 10,
+                                   [](BuiltReturn& r) {
+                                     r.money(3, 2, 300000);
+                                     r.money(3, 3, 1000000);
+                                     r.money(3, 7, 300000);
+                                     r.money(3, 22, 400000);
+                                   }},
+                      DeletionCase{"PropertyTaxCredit", FORM_RESIDENT, 4, FORM_RESIDENT, 105,
+                                   [](BuiltReturn& r) {
+                                     r.flag(4, 3, 'X');
+                                     r.money(4, 18, 250000);
+                                   }},
+                      DeletionCase{"CityEarnings", FORM_RESIDENT, 5, FORM_RESIDENT, 96,
+                                   [](BuiltReturn& r) {
+                                     r.flag(5, 0, 'A');
+                                     r.money(5, 18, 1500000);
+                                   }},
+                      DeletionCase{"YonkersEarnings", FORM_RESIDENT, 6, FORM_RESIDENT, 100,
+                                   [](BuiltReturn& r) {
+                                     r.flag(6, 0, 'B');
+                                     r.money(6, 24, 2000000);
+                                     r.count(6, 25, 250);
+                                     r.count(6, 26, 10);
+                                     r.count(6, 33, 60);
+                                   }},
+                      DeletionCase{"Statement", FORM_RESIDENT, FORM_STATEMENT, FORM_RESIDENT, 39,
+                                   [](BuiltReturn& r) {
+                                     r.money(FORM_STATEMENT, 4, 1500);
+                                     r.money(FORM_STATEMENT, 6, 2500);
+                                   }},
+                      DeletionCase{"EstimatedPayments", FORM_RESIDENT, 8, FORM_RESIDENT, 109,
+                                   [](BuiltReturn& r) {
+                                     for (int row = 0; row <= 4; ++row) r.money(8, row, 10000);
+                                   }},
+                      DeletionCase{"OtherStateCredit", FORM_RESIDENT, 9, CREDITS, 0,
+                                   [](BuiltReturn& r) {
+                                     r.money(9, 1, 800000);
+                                     r.money(9, 3, 50000);
+                                     r.money(9, 35, 50000);
+                                     r.money(9, 41, 60000);
+                                     r.money(9, 42, 80000);
+                                   }},
+                      DeletionCase{"UnderpaymentPenalty", FORM_RESIDENT, 10, FORM_RESIDENT, 116,
+                                   [](BuiltReturn& r) { r.money(10, 2, 500000); }},
+                      DeletionCase{"NonresidentCredits", FORM_NONRESIDENT, NONRESIDENT_CREDITS,
+                                   FORM_NONRESIDENT, 113,
+                                   [](BuiltReturn& r) {
+                                     r.money(NONRESIDENT_CREDITS, 1, 4000);
+                                     r.money(NONRESIDENT_CREDITS, 7, 10000);
+                                   }},
+                      DeletionCase{"DaysWorked", FORM_NONRESIDENT, 13, FORM_NONRESIDENT, 26,
+                                   [](BuiltReturn& r) {
+                                     r.money(13, 0, 2000000);
+                                     r.count(13, 1, 240);
+                                     r.count(13, 2, 10);
+                                     r.count(13, 9, 46);
+                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,9 +34,9 @@ class ShownAsStored : public testing::EntryTest {
     number.kind = 'A';
     number.width = 11;
     number.label = "P4";
-    test.writeFile("MAIN.S89",
-                   ScreenFileBuilder().page(1).text(3, 5, 0, "CHECKED").field(box).field(number)
-                       .bytes());
+    test.writeFile(
+        "MAIN.S89",
+        ScreenFileBuilder().page(1).text(3, 5, 0, "CHECKED").field(box).field(number).bytes());
   }
   std::string shown(int row, int width) { return test.screenRow(row).substr(COLUMN - 1, width); }
 };
@@ -68,15 +68,15 @@ TEST_P(ResultLineAfterMessage, ComesBackWithTheFirstKey) {
   EXPECT_TRUE(rowShows(24, "TAX = ")) << test.screenRow(24);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResultLineAfterMessage,
-    ::testing::Values(
-        // Message 27 while the supporting form's screen file is read.
-        MessageCase{"WorkingWhileAScreenFileIsRead",
-                    {keys::TAB, keys::TAB, keys::TAB, keys::TAB, keys::F6}},
-        // Message 2 for a month above 12.
-        MessageCase{"AnErrorMessage", {keys::TAB, keys::TAB, '1', '3', keys::TAB}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResultLineAfterMessage,
+                         ::testing::Values(
+                             // Message 27 while the supporting form's screen file is read.
+                             MessageCase{"WorkingWhileAScreenFileIsRead",
+                                         {keys::TAB, keys::TAB, keys::TAB, keys::TAB, keys::F6}},
+                             // Message 2 for a month above 12.
+                             MessageCase{"AnErrorMessage",
+                                         {keys::TAB, keys::TAB, '1', '3', keys::TAB}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nytax
