@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, QuitQuestionAfterSave,
     ::testing::Values(AfterSave{"ATypedValue", {'7', keys::TAB}, true},
                       AfterSave{"AnOverride", {keys::F9}, true},
-                      AfterSave{"ACalculatorHandOver", {keys::F5, '5', keys::ENTER, keys::F9}, true},
+                      AfterSave{
+                          "ACalculatorHandOver", {keys::F5, '5', keys::ENTER, keys::F9}, true},
                       AfterSave{"ANewSupportingCopy",
                                 {keys::TAB, keys::TAB, keys::TAB, keys::TAB, keys::F6, keys::F10},
                                 true},
