@@ -141,7 +141,9 @@ TEST_P(DeletedCopy, LeavesTheFiguresOfTheReturnBuiltWithoutIt) {
   c.fill(with);
   recalculateAll(with.program());
   const std::string before = with.figures();
+  with.program().unsavedChanges = false;
   deleteCopy(with.program(), copy);
+  EXPECT_TRUE(with.program().unsavedChanges) << "a deletion is a change no save holds yet";
   compactCopyTable(with.program());
   recalculateAll(with.program());
 

@@ -157,7 +157,9 @@ TEST(PrimeEmptyFileTest, AFileWithoutRecordsLeavesTheAnswersAndWithholdingAndRec
   f.setAmount(FORM_RESIDENT, 105, 10000);
   f.setAmount(FORM_RESIDENT, 106, 700);
   f.setAmount(FORM_RESIDENT, 109, 2500);
+  f.program().unsavedChanges = false;
   ASSERT_EQ(f.prime("EMPTY", FederalFileBuilder()), 1);
+  EXPECT_TRUE(f.program().unsavedChanges);  // the return now has the federal file's name
   EXPECT_EQ(f.flag(FORM_RESIDENT, 19), 'Y');
   EXPECT_EQ(f.flag(FORM_RESIDENT, 20), 'Y');
   EXPECT_EQ(f.amount(FORM_RESIDENT, 106), 700);
