@@ -1,6 +1,7 @@
 #include "calc/main_form_lines.h"
 
 #include <algorithm>
+#include <string>
 
 #include "calc/deduction_rules.h"
 #include "calc/line_arithmetic.h"
@@ -8,6 +9,14 @@
 #include "forms/form_store.h"
 
 namespace nytax {
+
+bool MainFormLines::showsStatementMark(int row) const {
+  const std::string_view shown = readText(program_, formType_, row);
+  const std::string_view mark =
+      SEE_STATEMENT_TEXT.substr(0, SEE_STATEMENT_TEXT.find_last_not_of(' ') + 1);
+  if (shown.substr(0, mark.size()) != mark) return false;
+  return shown.find_first_not_of(' ', mark.size()) == std::string_view::npos;
+}
 
 void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row) {
   const FormStore& program = lines.program();
@@ -23,9 +32,14 @@ void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row) {
   lines.set(row, total);
 }
 
+// The mark goes with the statement or override that put it there.
 void markStatementLines(MainFormLines& f, std::initializer_list<StatementLine> statementLines) {
   for (const StatementLine& line : statementLines) {
-    if (f.leftAlone(line.amountRow)) f.setText(line.textRow, SEE_STATEMENT_TEXT);
+    if (f.leftAlone(line.amountRow)) {
+      f.setText(line.textRow, SEE_STATEMENT_TEXT);
+    } else if (f.showsStatementMark(line.textRow)) {
+      f.setText(line.textRow, std::string(SEE_STATEMENT_TEXT.size(), ' '));
+    }
   }
 }
 

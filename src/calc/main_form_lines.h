@@ -23,6 +23,8 @@ class MainFormLines {
   void setFlag(int row, char value) { writeChar(program_, formType_, row, value); }
   void setText(int row, std::string_view text) { writeText(program_, formType_, row, text); }
   bool leftAlone(int row) const { return nytax::leftAlone(program_, formType_, row); }
+  // The description line holds the mark of a statement ("See Statement").
+  bool showsStatementMark(int row) const;
 
   // Both main forms keep these two lines in the same rows.
   static_assert(lines::it201::filing_status == lines::it203::filing_status);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "returns/return_directory.h"
@@ -26,6 +27,20 @@ std::string pathOf(const Program& program, int index, std::string_view extension
   return buildPath(returnsFolder(program), program.returnDirectory.names[index].data(), extension);
 }
 
+// The backup and the return change places, so that the backup then holds the version it
+// replaced and a second restore undoes the first; the return is never missing under its
+// name. A return that is gone gets its backup back by a rename.
+void restoreBackup(Program& program, int index) {
+  const std::string backup = pathOf(program, index, ".BAK");
+  const std::string saved = pathOf(program, index, ".NY9");
+  uint8_t attributes = 0;
+  if (program.files().getAttributes(saved, attributes) == platform::DOS_OK) {
+    program.files().exchange(backup, saved);
+  } else {
+    program.files().rename(backup, saved, true);
+  }
+}
+
 }  // namespace
 
 int loadReturnFromList(Program& program) {
@@ -40,7 +55,11 @@ int loadReturnFromList(Program& program) {
     std::memcpy(program.returnName.data(), list.names[i].data(), std::strlen(list.names[i].data()));
     program.returnName[8] = 0;
     showMessage(program, MESSAGE_LOADING);
-    return loadReturn(program) ? 1 : keys::ESC;
+    if (loadReturn(program)) return 1;
+    // What a damaged file gave is no return: going back to it, and saving it over the
+    // file, would lose the part that was not read.
+    clearReturn(program);
+    return keys::ESC;
   }
   return keys::ESC;
 }
@@ -54,9 +73,7 @@ int restoreBackups(Program& program) {
   program.returnListStale = true;
   if (chosen != 1) return chosen;
   for (int i = 0; i < program.returnDirectory.count; ++i) {
-    if (marks[i] != 'R') continue;
-    // One rename replaces the return, so that it is never missing under its name.
-    program.files().rename(pathOf(program, i, ".BAK"), pathOf(program, i, ".NY9"), true);
+    if (marks[i] == 'R') restoreBackup(program, i);
   }
   return 1;
 }

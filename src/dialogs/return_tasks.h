@@ -10,8 +10,8 @@ constexpr const char* DELETE_QUESTION = "Press Y to confirm delete of tax files 
 // 0 when there is none, the Esc key code otherwise.
 int loadReturnFromList(Program& program);
 
-// Lists the ".BAK" files; each one marked "R" becomes its return's ".NY9" again.
-// Results as chooseReturns.
+// Lists the ".BAK" files; each one marked "R" changes places with its return's ".NY9", so
+// that the ".BAK" then holds the version it replaced. Results as chooseReturns.
 int restoreBackups(Program& program);
 
 // Lists the ".NY9" files and, after one confirmation, deletes each one marked "D" (its

@@ -2,12 +2,14 @@
 #include "forms/main_screen_pages.h"
 
 #include <array>
+#include <string_view>
 
 #include "ui/page_binding.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "dialogs/ask_replace.h"
 #include "ui/entry_frame.h"
+#include "returns/return_directory.h"
 #include "returns/save_return.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
@@ -29,6 +31,7 @@ void drawSavePage(Program& program) {
 
 int showSaveScreen(Program& program) {
   const std::array<char, 9> previousName = program.returnName;
+  const std::array<char, 26> previousDescription = program.returnDescription;
   bindPageField(program, SAVE_PAGE, 0, program.returnName.data(), sizeof(program.returnName));
   bindPageField(program, SAVE_PAGE, 1, program.returnDescription.data(),
                 sizeof(program.returnDescription));
@@ -45,11 +48,19 @@ int showSaveScreen(Program& program) {
         useKeySet(program, SAVE_RETURN_KEYS);
         continue;
       }
+      program.unsavedChanges = false;
       showEntryFrame(program);
-      if (program.returnName != previousName) program.returnListStale = true;
+      // A file the list does not show yet makes the list stale, whatever its name was.
+      const std::string_view name(program.returnName.data(), program.returnName.size());
+      if (program.returnName != previousName || !listHoldsName(program.returnDirectory, name)) {
+        program.returnListStale = true;
+      }
       return 1;
     }
     if (key == keys::ESC || key == keys::F10) {
+      // Nothing was saved under what was typed: the return keeps its name and description.
+      program.returnName = previousName;
+      program.returnDescription = previousDescription;
       showEntryFrame(program);
       return 0;
     }

@@ -2,6 +2,7 @@
 // place in its type's chain and in its parent's children.
 #include "entry/copy_deletion.h"
 
+#include "calc/supporting_results.h"
 #include "forms/data_areas.h"
 #include "forms/field_kinds.h"
 #include "forms/form_copies.h"
@@ -116,12 +117,15 @@ void deleteCopy(Program& program, int copyIndex) {
     deleteCopy(program, child);
     if (copies[copyIndex].firstChild == child) break;
   }
+  program.unsavedChanges = true;
   FormCopy& copy = copies[copyIndex];
   const int t = copy.formType;
   const int parentType = copy.parentType;
   const int first = copy.parentField;
   const int second = copy.secondParentField;
   const int parent = nthCopyOfType(program, parentType, copy.parentCopyNumber);
+  const int copiesOfType = program.formTypes[t].copyCount;
+  const bool lastOfType = copiesOfType <= 1;
 
   loadScreenDefinition(program, t);
   switchResidentCopy(program, t, copyIndex);
@@ -131,6 +135,7 @@ void deleteCopy(Program& program, int copyIndex) {
     loadScreenDefinition(program, parentType);
     switchResidentCopy(program, parentType, parent);
     clearSupportedLines(program, parentType, first, second);
+    if (lastOfType) forgetResultsInParent(program, t, parentType);
   }
   unlinkFromChain(program, copyIndex);
   if (isCopyIndex(parent)) {
@@ -139,6 +144,9 @@ void deleteCopy(Program& program, int copyIndex) {
     if (isFieldOf(program, parentType, first)) status[first] = 0;
     if (isFieldOf(program, parentType, second)) status[second] = 0;
   }
+  // The highest copy number is free now that the later copies moved down.
+  forgetCopyResults(program, t, copiesOfType);
+  if (lastOfType) forgetReturnResults(program, t);
   FormType& type = program.formTypes[t];
   if (type.copyCount > 0) type.copyCount = static_cast<uint8_t>(type.copyCount - 1);
   loadScreenDefinition(program, t);

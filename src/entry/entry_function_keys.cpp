@@ -33,6 +33,7 @@ void storeCalculatorValue(Program& program, const EntryLevel& level) {
   const char kind = kindLetter(field.kind);
   if (kind == '$' || kind == 'Z') writeFieldLong(field, level.calculatorValue);
   if (kind == 'N') writeFieldLong(field, level.calculatorValue / CENTS_PER_UNIT);
+  if (kind == '$' || kind == 'Z' || kind == 'N') program.unsavedChanges = true;
 }
 
 void runCalculatorKey(Program& program, EntryLevel& level) {
@@ -81,7 +82,7 @@ AfterKey runStatusKey(Program& program, EntryLevel& level) {
 AfterKey runLeaveKey(Program& program, EntryLevel& level) {
   recalculateChain(program, level.copy);
   onLeaveCopy(program, level.formType, level.copy);
-  if (!isMainForm(level.formType) || level.saved) return AfterKey::LEAVE;
+  if (!isMainForm(level.formType) || !program.unsavedChanges) return AfterKey::LEAVE;
   const int leave = askYesNo(program, QUIT_QUESTION);
   selectFormType(program, level.formType);
   if (leave) return AfterKey::LEAVE;
@@ -105,7 +106,7 @@ AfterKey runEntryFunctionKey(Program& program, EntryLevel& level, KeyCode key) {
       break;
     case keys::F2:
       recalculateChain(program, level.copy);
-      if (saveFromEntry(program) == 1) level.saved = true;
+      saveFromEntry(program);
       redrawAll(level);
       break;
     case keys::F3:

@@ -17,8 +17,6 @@ struct EntryLevel {
   int field = 0;
   bool redraw = true;
   bool withTexts = true;
-  // Set by a save in this visit and never cleared: later changes bring no quit question.
-  bool saved = false;
   int32_t calculatorValue = 0;
   // A message to show once the page has been redrawn (0 for none).
   int messageAfterRedraw = 0;

@@ -18,10 +18,12 @@
 #include "ui/navigation.h"
 #include "ui/page_display.h"
 #include "ui/screen.h"
+#include "ui/stored_value.h"
+
+#include <vector>
 
 namespace nytax {
 namespace {
-
 
 // Brings the page of the current field on screen and redraws what is due.
 void showPage(Program& program, EntryLevel& level) {
@@ -88,6 +90,15 @@ bool enterCopy(Program& program, const EntryLevel& level) {
   return true;
 }
 
+// Validation may store the value in its checked form (upper case, a default answer); the
+// field then shows what is stored.
+bool validateShowingStored(Program& program, const EntryLevel& level) {
+  const std::vector<uint8_t> typed = storedBytes(program.screens.currentFields[level.field]);
+  const bool valid = validateField(program, level.formType, level.field) != 0;
+  showIfRewritten(program, level.field, typed);
+  return valid;
+}
+
 }  // namespace
 
 void runFormEntry(Program& program, int copyIndex) {
@@ -105,7 +116,7 @@ void runFormEntry(Program& program, int copyIndex) {
     const KeyCode ended = editField(program, level.field);
     const bool unchecked = ended == -keys::F1 || ended == -keys::F5;
     // A refused value keeps the cursor in the field; the key that ended the edit is dropped.
-    if (!unchecked && !validateField(program, level.formType, level.field)) continue;
+    if (!unchecked && !validateShowingStored(program, level)) continue;
     if (level.formType == FORM_STATEMENT) updateStatementTotal(program, level.page);
     const KeyCode key = static_cast<KeyCode>(ended < 0 ? -ended : ended);
     if (moveByKey(program, level, key)) continue;

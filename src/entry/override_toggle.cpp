@@ -21,6 +21,7 @@ int toggleOverride(Program& program, int field) {
   const uint8_t mark = readScreenChar(program, f.row, column);
   if (mark != CALCULATED_MARK && mark != OVERRIDDEN_MARK) return 0;
   uint8_t& status = program.screens.currentFieldStatus[field];
+  program.unsavedChanges = true;
   if (status < STATUS_OVERRIDE) {
     status = static_cast<uint8_t>(status + STATUS_OVERRIDE);
     program.screen.currentAttribute = attribute(program, ATTR_TEXT) | BRIGHT;

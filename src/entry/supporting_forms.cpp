@@ -101,6 +101,7 @@ int createSupportingCopy(Program& program, int formType, int parentCopy, int fie
   }
   selectFormType(program, program.copies[parentCopy].formType);
   const int n = ++program.copies.lastCopyIndex;
+  program.unsavedChanges = true;
   fillCopy(program, n, formType, parentCopy, fieldRow);
   FormCopy& parent = program.copies[parentCopy];
   if (parent.firstChild == -1) {

@@ -68,6 +68,9 @@ void resetCopyCounts(FormStore& program) {
 
 void clearReturn(FormStore& program) {
   resetCopyCounts(program);
+  // Without a main form in entry 0 there is no return to go back to.
+  program.copies[0] = FormCopy{};
+  program.unsavedChanges = false;
   clearCarryBlock(program);
   program.returnName.fill(0);
   std::memset(program.returnName.data(), ' ', 8);

@@ -41,6 +41,9 @@ struct FormStore {
   std::string openWorkFilePath;
   std::array<char, 9> returnName{};
   std::array<char, 26> returnDescription{};
+  // The return holds changes that no save holds: set by every change the user makes to
+  // it, cleared by a save, a load and a new return.
+  bool unsavedChanges = false;
 
   // Where messages and notices of the layers below the screen go.
   Notices* notices = &silentNotices;

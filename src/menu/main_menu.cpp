@@ -3,6 +3,7 @@
 #include "forms/main_screen_pages.h"
 
 #include <cstring>
+#include <string>
 
 #include "entry/form_entry.h"
 #include "ui/page_binding.h"
@@ -128,29 +129,65 @@ void runMainMenu(Program& program) {
   }
 }
 
+namespace {
+
+// The drive of the work path; an empty path is the current folder, as "C:" is.
+char workDriveLetter(Program& program) {
+  const char letter = program.options.workPath[0];
+  return letter == '\0' ? program.files().defaultDrive() : letter;
+}
+
+// Opens the work file at `path`, creating it when absent; `created` tells which.
+int openOrCreate(platform::DosFiles& files, const std::string& path, int& handle, bool& created) {
+  created = false;
+  int error = files.open(path, platform::OpenMode::ReadWrite, handle);
+  if (error == platform::DOS_FILE_NOT_FOUND) {
+    error = files.create(path, handle);
+    created = error == platform::DOS_OK;
+  }
+  return error;
+}
+
+// The previous work file goes; the work file at the same path starts empty again.
+int replaceWorkFile(Program& program, int handle, bool samePath) {
+  platform::DosFiles& files = program.files();
+  if (program.workFile >= 0) {
+    files.close(program.workFile);
+    if (samePath) files.close(handle);
+    files.remove(program.openWorkFilePath);
+    program.workFile = WORK_FILE_INVALID;
+    if (samePath && files.create(program.workFilePath, handle) != platform::DOS_OK) return 0;
+  }
+  program.workFile = handle;
+  program.openWorkFilePath = program.workFilePath;
+  return 1;
+}
+
+}  // namespace
+
+// The open return keeps its work file until the new one is open on a drive with room, so
+// that a refused choice leaves the return in memory as it was.
 int openWorkFile(Program& program, char menuCharacter) {
   const int32_t threshold = menuCharacter == '1' ? NEW_RETURN_SPACE : OTHER_SPACE;
   platform::DosFiles& files = program.files();
   files.criticalErrorCode = NO_CRITICAL_ERROR;
-  if (program.workFile >= 0) {
-    files.close(program.workFile);
-    files.remove(program.openWorkFilePath);
-    program.workFile = WORK_FILE_INVALID;
-  }
+  const bool samePath = program.workFile >= 0 && program.workFilePath == program.openWorkFilePath;
   int handle = WORK_FILE_INVALID;
-  int error = files.open(program.workFilePath, platform::OpenMode::ReadWrite, handle);
-  if (error == platform::DOS_FILE_NOT_FOUND) error = files.create(program.workFilePath, handle);
-  if (error != platform::DOS_OK) {
-    program.workFile = WORK_FILE_INVALID;
+  bool created = false;
+  if (openOrCreate(files, program.workFilePath, handle, created) != platform::DOS_OK) {
     const bool critical = files.criticalErrorCode != NO_CRITICAL_ERROR;
     showMessage(program, critical ? MESSAGE_DRIVE_NOT_READY : MESSAGE_INVALID_DRIVE);
     return 0;
   }
-  program.workFile = handle;
-  program.openWorkFilePath = program.workFilePath;
   // A signed comparison: a drive that cannot be queried (-1) has too little room.
-  if (freeDiskSpace(program, program.options.workPath[0]) < threshold) {
+  if (freeDiskSpace(program, workDriveLetter(program)) < threshold) {
+    files.close(handle);
+    if (created) files.remove(program.workFilePath);
     showMessage(program, MESSAGE_NO_WORK_SPACE);
+    return 0;
+  }
+  if (!replaceWorkFile(program, handle, samePath)) {
+    showMessage(program, MESSAGE_INVALID_DRIVE);
     return 0;
   }
   return 1;

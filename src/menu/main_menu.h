@@ -7,9 +7,9 @@ struct Program;
 // Runs the menu until the user quits (Q, Esc or F10).
 void runMainMenu(Program& program);
 
-// Closes and deletes any previous work file, then opens the work file anew; 1 when it is
-// open and its drive has enough free space for the menu character ('1': 20,000 bytes,
-// otherwise 12,000), 0 after a message.
+// Opens the work file anew and then deletes any previous one; 1 when it is open and its
+// drive has enough free space for the menu character ('1': 20,000 bytes, otherwise
+// 12,000), 0 after a message, with the previous work file left as it was.
 int openWorkFile(Program& program, char menuCharacter);
 
 // Builds copy 0 of a new return of form type 1 or 11 with blank values; 0 when the form's

@@ -76,6 +76,9 @@ class DosFiles {
   // Replaces an existing target atomically when `replace` is set (DOS refuses an
   // existing target, which is the default). The folder is flushed after the rename.
   int rename(std::string_view from, std::string_view to, bool replace = false);
+  // Exchanges the contents of two existing files of one folder under their names; `second`
+  // is never absent meanwhile. The folder is flushed afterwards.
+  int exchange(std::string_view first, std::string_view second);
   int getAttributes(std::string_view dosPath, uint8_t& attributes);
   int findFirst(std::string_view dosPattern, FindData& found);
   int findNext(FindData& found);
@@ -107,6 +110,8 @@ class DosFiles {
   std::optional<uint64_t> writeBudget;
   // Test hook: when set, every drive reports at most this many free bytes.
   std::optional<uint32_t> freeSpaceLimit;
+  // Test hook: exchanges go the way of a file system that cannot swap two names at once.
+  bool exchangeByCopy = false;
 
  private:
   struct Impl;

@@ -48,7 +48,8 @@ screen* openScreen() {
 }  // namespace
 
 TerminalConsole::TerminalConsole()
-    : keyboard_([this] { painter_->repaint(); }, [this] { return painter_->terminalFits(); }) {
+    : keyboard_([this] { painter_->repaint(); }, [this] { return painter_->terminalFits(); },
+                STDIN_FILENO) {
   localeSwitched_ = ensureUtf8Locale();
   rememberTerminalModes();
   set_escdelay(kEscapeDelayMs);

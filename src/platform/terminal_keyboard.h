@@ -16,9 +16,14 @@ class TerminalKeyboard {
  public:
   // `onResize` runs whenever the terminal reports a new size while keys are read. While
   // `screenShown` says no (the terminal is too small to show the screen), keys typed are
-  // dropped, so that nothing is typed into a screen the user cannot see.
-  TerminalKeyboard(std::function<void()> onResize, std::function<bool()> screenShown)
-      : onResize_(std::move(onResize)), screenShown_(std::move(screenShown)) {}
+  // dropped with the bell, so that nothing is typed into a screen the user cannot see.
+  // When the terminal's input ends the program ends as on a hang-up (SIGHUP).
+  // `inputDescriptor` is the terminal input that curses reads.
+  TerminalKeyboard(std::function<void()> onResize, std::function<bool()> screenShown,
+                   int inputDescriptor)
+      : onResize_(std::move(onResize)),
+        screenShown_(std::move(screenShown)),
+        inputDescriptor_(inputDescriptor) {}
 
   // The next key within `timeoutMs` (negative: no limit); nothing when the time ran out.
   std::optional<int> read(int timeoutMs);
@@ -35,9 +40,13 @@ class TerminalKeyboard {
   std::optional<int> keyForCode(int code);
   std::optional<int> afterEscape();
   void skipUnknownSequence(int introducer);
+  void refuseKey();
 
   std::function<void()> onResize_;
   std::function<bool()> screenShown_;
+  int inputDescriptor_;
+  // The terminal's input has reached its end or failed.
+  bool inputEnded_ = false;
   std::deque<int> pending_;
 };
 

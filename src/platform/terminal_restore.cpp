@@ -22,6 +22,8 @@ namespace {
 struct SavedTerminal {
   termios modes{};
   bool haveModes = false;
+  // The terminal whose modes curses sets: stdin, or stdout when stdin is no terminal.
+  int modesDescriptor = STDIN_FILENO;
   std::array<char, 256> leaveSequence{};  // leave the alternate screen, plain text, cursor
   size_t leaveLength = 0;
 };
@@ -49,7 +51,7 @@ void restoreFromSignal() {
     ssize_t ignored = write(STDOUT_FILENO, saved.leaveSequence.data(), saved.leaveLength);
     (void)ignored;
   }
-  if (saved.haveModes) tcsetattr(STDIN_FILENO, TCSANOW, &saved.modes);
+  if (saved.haveModes) tcsetattr(saved.modesDescriptor, TCSANOW, &saved.modes);
 }
 
 extern "C" void onEndingSignal(int signal) {
@@ -92,7 +94,10 @@ void restoreAtExit() { restoreTerminal(); }
 
 }  // namespace
 
-void rememberTerminalModes() { saved.haveModes = tcgetattr(STDIN_FILENO, &saved.modes) == 0; }
+void rememberTerminalModes() {
+  saved.modesDescriptor = isatty(STDIN_FILENO) ? STDIN_FILENO : STDOUT_FILENO;
+  saved.haveModes = tcgetattr(saved.modesDescriptor, &saved.modes) == 0;
+}
 
 void installTerminalRestore() {
   saved.leaveLength = 0;
@@ -115,7 +120,7 @@ void restoreTerminal() {
   if (!screenActive) return;
   screenActive = 0;
   if (!isendwin()) endwin();
-  if (saved.haveModes) tcsetattr(STDIN_FILENO, TCSANOW, &saved.modes);
+  if (saved.haveModes) tcsetattr(saved.modesDescriptor, TCSANOW, &saved.modes);
 }
 
 }  // namespace nytax::platform

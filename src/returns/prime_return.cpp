@@ -24,7 +24,8 @@ namespace {
 constexpr uint32_t FEDERAL_CARRY_SIZE = 3946;
 constexpr int CODE_LENGTH = 9;
 // Main-form rows that receive the withholding totals, and the two check marks; the
-// nonresident form keeps them at the same places.
+// nonresident form keeps them at the same places. A line the file holds nothing for keeps
+// what the user gave it.
 constexpr int NY_WITHHELD_ROW = lines::it201::state_tax_withheld;
 constexpr int NYC_WITHHELD_ROW = lines::it201::city_tax_withheld;
 constexpr int YONKERS_WITHHELD_ROW = lines::it201::yonkers_tax_withheld;
@@ -41,6 +42,10 @@ struct Priming {
   int32_t yonkersWithheld = 0;
   std::string codeText{};
   std::array<bool, FORM_TYPE_COUNT> refused{};
+  // What the file held for the lines set at the end: any withholding record, and a record
+  // for each check mark.
+  bool withholdingHeld = false;
+  std::array<bool, 2> checkMarkHeld{};
 };
 
 int32_t addWrapping(int32_t a, int32_t b) {
@@ -171,6 +176,13 @@ void storeValue(ReturnStore& program, int rowIndex, const PrimeMapRow& row, cons
 
 bool isWithholdingKind(char kind) { return std::strchr("WSLTC", kind) != nullptr; }
 
+void noteCheckMark(Priming& priming, const PrimeMapRow& row) {
+  if (row.stateForm != FORM_RESIDENT && row.stateForm != FORM_NONRESIDENT) return;
+  for (size_t i = 0; i < std::size(CHECK_MARK_ROWS); ++i) {
+    if (row.stateField == CHECK_MARK_ROWS[i]) priming.checkMarkHeld[i] = true;
+  }
+}
+
 // Primes one field record; false when the record is too short for its fixed part.
 bool primeField(Priming& priming) {
   ReturnStore& program = priming.program;
@@ -194,8 +206,10 @@ bool primeField(Priming& priming) {
   const uint8_t* value = reader.payload() + FIELD_PAYLOAD_HEAD;
   const int size = reader.payloadSize() - FIELD_PAYLOAD_HEAD;
   if (isWithholdingKind(row.kind)) {
+    priming.withholdingHeld = true;
     collectWithheld(priming, row.kind, value, size);
   } else {
+    noteCheckMark(priming, row);
     storeValue(program, rowIndex, row, value, size);
   }
   return true;
@@ -242,11 +256,14 @@ void putMainAmount(ReturnStore& program, int row, int32_t amount) {
 }
 
 void finishMainForm(ReturnStore& program, const Priming& priming) {
-  putMainAmount(program, NY_WITHHELD_ROW, priming.nyWithheld);
-  putMainAmount(program, NYC_WITHHELD_ROW, priming.nycWithheld);
-  putMainAmount(program, YONKERS_WITHHELD_ROW, priming.yonkersWithheld);
-  for (int row : CHECK_MARK_ROWS) {
-    uint8_t& mark = program.data.resident[fieldOffset(FORM_RESIDENT, row)];
+  if (priming.withholdingHeld) {
+    putMainAmount(program, NY_WITHHELD_ROW, priming.nyWithheld);
+    putMainAmount(program, NYC_WITHHELD_ROW, priming.nycWithheld);
+    putMainAmount(program, YONKERS_WITHHELD_ROW, priming.yonkersWithheld);
+  }
+  for (size_t i = 0; i < std::size(CHECK_MARK_ROWS); ++i) {
+    if (!priming.checkMarkHeld[i]) continue;
+    uint8_t& mark = program.data.resident[fieldOffset(FORM_RESIDENT, CHECK_MARK_ROWS[i])];
     mark = mark == 'X' ? 'Y' : 'N';
   }
 }
@@ -265,6 +282,8 @@ int primeReturn(ReturnStore& program) {
     program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
     return 0;
   }
+  // Even a file that turns out damaged has given the return its earlier records.
+  program.unsavedChanges = true;
   Priming priming{program, ReturnRecordReader(program, handle)};
   const bool whole = readFederalRecords(priming);
   files.close(handle);

@@ -3,6 +3,7 @@
 #include "forms/main_screen_pages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -102,6 +103,18 @@ void readReturnSummary(ReturnStore& program, int index, int row, int titlePage) 
   }
   if (opened) files.close(handle);
   if (files.criticalErrorCode != NO_CRITICAL_ERROR) program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
+}
+
+bool listHoldsName(const ReturnDirectory& list, std::string_view name) {
+  std::string wanted;
+  for (char c : name) {
+    if (c == '\0') break;
+    if (c != ' ') wanted += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  for (int i = 0; i < list.count; ++i) {
+    if (wanted == list.names[i].data()) return true;
+  }
+  return false;
 }
 
 }  // namespace nytax

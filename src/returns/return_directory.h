@@ -42,4 +42,8 @@ int readReturnDirectory(ReturnStore& program, std::string_view directory, std::s
 // that cannot be read gives a blank summary.
 void readReturnSummary(ReturnStore& program, int index, int row, int titlePage);
 
+// Whether the list holds the file name `name` (blanks dropped, letters of either case), as
+// a file saved under that name would be listed.
+bool listHoldsName(const ReturnDirectory& list, std::string_view name);
+
 }  // namespace nytax

@@ -211,7 +211,10 @@ int loadReturnFile(ReturnStore& program, std::string_view path) {
              loader.highestAttachedCopy > program.copies.lastCopyIndex) {
     loader.note(MESSAGE_ERROR_LOADING);
   }
-  if (loader.error == 0) return 1;
+  if (loader.error == 0) {
+    program.unsavedChanges = false;
+    return 1;
+  }
   if (loader.copiesRead > 0 && loader.highestAttachedCopy > program.copies.lastCopyIndex &&
       !cutLinesToCopiesNotRead(program)) {
     // What was read cannot be made safe to go back to: no return stays in memory.

@@ -3,13 +3,16 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "forms/decimal_text.h"
 #include "program.h"
 #include "forms/field_value.h"
 #include "forms/formatting.h"
 #include "ui/messages.h"
+#include "ui/result_line.h"
 #include "ui/screen.h"
+#include "ui/stored_value.h"
 
 namespace nytax {
 
@@ -52,6 +55,8 @@ void clearPendingMessage(Program& program) {
   setCursorVisible(program, false);
   clearMessageArea(program);
   program.ui.messagePending = false;
+  // The message stood where the form's result line stands: the line comes back.
+  if (program.ui.resultLineShown) showResultLine(program);
   setCursorVisible(program, true);
 }
 
@@ -170,6 +175,15 @@ void storeBuffer(Program& program, Edit& edit) {
   }
 }
 
+// Stores the edit; a form's value that it changes is a change of the return (the main
+// screen's fields are the program's own settings and answers).
+void storeNoting(Program& program, Edit& edit) {
+  const std::vector<uint8_t> before = storedBytes(edit.field);
+  storeBuffer(program, edit);
+  const bool formField = program.screens.currentFields != program.screens.menuFields.data();
+  if (formField && storedBytes(edit.field) != before) program.unsavedChanges = true;
+}
+
 }  // namespace
 
 KeyCode editField(Program& program, int field) {
@@ -197,7 +211,7 @@ KeyCode editField(Program& program, int field) {
       break;
     }
   }
-  if (edit.touched) storeBuffer(program, edit);
+  if (edit.touched) storeNoting(program, edit);
   if (edit.width > 0) showBuffer(program, edit, attribute(program, ATTR_FIELD));
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "forms/screen_definition.h"
 #include "program.h"
@@ -14,6 +15,7 @@
 #include "ui/navigation.h"
 #include "ui/page_display.h"
 #include "ui/screen.h"
+#include "ui/stored_value.h"
 
 namespace nytax {
 
@@ -121,7 +123,9 @@ KeyCode runMenuPage(Program& program, int formType, int page) {
       drawPage(program, formType, page, true);
     }
     const KeyCode result = editField(program, field);
+    const std::vector<uint8_t> typed = storedBytes(program.screens.currentFields[field]);
     if (result != -keys::F1 && checkMenuField(program, field, page) == 0) continue;
+    showIfRewritten(program, field, typed);
     switch (result) {
       case keys::TAB:
       case keys::ENTER: {

@@ -19,6 +19,7 @@ void putAmount(Program& program, int column, Money value) {
 }  // namespace
 
 void showResultLine(Program& program) {
+  program.ui.resultLineShown = true;
   clearWindow(program, RESULT_ROW, 1, RESULT_ROW, 53);
   program.screen.currentAttribute = attribute(program, ATTR_MESSAGE);
   const ReturnResult result = returnResult(program);

@@ -151,6 +151,7 @@ void clearMessageArea(Program& program) {
 }
 
 void clearStatusRow(Program& program) {
+  program.ui.resultLineShown = false;
   setAttribute(program, blankAttribute(program));
   clearWindow(program, STATUS_ROW, 1, STATUS_ROW, 80);
 }

@@ -40,6 +40,8 @@ struct FunctionKeySet {
 
 struct UiState {
   bool messagePending = false;
+  // The result line stands on the status row (until the row is cleared for another screen).
+  bool resultLineShown = false;
   bool insertMode = false;
   FunctionKeySet keySet;
   // The marks a one-character selection field of a list page may hold; list screens set

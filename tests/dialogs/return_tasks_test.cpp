@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "returns/return_list_fixture.h"
 #include "dialogs/return_list_screen.h"
@@ -146,9 +148,40 @@ TEST_F(ReturnTasksTest, RestoringListsTheBackupsAndPutsThemBack) {
   EXPECT_EQ(fixture_.test().readFile("TAX/A.NY9"), "backup a");
   EXPECT_EQ(fixture_.test().readFile("TAX/C.NY9"), "backup c");
   EXPECT_EQ(fixture_.test().readFile("TAX/B.NY9"), "current b");
-  EXPECT_FALSE(exists("A.BAK") || exists("C.BAK"));
+  // The replaced version is the backup now; a return that was gone leaves no backup.
+  EXPECT_EQ(fixture_.test().readFile("TAX/A.BAK"), "current a");
+  EXPECT_FALSE(exists("C.BAK"));
   EXPECT_TRUE(program().returnListStale);
 }
+
+class RestoreTwice : public ReturnTasksTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RestoreTwice, TheSecondRestoreGivesBackTheOriginalPair) {
+  program().files().exchangeByCopy = GetParam();
+  const std::string current = "current\0return\x01bytes";
+  const std::string backup = "older\0backup";
+  putFile("A.NY9", current);
+  putFile("A.BAK", backup);
+  for (const auto& [ny9, bak] : {std::pair{backup, current}, std::pair{current, backup}}) {
+    mark("r");
+    console().pushKey(keys::F2);
+    ASSERT_EQ(restoreBackups(program()), 1);
+    EXPECT_EQ(fixture_.test().readFile("TAX/A.NY9"), ny9);
+    EXPECT_EQ(fixture_.test().readFile("TAX/A.BAK"), bak);
+  }
+  // Nothing else is left in the folder.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator(fixture_.test().folder() / "TAX")) {
+    ++files;
+  }
+  EXPECT_EQ(files, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, RestoreTwice, ::testing::Values(false, true),
+                         [](const auto& info) {
+                           return std::string(info.param ? "ThroughACopy" : "InOneStep");
+                         });
 
 }  // namespace
 }  // namespace nytax

@@ -6,6 +6,7 @@
 
 #include "returns/return_list_fixture.h"
 #include "dialogs/ask_replace.h"
+#include "returns/return_directory.h"
 #include "returns/save_return.h"
 
 namespace nytax {
@@ -31,6 +32,9 @@ TEST_F(SaveScreenTest, SavingUnderANewNameWritesTheFileAndMarksTheListStale) {
 }
 
 TEST_F(SaveScreenTest, PlusSavesAndTheSameNameLeavesTheListAlone) {
+  // The list holds the name already (from the folder as it was last read).
+  std::memcpy(program().returnDirectory.names[0].data(), "SMITH", 6);
+  program().returnDirectory.count = 1;
   std::memcpy(program().returnName.data(), "SMITH   ", 9);
   program().returnListStale = false;
   console().pushKey('+');
@@ -46,6 +50,36 @@ TEST_F(SaveScreenTest, EscapeLeavesWithoutSaving) {
     EXPECT_EQ(showSaveScreen(program()), 0);
     EXPECT_FALSE(exists("SMITH.NY9"));
   }
+}
+
+TEST_F(SaveScreenTest, ANewFileUnderTheSameNameMarksTheListStale) {
+  ASSERT_EQ(readReturnDirectory(program(), "C:\\TAX", ".NY9"), 0);
+  std::memcpy(program().returnName.data(), "SMITH   ", 9);
+  program().returnListStale = false;
+  console().pushKey('+');
+  ASSERT_EQ(showSaveScreen(program()), 1);
+  EXPECT_TRUE(program().returnListStale);
+}
+
+TEST_F(SaveScreenTest, LeavingGivesBackTheNameAndDescriptionAndTheNextSaveIsListed) {
+  saveAs("OLD", "Old one");
+  std::memcpy(program().returnName.data(), "OLD     ", 9);
+  ASSERT_EQ(readReturnDirectory(program(), "C:\\TAX", ".NY9"), 1);
+  for (KeyCode key : {keys::ESC, keys::F10}) {
+    type("NEW");
+    console().pushKey(keys::TAB);
+    type("Typed, not saved");
+    console().pushKey(key);
+    EXPECT_EQ(showSaveScreen(program()), 0);
+    EXPECT_STREQ(program().returnName.data(), "OLD     ");
+    EXPECT_STREQ(program().returnDescription.data(), "Old one                  ");
+  }
+  type("NEW");
+  console().pushKey(keys::F2);
+  ASSERT_EQ(showSaveScreen(program()), 1);
+  // The load list shows the new file without F3.
+  ASSERT_EQ(readReturnDirectory(program(), "C:\\TAX", ".NY9"), 2);
+  EXPECT_STREQ(program().returnDirectory.names[0].data(), "NEW");
 }
 
 TEST_F(SaveScreenTest, AnInvalidNameShowsThePageAgain) {

@@ -43,7 +43,9 @@ echo "processor use while waiting for a key: $percent % of one core" \
 awk -v percent="$percent" -v limit="$LIMIT_PERCENT" 'BEGIN { exit !(percent < limit) }' ||
   e2e_fail "the program used $percent % of one core while waiting for a key"
 
-# Still answering: Esc asks, Y leaves the return, Q ends the program.
+# Still answering: a letter typed, Esc asks, Y leaves the return, Q ends the program.
+e2e_key A
+e2e_key Tab
 e2e_key Escape
 e2e_wait_for "OK to quit w/o saving return"
 e2e_key Y

@@ -30,9 +30,8 @@ e2e_wait_for "PRIME FROM A FEDERAL RETURN"
 e2e_screen | grep -q "SAMPLE .*MORGAN 1989 FEDERAL 1040" || e2e_fail "the federal sample is not listed"
 e2e_key Escape
 e2e_wait_for "F3Prime"
+# Loaded and not changed: leaving asks nothing.
 e2e_key Escape
-e2e_wait_for "OK to quit w/o saving return"
-e2e_key Y
 e2e_wait_for "MAIN MENU"
 e2e_key Q
 e2e_key Enter

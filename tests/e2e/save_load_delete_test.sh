@@ -66,10 +66,9 @@ e2e_key Y
 e2e_key F2
 e2e_wait_for "First name   JOHN"
 e2e_wait_for "Last name   SMITH"
-# Not saved in this run: Esc asks first.
+# Loaded and not changed since: Esc leaves without a question.
 e2e_key Escape
-e2e_wait_for "OK to quit w/o saving return"
-e2e_key Y
+e2e_wait_for "MAIN MENU"
 
 # Deleted with choice 6 once the question is answered.
 e2e_wait_for "MAIN MENU"

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "entry/entry_actions.h"
 #include "entry/forms_status.h"
 #include "entry/supporting_forms.h"
 #include "entry_fixture.h"
+#include "forms/form_copies.h"
+#include "returns/return_loader.h"
 #include "ui/function_key_sets.h"
 #include "ui/screen.h"
 
@@ -35,21 +39,22 @@ class FormEntryTest : public testing::EntryTest {
 };
 
 TEST_F(FormEntryTest, LeavingTheMainFormAsksAndNoStaysOnThePage) {
-  press({keys::ESC, 'N'});
   typeText("12");
-  press({keys::TAB, keys::ESC, 'Y'});
+  press({keys::TAB, keys::ESC, 'N', keys::ESC, 'Y'});
   runToTheEnd();
   EXPECT_EQ(mainLong(CALCULATED_LINE), 1200);
 }
 
 TEST_F(FormEntryTest, TheQuitQuestionStandsOnTheStatusRow) {
-  press({keys::F10});
+  typeText("5");
+  press({keys::TAB, keys::F10});
   runUntilKeysRunOut();
   EXPECT_TRUE(rowShows(24, QUIT_QUESTION)) << test.screenRow(24);
 }
 
 TEST_F(FormEntryTest, NoToTheQuitQuestionStaysOnThePageShown) {
-  press({keys::PGDN, keys::ESC, 'N'});
+  typeText("5");
+  press({keys::TAB, keys::PGDN, keys::ESC, 'N'});
   runUntilKeysRunOut();
   EXPECT_TRUE(rowShows(3, "MAIN PAGE TWO"));
   EXPECT_TRUE(rowShows(24, "PAGE  2 of  2")) << test.screenRow(24);
@@ -63,6 +68,59 @@ TEST_F(FormEntryTest, AfterASaveLeavingAsksNothingEvenWhenALaterSaveIsDropped) {
   press({keys::F2, keys::ESC, keys::ESC});
   runToTheEnd();
   EXPECT_TRUE(std::filesystem::exists(test.folder() / "MYRET.NY9"));
+}
+
+// What is done after a save, and whether leaving then asks.
+struct AfterSave {
+  const char* name;
+  std::vector<int> keys;
+  bool asks;
+};
+
+class QuitQuestionAfterSave : public FormEntryTest,
+                              public ::testing::WithParamInterface<AfterSave> {};
+
+TEST_P(QuitQuestionAfterSave, AsksExactlyWhenAChangeFollowedTheSave) {
+  press({keys::F2});
+  typeText("MYRET");
+  press({keys::F2});
+  press(GetParam().keys);
+  press({keys::ESC});
+  if (GetParam().asks) {
+    runUntilKeysRunOut();
+    EXPECT_TRUE(rowShows(24, QUIT_QUESTION)) << test.screenRow(24);
+  } else {
+    runToTheEnd();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuitQuestionAfterSave,
+    ::testing::Values(AfterSave{"ATypedValue", {'7', keys::TAB}, true},
+                      AfterSave{"AnOverride", {keys::F9}, true},
+                      AfterSave{
+                          "ACalculatorHandOver", {keys::F5, '5', keys::ENTER, keys::F9}, true},
+                      AfterSave{"ANewSupportingCopy",
+                                {keys::TAB, keys::TAB, keys::TAB, keys::TAB, keys::F6, keys::F10},
+                                true},
+                      AfterSave{"MovesOnly", {keys::TAB, keys::PGDN, keys::PGUP}, false},
+                      AfterSave{"AValueLeftAsItWas", {keys::RIGHT, keys::TAB}, false},
+                      AfterSave{"ARecalculation", {keys::F4}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormEntryTest, AReturnJustLoadedOrNewLeavesWithoutAQuestion) {
+  press({keys::ESC});
+  runToTheEnd();
+  typeText("12");
+  press({keys::TAB, keys::F2});
+  typeText("LOADED");
+  press({keys::F2, keys::ESC});
+  runToTheEnd();
+  clearReturn(program());
+  ASSERT_EQ(loadReturnFile(program(), "C:LOADED.NY9"), 1);
+  press({keys::ESC});
+  runToTheEnd();
+  EXPECT_EQ(mainLong(CALCULATED_LINE), 1200);
 }
 
 TEST_F(FormEntryTest, OverrideTogglesOnlyAMarkedLine) {

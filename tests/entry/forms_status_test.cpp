@@ -162,6 +162,7 @@ TEST_F(FormsStatusTest, AMarkOutsideTheAllowedOnesIsRefused) {
   press({'x', 'd', keys::ESC});
   EXPECT_EQ(showFormsList(program(), FORMS_STATUS_PAGE, list), keys::ESC);
   EXPECT_EQ(list.formListMarks[0], 'D');
+  EXPECT_EQ(cell(6, 4), 'D');  // shown as stored at once
   EXPECT_EQ(list.formListMarks[1], '_');
   EXPECT_EQ(program().copies.lastCopyIndex, 1);
 }

@@ -230,6 +230,8 @@ TEST_F(CopiesTest, ClearingTheReturnForgetsItsCopiesAndEarningsEntries) {
   EXPECT_STREQ(program().returnName.data(), "        ");
   EXPECT_STREQ(program().returnDescription.data(), std::string(25, ' ').c_str());
   EXPECT_EQ(program().copies.lastCopyIndex, 2);
+  // No main form: there is no return to go back to.
+  EXPECT_EQ(program().copies[0].formType, 0);
 }
 
 TEST_F(CopiesTest, TheNthCopyFollowsTheTypesChain) {

@@ -73,10 +73,15 @@ class WorkSpace : public MenuChoices, public ::testing::WithParamInterface<Space
 TEST_P(WorkSpace, TheThresholdDependsOnTheChoice) {
   const SpaceCase c = GetParam();
   freeBytes(c.freeBytes);
+  const int before = p.workFile;
   EXPECT_EQ(openWorkFile(p, c.choice), c.opened) << c.choice << " " << c.freeBytes;
   EXPECT_EQ(screenShows("Not enough temp work space"), c.opened == 0);
-  // The work file stays open even when its drive has too little room.
-  EXPECT_GE(p.workFile, 0);
+  // A refused check changes nothing: no work file was open before, none is now.
+  if (c.opened == 1) {
+    EXPECT_GE(p.workFile, 0);
+  } else {
+    EXPECT_EQ(p.workFile, before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, WorkSpace,

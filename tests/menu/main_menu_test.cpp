@@ -126,8 +126,9 @@ TEST_F(MainMenuDrives, WorkFileOnAnUnusableDriveIsRefused) {
   };
   for (const Case& c : cases) {
     start(std::string("C") + c.workPath + "\n");
+    const int before = p.workFile;
     EXPECT_EQ(openWorkFile(p, '1'), 0) << c.workPath;
-    EXPECT_EQ(p.workFile, WORK_FILE_INVALID) << c.workPath;
+    EXPECT_EQ(p.workFile, before) << c.workPath;
     EXPECT_EQ(message().substr(0, std::string(c.text).size()), c.text) << c.workPath;
   }
 }

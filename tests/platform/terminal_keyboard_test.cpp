@@ -38,7 +38,8 @@ class TerminalKeyboardTest : public ::testing::Test {
   testing::PseudoTerminal terminal{"screen", 25, 80};
   int resizes = 0;
   bool screenShown = true;
-  TerminalKeyboard keyboard{[this] { ++resizes; }, [this] { return screenShown; }};
+  TerminalKeyboard keyboard{[this] { ++resizes; }, [this] { return screenShown; },
+                            terminal.inputDescriptor()};
 };
 
 TEST_F(TerminalKeyboardTest, TypedBytesBecomeDosKeys) {
@@ -113,6 +114,34 @@ TEST_F(TerminalKeyboardTest, KeysTypedWhileTheScreenCannotBeSeenAreDropped) {
   screenShown = true;
   terminal.type("c");
   EXPECT_EQ(keysOf(keyboard), std::vector<int>{'c'});
+}
+
+TEST_F(TerminalKeyboardTest, AKeyDroppedWhileTheScreenCannotBeSeenRingsTheBell) {
+  terminal.sent();
+  screenShown = false;
+  terminal.type("a");
+  EXPECT_EQ(keyboard.read(100), std::nullopt);
+  EXPECT_NE(terminal.sent().find('\a'), std::string::npos);
+  terminal.type("b");
+  keyboard.holdFor(50);
+  EXPECT_NE(terminal.sent().find('\a'), std::string::npos);
+  // A key that is taken rings nothing.
+  screenShown = true;
+  terminal.type("c");
+  EXPECT_EQ(keyboard.read(100), 'c');
+  EXPECT_EQ(terminal.sent().find('\a'), std::string::npos);
+}
+
+TEST_F(TerminalKeyboardTest, TheEndOfTheInputEndsTheProgramAsAHangUpDoes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        terminal.vanish();
+        keyboard.read(-1);
+      },
+      ::testing::KilledBySignal(SIGHUP), "");
+  // A wait that merely times out is no end of input.
+  EXPECT_EQ(keyboard.read(50), std::nullopt);
 }
 
 }  // namespace

@@ -69,14 +69,26 @@ TEST_P(PrimeFieldsTest, AFederalTextLongerThanTheStateLineIsCutToFit) {
 
 TEST_P(PrimeFieldsTest, TheFederalCheckMarksBecomeYesOrNo) {
   const int main = GetParam();
-  f.setFlag(main, 19, '_');
+  f.setFlag(main, 19, 'Y');
   f.setFlag(main, 20, 'Y');
   FederalFileBuilder file;
-  // Federal form 15 marks the line that is 20 on the resident and 19 on the nonresident.
-  file.form(15).character(86, 'X');
+  // Federal form 15 marks the line that is 20 on the resident and 19 on the nonresident;
+  // federal form 1 leaves the other one unmarked. The typed answers give way to the file.
+  file.form(1).character(main == FORM_RESIDENT ? 122 : 121, ' ').form(15).character(86, 'X');
   ASSERT_EQ(f.prime("MARKS", file), 1);
   EXPECT_EQ(f.flag(main, line(20, 19)), 'Y');
   EXPECT_EQ(f.flag(main, line(19, 20)), 'N');
+}
+
+TEST_P(PrimeFieldsTest, AnAnswerTheFileHoldsNothingForIsLeftAsTyped) {
+  const int main = GetParam();
+  f.setFlag(main, 19, 'Y');
+  f.setFlag(main, 20, 'Y');
+  FederalFileBuilder file;
+  file.form(15).character(86, ' ');
+  ASSERT_EQ(f.prime("ONEMARK", file), 1);
+  EXPECT_EQ(f.flag(main, line(20, 19)), 'N');
+  EXPECT_EQ(f.flag(main, line(19, 20)), 'Y');
 }
 
 struct DependentsCase {
@@ -138,16 +150,20 @@ TEST(PrimeUnknownFieldsTest, FieldsInNoRowAreIgnored) {
   EXPECT_EQ(primedState(unknown), primedState(FederalFileBuilder()));
 }
 
-TEST(PrimeEmptyFileTest, AFileWithoutRecordsStillSetsTheMarksAndRecalculates) {
+TEST(PrimeEmptyFileTest, AFileWithoutRecordsLeavesTheAnswersAndWithholdingAndRecalculates) {
   PrimeFixture f;
-  f.setFlag(FORM_RESIDENT, 19, 'X');
-  f.setFlag(FORM_RESIDENT, 20, 'X');
+  f.setFlag(FORM_RESIDENT, 19, 'Y');
+  f.setFlag(FORM_RESIDENT, 20, 'Y');
   f.setAmount(FORM_RESIDENT, 105, 10000);
+  f.setAmount(FORM_RESIDENT, 106, 700);
   f.setAmount(FORM_RESIDENT, 109, 2500);
+  f.program().unsavedChanges = false;
   ASSERT_EQ(f.prime("EMPTY", FederalFileBuilder()), 1);
+  EXPECT_TRUE(f.program().unsavedChanges);  // the return now has the federal file's name
   EXPECT_EQ(f.flag(FORM_RESIDENT, 19), 'Y');
   EXPECT_EQ(f.flag(FORM_RESIDENT, 20), 'Y');
-  EXPECT_EQ(f.amount(FORM_RESIDENT, 110), 12500);  // total payments, recalculated
+  EXPECT_EQ(f.amount(FORM_RESIDENT, 106), 700);
+  EXPECT_EQ(f.amount(FORM_RESIDENT, 110), 13200);  // total payments, recalculated
   EXPECT_EQ(f.program().copies.lastCopyIndex, 0);
 }
 

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         file.amount(7, 90);  // the code stays for the next amount
                                       },
                                       790, 0, 0},
-                      WithholdingCase{"NoWageRecordsClearTheLines", [](FederalFileBuilder&) {}, 0,
-                                      0, 0}),
+                      WithholdingCase{"NoWageRecordsLeaveTheLinesAsTheyWere",
+                                      [](FederalFileBuilder&) {}, 99, 99, 99}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimeWithholdingCodesTest, AStateCodeAfterACodedAmountDoesNotReuseIt) {

@@ -126,6 +126,11 @@ TEST_F(ShippedSamplesTest, TheFederalSamplePrimesEveryFederalLineOfTheReturn) {
   }
   ASSERT_EQ(openWorkFile(program(), '1'), 1);
   ASSERT_EQ(startNewReturn(program(), FORM_RESIDENT), 1);
+  // The two yes/no lines of the checks are answered as in the sample: priming changes only
+  // the one the federal file marks.
+  for (const int row : {19, 20}) {
+    program().screens.currentFields[row].storage[0] = static_cast<uint8_t>(expected[row][0]);
+  }
   std::memcpy(program().returnName.data(), "SAMPLE  ", 9);
   ASSERT_EQ(primeReturn(program()), 1);
   for (const auto& [row, value] : expected) EXPECT_EQ(mainFormValue(row), value) << "1:" << row;
