@@ -73,6 +73,7 @@ void clearReturn(FormStore& program) {
   std::memset(program.returnName.data(), ' ', 8);
   program.returnDescription.fill(0);
   std::memset(program.returnDescription.data(), ' ', 25);
+  program.unsavedChanges = false;
 }
 
 // Only while the type's own tables are resident: their fields' storage lies in the type's

@@ -41,6 +41,10 @@ struct FormStore {
   std::string openWorkFilePath;
   std::array<char, 9> returnName{};
   std::array<char, 26> returnDescription{};
+  // Set when the editor stores a value of the open return; cleared when the return is
+  // saved, loaded or cleared. A return with unsaved changes is rescued when the program
+  // is made to end.
+  bool unsavedChanges = false;
 
   // Where messages and notices of the layers below the screen go.
   Notices* notices = &silentNotices;

@@ -194,6 +194,7 @@ void readRecords(Loader& loader) {
 
 int loadReturnFile(ReturnStore& program, std::string_view path) {
   forgetCopies(program);
+  program.unsavedChanges = false;
   platform::DosFiles& files = program.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {

@@ -141,6 +141,8 @@ bool handleKey(Program& program, Edit& edit, int fieldIndex, KeyClass keyClass, 
 // field then shows the text as stored.
 void storeBuffer(Program& program, Edit& edit) {
   const FieldDescriptor& f = edit.field;
+  // The main screen's fields (menus, dialogs) hold no value of the return.
+  if (program.screens.screenTablesType != FORM_MAIN_SCREEN) program.unsavedChanges = true;
   char* text = edit.buffer;
   switch (edit.kind) {
     case 'A':
