@@ -2,11 +2,13 @@
 #include "forms/main_screen_pages.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "entry/form_entry.h"
 #include "ui/page_binding.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
+#include "platform/terminal_restore.h"
 #include "program.h"
 #include "dialogs/return_tasks.h"
 #include "dialogs/setup_screen.h"
@@ -133,6 +135,18 @@ void runMainMenu(Program& program) {
   }
 }
 
+namespace {
+
+// A signal that ends the program at once removes the work file by its host name.
+void rememberWorkFileForSignals(Program& program) {
+  std::filesystem::path host;
+  if (program.files().hostPath(program.openWorkFilePath, host) == platform::DOS_OK) {
+    platform::removeOnAbruptEnd(host);
+  }
+}
+
+}  // namespace
+
 int openWorkFile(Program& program, char menuCharacter) {
   const int32_t threshold = menuCharacter == '1' ? NEW_RETURN_SPACE : OTHER_SPACE;
   platform::DosFiles& files = program.files();
@@ -143,8 +157,10 @@ int openWorkFile(Program& program, char menuCharacter) {
     program.workFile = WORK_FILE_INVALID;
   }
   int handle = WORK_FILE_INVALID;
-  int error = files.open(program.workFilePath, platform::OpenMode::ReadWrite, handle);
-  if (error == platform::DOS_FILE_NOT_FOUND) error = files.create(program.workFilePath, handle);
+  // Always a new, empty file: one a crash left behind is no part of this return, and a
+  // link planted under its name is removed rather than followed.
+  files.remove(program.workFilePath);
+  int error = files.create(program.workFilePath, handle);
   if (error != platform::DOS_OK) {
     program.workFile = WORK_FILE_INVALID;
     const bool critical = files.criticalErrorCode != NO_CRITICAL_ERROR;
@@ -153,6 +169,7 @@ int openWorkFile(Program& program, char menuCharacter) {
   }
   program.workFile = handle;
   program.openWorkFilePath = program.workFilePath;
+  rememberWorkFileForSignals(program);
   // A signed comparison: a drive that cannot be queried (-1) has too little room.
   if (freeDiskSpace(program, program.options.workPath[0]) < threshold) {
     showMessage(program, MESSAGE_NO_WORK_SPACE);
