@@ -35,8 +35,7 @@ bool NameLock::acquire(const std::filesystem::path& file, int waitMilliseconds) 
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
   for (;;) {
-    int descriptor =
-        ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0) return false;
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
       if (stillNamed(descriptor, lockFile)) {

@@ -50,8 +50,7 @@ void takeOverAttributes(int descriptor, const std::filesystem::path& target) {
 int createExclusive(const std::filesystem::path& target, std::filesystem::path& name) {
   for (int attempt = 0; attempt < CREATE_ATTEMPTS; ++attempt) {
     name = temporaryName(target);
-    int descriptor =
-        ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int descriptor = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
   return -1;

@@ -4,7 +4,10 @@
 #include <curses.h>
 
 #include <chrono>
+#include <csignal>
 
+#include "platform/ending_request.h"
+#include "platform/input_end.h"
 #include "platform/key_mapping.h"
 
 namespace nytax::platform {
@@ -92,6 +95,7 @@ std::optional<int> TerminalKeyboard::readEvent(int timeoutMs) {
   Event event = nextEvent(timeoutMs);
   switch (event.kind) {
     case Event::NONE:
+      if (inputHasEnded(inputDescriptor_)) requestEnding(SIGHUP);
       return std::nullopt;
     case Event::CODE:
       return keyForCode(event.value);

@@ -65,8 +65,8 @@ void removeFromSignal() {
 
 // SIGINT ends at once: in the program's raw mode it comes only from outside, as a kill.
 extern "C" void onEndingSignal(int signal) {
-  const bool deferred = signal != SIGINT && screenActive && endingRequestsAccepted() &&
-                        pendingEnding() == 0;
+  const bool deferred =
+      signal != SIGINT && screenActive && endingRequestsAccepted() && pendingEnding() == 0;
   if (deferred) {
     requestEnding(signal);
     return;

@@ -53,8 +53,7 @@ int lockFailure(const platform::DosFiles& files, int error) {
 int backUpAndWrite(ReturnStore& program, const std::string& returnPath,
                    const std::string& backupPath) {
   // Without its backup the previous return would be lost: nothing is saved.
-  if (!backupPath.empty() &&
-      program.files().keepCopy(returnPath, backupPath) != platform::DOS_OK) {
+  if (!backupPath.empty() && program.files().keepCopy(returnPath, backupPath) != platform::DOS_OK) {
     program.notices->showMessage(MESSAGE_CANT_WRITE_RETURN);
     return 0;
   }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +22,8 @@ class CommandErrorsTest : public ::testing::Test {
   // The shipped federal sample, as FED.R89 in the folder.
   void putFederalReturn() {
     std::filesystem::copy_file(
-        std::filesystem::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.R89", folder() / "FED.R89");
+        std::filesystem::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.R89",
+        folder() / "FED.R89");
   }
   CliReturnFixture fixture_;
 };
@@ -119,7 +119,8 @@ TEST_F(CommandErrorsTest, RecalcInAFolderThatCannotBeWrittenSaysSoAndKeepsTheFil
   putFederalReturn();
   const RunResult refused = runProgram(folder(), {"prime", "FED.R89", "-o", "/sys/A.NY9"});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.err, "nytax89: /sys/A.NY9: the folder /sys cannot be written (Permission denied)\n");
+  EXPECT_EQ(refused.err,
+            "nytax89: /sys/A.NY9: the folder /sys cannot be written (Permission denied)\n");
 }
 
 TEST_F(CommandErrorsTest, AFolderOrAPipeGivenAsAReturnIsNotARegularFile) {
@@ -139,9 +140,9 @@ TEST_F(CommandErrorsTest, AFolderOrAPipeGivenAsAReturnIsNotARegularFile) {
 
 TEST_F(CommandErrorsTest, OutputThatCannotBeWrittenIsAWriteError) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  const std::string command = "cd " + shellQuoted(folder().string()) + " && env NYTAX89_DATA=" +
-                              shellQuoted(NYTAX_BUILD_DATA_DIR) + " " + shellQuoted(NYTAX_BINARY) +
-                              " show JOINT.NY9 >/dev/full 2>" +
+  const std::string command = "cd " + shellQuoted(folder().string()) +
+                              " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) + " " +
+                              shellQuoted(NYTAX_BINARY) + " show JOINT.NY9 >/dev/full 2>" +
                               shellQuoted((folder() / "ERR").string());
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));

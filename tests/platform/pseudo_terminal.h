@@ -46,7 +46,7 @@ class PseudoTerminal {
     delscreen(screen_);
     std::fclose(input_);
     std::fclose(output_);
-    close(master_);
+    if (master_ >= 0) close(master_);
   }
 
   PseudoTerminal(const PseudoTerminal&) = delete;
@@ -66,6 +66,15 @@ class PseudoTerminal {
       bytes.append(buffer, static_cast<size_t>(count));
     }
     return bytes;
+  }
+
+  // The descriptor curses reads the keys from.
+  int inputDescriptor() const { return fileno(input_); }
+
+  // The terminal goes away, as when its window is closed or the line drops.
+  void hangUp() {
+    close(master_);
+    master_ = -1;
   }
 
   void setSize(int rows, int columns) const {
