@@ -19,7 +19,7 @@ honest() {
   [ "$1" = 0 ] && return 0
   [ "$1" = 1 ] && grep -q "Can't write tax return to disk" "$2"
 }
-for try in 1 2 3 4 5 6 7 8; do
+for try in $(seq 20); do
   "$BINARY" recalc --backup RACE.NY9 2>recalc.err &
   recalc=$!
   "$BINARY" prime "$DATA/samples/SAMPLE.R89" -o RACE.NY9 --force 2>prime.err &
