@@ -208,6 +208,9 @@ int DosFiles::create(std::string_view dosPath, int& handle) {
 int DosFiles::createReplacement(std::string_view dosPath, int& handle) {
   std::filesystem::path host;
   if (int error = hostPath(dosPath, host); error != DOS_OK) return error;
+  // A read-only file is not replaced, as DOS does not overwrite it.
+  struct stat info;
+  if (::stat(host.c_str(), &info) == 0 && isReadOnly(info)) return DOS_ACCESS_DENIED;
   const int slot = impl_->freeHandle();
   if (slot < 0) return DOS_TOO_MANY_FILES;
   ReplacementFile replacement;

@@ -112,7 +112,7 @@ class DosFiles {
   // last reset. Callers that care set it to 255 before a call and test it afterwards.
   uint16_t criticalErrorCode = 255;
 
-  // The host's errno of the last createReplacement or lockName that failed, for callers
+  // The host's errno of the last createReplacement or lockName the host refused, for callers
   // that can say more than DOS could (a folder that is read-only).
   int lastHostError = 0;
 

@@ -172,6 +172,15 @@ TEST_F(SaveReturnTest, TheReturnAndItsBackupKeepThePermissionBitsTheUserGaveIt) 
   }
 }
 
+TEST_F(SaveReturnTest, AReadOnlyReturnIsNotReplaced) {
+  putOld();
+  fs::permissions(tax() / "SMITH.NY9", fs::perms::owner_read);
+  EXPECT_EQ(save(REPLACE_OVERWRITE), 0);
+  EXPECT_NE(row24().find("Can't write tax return to disk"), std::string::npos);
+  EXPECT_EQ(file("SMITH.NY9"), "old return");
+  EXPECT_EQ(entries(tax()), (std::vector<std::string>{"SMITH.BAK", "SMITH.NY9"}));
+}
+
 TEST_F(SaveReturnTest, AReturnThatIsALinkIsSavedThroughToItsTargetAndStaysALink) {
   const fs::path elsewhere = fixture_.test().folder() / "REAL";
   fs::create_directory(elsewhere);
