@@ -10,6 +10,8 @@
 
 #include "cli/command_line.h"
 #include "platform/dos_files.h"
+#include "platform/ending_request.h"
+#include "platform/folder_lock.h"
 #include "platform/platform.h"
 #include "platform/terminal_console.h"
 #include "platform/terminal_restore.h"
@@ -38,10 +40,13 @@ void repeatFarewell() {
               nytax::PUBLISHER_POSTAL_CODE);
 }
 
+constexpr const char* ALREADY_RUNNING = "nytax89 is already running in this folder";
+
 int run(uint32_t memory) {
   nytax::platform::rememberTerminalModes();
   nytax::platform::TerminalConsole console;
   nytax::platform::installTerminalRestore();
+  nytax::platform::acceptEndingRequests(true);
   nytax::platform::Platform platform(
       console, std::make_unique<nytax::platform::DosFiles>(std::filesystem::current_path(),
                                                            environmentVariable));
@@ -49,7 +54,7 @@ int run(uint32_t memory) {
   nytax::Program program(platform);
   const int code = nytax::runProgram(program);
   nytax::platform::restoreTerminal();
-  repeatFarewell();
+  if (code == nytax::EXIT_NORMAL) repeatFarewell();
   return code;
 }
 
@@ -63,6 +68,13 @@ int main(int argc, char** argv) {
     auto parsed = nytax::parseMemorySetting(*setting);
     if (!parsed) return fail(nytax::memorySettingError(*setting).c_str());
     memory = *parsed;
+  }
+  // Before the terminal or any file is touched: a second program here would share the
+  // work file and the options file of the first.
+  nytax::platform::FolderLock folderLock;
+  if (!folderLock.acquire(std::filesystem::current_path())) {
+    std::fprintf(stderr, "%s\n", ALREADY_RUNNING);
+    return nytax::EXIT_FATAL;
   }
   try {
     return run(memory);

@@ -1,9 +1,11 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <cstring>
+#include <sstream>
 #include <string>
 
 #include "cli/command_failure.h"
@@ -87,6 +89,19 @@ int report(const std::string& text, int status) {
   return status;
 }
 
+// What a command prints reaches standard output whole, or the command fails: a full disk
+// or a closed pipe is reported rather than passed over with a status of success.
+int printOutput(const std::string& text, int status) {
+  errno = 0;
+  const bool written =
+      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+  if (written) return status;
+  const int error = errno;
+  return report(std::string("write error: ") +
+                    (error != 0 ? std::strerror(error) : "standard output cannot be written"),
+                EXIT_FILE_ERROR);
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -114,7 +129,9 @@ int runCommandLine(int argc, char** argv) {
   try {
     if (app.got_subcommand("show")) {
       show.recalculate = !noRecalc;
-      return runShow(show, processEnvironment, std::cout);
+      std::ostringstream out;
+      const int status = runShow(show, processEnvironment, out);
+      return printOutput(out.str(), status);
     }
     if (app.got_subcommand("recalc")) return runRecalc(recalc, processEnvironment);
     if (app.got_subcommand("pdf")) return runPdf(pdf, processEnvironment, std::cin);

@@ -34,6 +34,10 @@ HostFile mapHostFile(HostDrives& drives, const std::string& argument) {
 void requireSameFile(platform::DosFiles& files, const HostFile& file) {
   std::error_code error;
   if (!std::filesystem::exists(file.host, error)) return;
+  // A device, a pipe or a folder would never reach the file layer by its DOS name.
+  if (!std::filesystem::is_regular_file(file.host, error)) {
+    failOnFile(file.argument, "is not a regular file");
+  }
   std::filesystem::path reached;
   if (files.hostPath(file.dosPath, reached) != platform::DOS_OK) return;
   if (!std::filesystem::equivalent(reached, file.host, error)) {
@@ -55,6 +59,12 @@ std::string readProblem(const HostFile& file) { return accessProblem(file.host, 
 
 std::string writeProblem(const HostFile& file) {
   return accessProblem(file.host.parent_path(), W_OK | X_OK);
+}
+
+std::string folderProblem(const HostFile& file, int hostError) {
+  if (hostError != EACCES && hostError != EROFS && hostError != EPERM) return "";
+  return "the folder " + file.host.parent_path().string() + " cannot be written (" +
+         std::strerror(hostError) + ")";
 }
 
 }  // namespace nytax::cli

@@ -24,12 +24,17 @@ HostFile mapHostFile(HostDrives& drives, const std::string& argument);
 
 // The file layer matches names regardless of case. When the folder holds another file
 // whose name differs only in case, the DOS path would reach that one instead: refused as
-// a file error, so that no command reads or replaces a file it was not given.
+// a file error, so that no command reads or replaces a file it was not given. So is a
+// file that is not a regular one (a device, a pipe, a folder).
 void requireSameFile(platform::DosFiles& files, const HostFile& file);
 
 // What the host says about reading the file, or about writing into its folder, when it
 // refuses ("No such file or directory", "Permission denied"); empty when it does not.
 std::string readProblem(const HostFile& file);
 std::string writeProblem(const HostFile& file);
+
+// What to say when the host refused to let a save write into the file's folder (no
+// permission, a read-only file system) with `hostError`; empty for any other error.
+std::string folderProblem(const HostFile& file, int hostError);
 
 }  // namespace nytax::cli

@@ -38,13 +38,16 @@ void loadHostReturn(HeadlessSession& session, const HostFile& file) {
 
 void saveHostReturn(HeadlessSession& session, const HostFile& file, bool keepBackup) {
   Program& program = session.program();
-  const ReplaceQuestion answer = [keepBackup](ReturnStore& p, const std::string& returnPath,
-                                              const std::string& backupPath) {
-    return keepBackup ? keepAsBackup(p, returnPath, backupPath) : REPLACE_OVERWRITE;
+  const ReplaceQuestion answer = [keepBackup](ReturnStore&, const std::string&,
+                                              const std::string&) {
+    return keepBackup ? REPLACE_KEEP_BACKUP : REPLACE_OVERWRITE;
   };
   requireSameFile(program.files(), file);
   nameReturn(program, file);
+  program.files().lastHostError = 0;
   if (saveReturnAs(program, file.folder, file.baseName, answer)) return;
+  const std::string folder = folderProblem(file, program.files().lastHostError);
+  if (!folder.empty()) failOnFile(file.argument, folder);
   failWithShownMessage(program, file, "cannot be written", writeProblem(file));
 }
 

@@ -20,7 +20,7 @@ constexpr int CLEARED_LAST_COLUMN = 79;
 
 }  // namespace
 
-char askReplace(Program& program, const std::string& returnPath, const std::string& backupPath) {
+char askReplace(Program& program, const std::string&, const std::string&) {
   uint8_t answer[2] = {' ', 0};
   // The field is bound to the answer only while the question is asked.
   FieldDescriptor* const answerField = pageField(program, REPLACE_PAGE, 0);
@@ -38,10 +38,9 @@ char askReplace(Program& program, const std::string& returnPath, const std::stri
     if (key == keys::ESC) {
       beep(program);
       decided = NO_ANSWER;
-    } else if (key == keys::ENTER && answer[0] == REPLACE_KEEP_BACKUP) {
-      decided = keepAsBackup(program, returnPath, backupPath);
     } else if (key == keys::ENTER &&
-               (answer[0] == REPLACE_OVERWRITE || answer[0] == REPLACE_CANCEL)) {
+               (answer[0] == REPLACE_KEEP_BACKUP || answer[0] == REPLACE_OVERWRITE ||
+                answer[0] == REPLACE_CANCEL)) {
       decided = static_cast<char>(answer[0]);
     }
   }

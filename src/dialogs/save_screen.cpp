@@ -48,7 +48,6 @@ int showSaveScreen(Program& program) {
         useKeySet(program, SAVE_RETURN_KEYS);
         continue;
       }
-      program.unsavedChanges = false;
       showEntryFrame(program);
       // A file the list does not show yet makes the list stale, whatever its name was.
       const std::string_view name(program.returnName.data(), program.returnName.size());

@@ -42,7 +42,8 @@ struct FormStore {
   std::array<char, 9> returnName{};
   std::array<char, 26> returnDescription{};
   // The return holds changes that no save holds: set by every change the user makes to
-  // it, cleared by a save, a load and a new return.
+  // it, cleared by a save, a load and a new return. A return with unsaved changes is
+  // rescued when the program is made to end.
   bool unsavedChanges = false;
 
   // Where messages and notices of the layers below the screen go.

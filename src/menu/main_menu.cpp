@@ -3,12 +3,15 @@
 #include "forms/main_screen_pages.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "entry/form_entry.h"
 #include "ui/page_binding.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
+#include "platform/terminal_restore.h"
+#include "platform/terminal_restore.h"
 #include "program.h"
 #include "dialogs/return_tasks.h"
 #include "dialogs/setup_screen.h"
@@ -137,15 +140,30 @@ char workDriveLetter(Program& program) {
   return letter == '\0' ? program.files().defaultDrive() : letter;
 }
 
-// Opens the work file at `path`, creating it when absent; `created` tells which.
-int openOrCreate(platform::DosFiles& files, const std::string& path, int& handle, bool& created) {
+// Opens the work file at `path`. The open return's own work file at that path is opened
+// again, to be replaced once the check passes; any other file there is no part of this
+// return (one a crash left, or a link planted under its name), so it is removed and the
+// work file created new and empty. `created` tells whether a file was created.
+int openOrCreate(platform::DosFiles& files, const std::string& path, bool samePath, int& handle,
+                 bool& created) {
   created = false;
-  int error = files.open(path, platform::OpenMode::ReadWrite, handle);
-  if (error == platform::DOS_FILE_NOT_FOUND) {
-    error = files.create(path, handle);
-    created = error == platform::DOS_OK;
+  if (samePath) {
+    const int error = files.open(path, platform::OpenMode::ReadWrite, handle);
+    if (error != platform::DOS_FILE_NOT_FOUND) return error;
+  } else {
+    files.remove(path);
   }
+  const int error = files.create(path, handle);
+  created = error == platform::DOS_OK;
   return error;
+}
+
+// A signal that ends the program at once still removes the work file.
+void rememberWorkFileForSignals(Program& program) {
+  std::filesystem::path host;
+  if (program.files().hostPath(program.openWorkFilePath, host) == platform::DOS_OK) {
+    platform::removeOnAbruptEnd(host);
+  }
 }
 
 // The previous work file goes; the work file at the same path starts empty again.
@@ -160,6 +178,7 @@ int replaceWorkFile(Program& program, int handle, bool samePath) {
   }
   program.workFile = handle;
   program.openWorkFilePath = program.workFilePath;
+  rememberWorkFileForSignals(program);
   return 1;
 }
 
@@ -174,7 +193,7 @@ int openWorkFile(Program& program, char menuCharacter) {
   const bool samePath = program.workFile >= 0 && program.workFilePath == program.openWorkFilePath;
   int handle = WORK_FILE_INVALID;
   bool created = false;
-  if (openOrCreate(files, program.workFilePath, handle, created) != platform::DOS_OK) {
+  if (openOrCreate(files, program.workFilePath, samePath, handle, created) != platform::DOS_OK) {
     const bool critical = files.criticalErrorCode != NO_CRITICAL_ERROR;
     showMessage(program, critical ? MESSAGE_DRIVE_NOT_READY : MESSAGE_INVALID_DRIVE);
     return 0;

@@ -10,11 +10,14 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "platform/dos_names.h"
 #include "platform/drive_map.h"
 #include "platform/installed_data.h"
+#include "platform/name_lock.h"
+#include "platform/replacement_file.h"
 
 #ifndef NYTAX_DATA_DIR
 #define NYTAX_DATA_DIR ""
@@ -35,7 +38,18 @@ constexpr uint32_t LARGEST_FREE_SPACE = 0x7FFFFFFF;
 struct OpenFile {
   int descriptor = -1;
   OpenMode mode = OpenMode::Read;
+  // Set for a handle of createReplacement: the file it writes and the file it replaces.
+  std::optional<ReplacementFile> replacement;
 };
+
+// A counter of the fault hooks: the call that finds it at 0 fails, and so does every
+// later one, as a full disk goes on refusing.
+bool faultNow(std::optional<int>& callsBeforeFault) {
+  if (!callsBeforeFault) return false;
+  if (*callsBeforeFault == 0) return true;
+  --*callsBeforeFault;
+  return false;
+}
 
 int errorFromErrno(int error) {
   switch (error) {
@@ -76,14 +90,6 @@ uint16_t dosTime(const std::tm& local) {
   if (local.tm_year < 80) return 0;
   return static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) |
                                (std::min(local.tm_sec, 59) / 2));
-}
-
-// A rename is durable only once the folder that holds the new name is on the disk.
-void syncFolder(const std::filesystem::path& folder) {
-  int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
 }
 
 struct Listed {
@@ -137,6 +143,7 @@ struct DosFiles::Impl {
   DriveMap drives;
   Environment environment;
   std::vector<OpenFile> handles = std::vector<OpenFile>(HANDLE_LIMIT);
+  std::vector<std::unique_ptr<NameLock>> locks;
 
   OpenFile* file(int handle) {
     if (handle < FIRST_HANDLE || handle >= HANDLE_LIMIT) return nullptr;
@@ -162,7 +169,7 @@ struct DosFiles::Impl {
       ::close(descriptor);
       return DOS_ACCESS_DENIED;
     }
-    handles[slot] = {descriptor, mode};
+    handles[slot] = OpenFile{descriptor, mode, std::nullopt};
     handle = slot;
     return DOS_OK;
   }
@@ -173,9 +180,7 @@ DosFiles::DosFiles(std::filesystem::path startFolder,
     : impl_(new Impl(std::move(startFolder), std::move(environment))) {}
 
 DosFiles::~DosFiles() {
-  for (OpenFile& open : impl_->handles) {
-    if (open.descriptor >= 0) ::close(open.descriptor);
-  }
+  for (int handle = FIRST_HANDLE; handle < HANDLE_LIMIT; ++handle) close(handle);
   delete impl_;
 }
 
@@ -204,6 +209,67 @@ int DosFiles::create(std::string_view dosPath, int& handle) {
   return impl_->attach(host, O_RDWR | O_CREAT | O_TRUNC, OpenMode::ReadWrite, handle);
 }
 
+int DosFiles::createReplacement(std::string_view dosPath, int& handle) {
+  std::filesystem::path host;
+  if (int error = hostPath(dosPath, host); error != DOS_OK) return error;
+  // A read-only file is not replaced, as DOS does not overwrite it.
+  struct stat info;
+  if (::stat(host.c_str(), &info) == 0 && isReadOnly(info)) return DOS_ACCESS_DENIED;
+  const int slot = impl_->freeHandle();
+  if (slot < 0) return DOS_TOO_MANY_FILES;
+  ReplacementFile replacement;
+  if (!openReplacement(host, replacement)) {
+    lastHostError = errno;
+    return errorFromErrno(errno);
+  }
+  impl_->handles[slot] = {replacement.descriptor, OpenMode::ReadWrite, replacement};
+  handle = slot;
+  return DOS_OK;
+}
+
+int DosFiles::putInPlace(int handle) {
+  OpenFile* open = impl_->file(handle);
+  if (!open || !open->replacement) return DOS_INVALID_HANDLE;
+  ReplacementFile replacement = *open->replacement;
+  const bool flushed = ::fsync(open->descriptor) == 0;
+  ::close(open->descriptor);
+  *open = OpenFile{};
+  replacement.descriptor = -1;
+  if (!flushed || faultNow(renamesBeforeFault)) {
+    discardReplacement(replacement);
+    return DOS_ACCESS_DENIED;
+  }
+  return putReplacementInPlace(replacement) ? DOS_OK : errorFromErrno(errno);
+}
+
+int DosFiles::keepCopy(std::string_view from, std::string_view to) {
+  std::filesystem::path source;
+  std::filesystem::path target;
+  if (int error = hostPath(from, source); error != DOS_OK) return error;
+  if (int error = hostPath(to, target); error != DOS_OK) return error;
+  if (faultNow(renamesBeforeFault)) return DOS_ACCESS_DENIED;
+  return platform::keepCopy(source, target) ? DOS_OK : errorFromErrno(errno);
+}
+
+int DosFiles::lockName(std::string_view dosPath, int& lock) {
+  std::filesystem::path host;
+  if (int error = hostPath(dosPath, host); error != DOS_OK) return error;
+  auto held = std::make_unique<NameLock>();
+  if (!held->acquire(replacedFile(host), lockWaitMilliseconds)) {
+    lastHostError = errno;
+    return errno == EWOULDBLOCK ? DOS_SHARING_VIOLATION : errorFromErrno(errno);
+  }
+  impl_->locks.push_back(std::move(held));
+  lock = static_cast<int>(impl_->locks.size()) - 1;
+  return DOS_OK;
+}
+
+void DosFiles::unlockName(int lock) {
+  if (lock < 0 || lock >= static_cast<int>(impl_->locks.size())) return;
+  impl_->locks[lock]->release();
+  while (!impl_->locks.empty() && !impl_->locks.back()->held()) impl_->locks.pop_back();
+}
+
 int DosFiles::read(int handle, void* buffer, uint32_t count, uint32_t& got) {
   got = 0;
   OpenFile* open = impl_->file(handle);
@@ -225,6 +291,7 @@ int DosFiles::write(int handle, const void* buffer, uint32_t count, uint32_t& wr
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
   if (open->mode == OpenMode::Read) return DOS_ACCESS_DENIED;
+  if (faultNow(writesBeforeFault)) return DOS_OK;
   uint32_t allowed = count;
   if (writeBudget) allowed = static_cast<uint32_t>(std::min<uint64_t>(count, *writeBudget));
   const auto* bytes = static_cast<const char*>(buffer);
@@ -253,7 +320,11 @@ int DosFiles::seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& posi
 int DosFiles::close(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
-  ::close(open->descriptor);
+  if (open->replacement) {
+    discardReplacement(*open->replacement);
+  } else {
+    ::close(open->descriptor);
+  }
   *open = OpenFile{};
   return DOS_OK;
 }
@@ -268,6 +339,10 @@ int DosFiles::remove(std::string_view dosPath) {
   std::filesystem::path host;
   if (int error = hostPath(dosPath, host); error != DOS_OK) return error;
   struct stat info;
+  // A link goes itself, whatever it leads to (or whether it leads anywhere).
+  if (::lstat(host.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    return ::unlink(host.c_str()) == 0 ? DOS_OK : errorFromErrno(errno);
+  }
   if (::stat(host.c_str(), &info) != 0) return DOS_FILE_NOT_FOUND;
   if (S_ISDIR(info.st_mode) || isReadOnly(info)) return DOS_ACCESS_DENIED;
   return ::unlink(host.c_str()) == 0 ? DOS_OK : errorFromErrno(errno);
@@ -291,6 +366,7 @@ int DosFiles::rename(std::string_view from, std::string_view to, bool replace) {
   if (target.exists && ::stat(target.host.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     return DOS_ACCESS_DENIED;
   }
+  if (faultNow(renamesBeforeFault)) return DOS_ACCESS_DENIED;
   if (std::rename(source.host.c_str(), target.host.c_str()) != 0) return errorFromErrno(errno);
   syncFolder(target.folder);
   return DOS_OK;

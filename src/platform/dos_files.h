@@ -33,6 +33,7 @@ enum DosError : int {
   DOS_NOT_SAME_DEVICE = 17,
   DOS_NO_MORE_FILES = 18,
   DOS_DRIVE_NOT_READY = 21,
+  DOS_SHARING_VIOLATION = 32,
 };
 
 enum class OpenMode { Read, Write, ReadWrite };
@@ -66,6 +67,22 @@ class DosFiles {
 
   int open(std::string_view dosPath, OpenMode mode, int& handle);
   int create(std::string_view dosPath, int& handle);  // truncates an existing file
+  // Opens a new file that is to replace `dosPath` whole (see replacement_file.h): it is
+  // written under a fresh hidden name and takes the name only with putInPlace. Closing
+  // the handle instead gives the replacement up and leaves the old file as it was.
+  // DOS_ACCESS_DENIED for a folder or another file that is not an ordinary one there.
+  int createReplacement(std::string_view dosPath, int& handle);
+  // Flushes and closes a handle of createReplacement and renames its file over the old
+  // one. On failure the handle is closed, the new file gone and the old one untouched.
+  int putInPlace(int handle);
+  // Makes `to` a copy of the file `from` in one step (a hard link where the host allows
+  // one), leaving `from` where it is; a previous `to` is replaced.
+  int keepCopy(std::string_view from, std::string_view to);
+  // Locks the name `dosPath` against the saves of other processes, waiting up to
+  // `lockWaitMilliseconds` while one holds it (DOS_SHARING_VIOLATION then). The lock id
+  // is for unlockName.
+  int lockName(std::string_view dosPath, int& lock);
+  void unlockName(int lock);
   int read(int handle, void* buffer, uint32_t count, uint32_t& got);
   int write(int handle, const void* buffer, uint32_t count, uint32_t& written);
   int seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& position);
@@ -105,6 +122,10 @@ class DosFiles {
   // last reset. Callers that care set it to 255 before a call and test it afterwards.
   uint16_t criticalErrorCode = 255;
 
+  // The host's errno of the last createReplacement or lockName the host refused, for callers
+  // that can say more than DOS could (a folder that is read-only).
+  int lastHostError = 0;
+
   // Test hook: when set, writes beyond this many bytes in total fail short, as on a full
   // disk; each write that fails lowers nothing.
   std::optional<uint64_t> writeBudget;
@@ -112,6 +133,13 @@ class DosFiles {
   std::optional<uint32_t> freeSpaceLimit;
   // Test hook: exchanges go the way of a file system that cannot swap two names at once.
   bool exchangeByCopy = false;
+  // Test hooks for faults: when set, that many more writes (renames, which include the
+  // steps of putInPlace and keepCopy) succeed and the next one fails; a failed write
+  // stores nothing, as on a full disk.
+  std::optional<int> writesBeforeFault;
+  std::optional<int> renamesBeforeFault;
+  // How long lockName waits for another process's save of the same name.
+  int lockWaitMilliseconds = 3000;
 
  private:
   struct Impl;

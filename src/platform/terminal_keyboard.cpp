@@ -3,14 +3,11 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
-#include <thread>
 
+#include "platform/ending_request.h"
+#include "platform/input_end.h"
 #include "platform/key_mapping.h"
 
 namespace nytax::platform {
@@ -22,36 +19,16 @@ constexpr int kEsc = 27;
 
 // One event of the terminal: a character, a curses key code, or nothing in time.
 struct Event {
-  enum Kind { NONE, CHARACTER, CODE, INPUT_ENDED } kind = NONE;
+  enum Kind { NONE, CHARACTER, CODE } kind = NONE;
   int value = 0;
 };
 
-// Curses reports the end of the terminal's input (stdin closed or at end of file, a
-// pseudo-terminal gone without a hang-up) as it reports a wait that timed out, at once and
-// again on every read. Input that has ended reads as ready with nothing to read.
-bool inputHasEnded(int descriptor) {
-  pollfd input{descriptor, POLLIN, 0};
-  if (::poll(&input, 1, 0) < 0) return true;
-  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
-  if (!(input.revents & POLLIN)) return false;
-  int waiting = 0;
-  return ::ioctl(descriptor, FIONREAD, &waiting) != 0 || waiting == 0;
-}
-
-// The program waiting for a key ends as on a hang-up. Should the hang-up's handling
-// return, the wait is not turned into a busy loop.
-void endOfInput(int timeoutMs) {
-  std::raise(SIGHUP);
-  std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs < 0 ? 1000 : timeoutMs));
-}
-
-Event nextEvent(int timeoutMs, int inputDescriptor) {
+Event nextEvent(int timeoutMs) {
   wtimeout(stdscr, timeoutMs);
   wint_t value = 0;
   int result = wget_wch(stdscr, &value);
   if (result == OK) return {Event::CHARACTER, static_cast<int>(value)};
   if (result == KEY_CODE_YES) return {Event::CODE, static_cast<int>(value)};
-  if (inputHasEnded(inputDescriptor)) return {Event::INPUT_ENDED, 0};
   return {};
 }
 
@@ -86,11 +63,11 @@ std::optional<int> TerminalKeyboard::keyForCode(int code) {
 // followed by typing.
 void TerminalKeyboard::skipUnknownSequence(int introducer) {
   if (introducer == 'O') {
-    nextEvent(0, inputDescriptor_);
+    nextEvent(0);
     return;
   }
   for (;;) {
-    Event event = nextEvent(0, inputDescriptor_);
+    Event event = nextEvent(0);
     if (event.kind != Event::CHARACTER) return;
     if (event.value >= 0x40 && event.value <= 0x7E) return;  // the final character
   }
@@ -99,7 +76,7 @@ void TerminalKeyboard::skipUnknownSequence(int introducer) {
 // Esc alone answers at once (after the short escape delay curses waits for the rest of a
 // sequence). A character that arrived together with it is Alt held with that character.
 std::optional<int> TerminalKeyboard::afterEscape() {
-  Event next = nextEvent(0, inputDescriptor_);
+  Event next = nextEvent(0);
   if (next.kind == Event::NONE) return kEsc;
   if (next.kind == Event::CHARACTER) {
     if (next.value == '[' || next.value == 'O') {
@@ -115,12 +92,10 @@ std::optional<int> TerminalKeyboard::afterEscape() {
 }
 
 std::optional<int> TerminalKeyboard::readEvent(int timeoutMs) {
-  Event event = nextEvent(timeoutMs, inputDescriptor_);
+  Event event = nextEvent(timeoutMs);
   switch (event.kind) {
     case Event::NONE:
-      return std::nullopt;
-    case Event::INPUT_ENDED:
-      inputEnded_ = true;
+      if (inputHasEnded(inputDescriptor_)) requestEnding(SIGHUP);
       return std::nullopt;
     case Event::CODE:
       return keyForCode(event.value);
@@ -140,13 +115,14 @@ std::optional<int> TerminalKeyboard::read(int timeoutMs) {
       return key;
     }
     int wait = timeoutMs < 0 ? -1 : millisecondsUntil(deadline);
-    auto event = readEvent(wait);
-    if (inputEnded_) endOfInput(wait);
-    if (auto key = event) {
+    if (auto key = readEvent(wait)) {
       if (screenShown_()) return key;
       pending_.clear();  // a key that came with the dropped one goes with it
       refuseKey();
     }
+    // Input that has ended answers every wait at once: the request to end is for the
+    // caller to see now, not after a busy wait.
+    if (pendingEnding() != 0) return std::nullopt;
     if (timeoutMs >= 0 && Clock::now() >= deadline && pending_.empty()) return std::nullopt;
   }
 }
@@ -156,15 +132,11 @@ void TerminalKeyboard::holdFor(int milliseconds) {
   for (int wait = milliseconds; wait > 0; wait = millisecondsUntil(deadline)) {
     // A key that brought another with it (Esc before Alt's character) stands before it.
     const size_t before = pending_.size();
-    auto event = readEvent(wait);
-    // A hold is no wait for a key: with the input at its end the time just passes.
-    if (inputEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-    if (auto key = event) {
+    if (auto key = readEvent(wait)) {
       if (screenShown_()) {
         pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(before), *key);
       } else {
         pending_.resize(before);
-        refuseKey();
       }
     }
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Reads keys from the curses screen as DOS key codes. Keys that were looked at but not yet
 // taken wait in a queue of their own, so "is a key waiting" never loses one.
+#include <unistd.h>
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -16,11 +18,10 @@ class TerminalKeyboard {
  public:
   // `onResize` runs whenever the terminal reports a new size while keys are read. While
   // `screenShown` says no (the terminal is too small to show the screen), keys typed are
-  // dropped with the bell, so that nothing is typed into a screen the user cannot see.
-  // When the terminal's input ends the program ends as on a hang-up (SIGHUP).
-  // `inputDescriptor` is the terminal input that curses reads.
+  // dropped with the bell, so that nothing is typed into a screen the user cannot see. When the input
+  // (curses reads `inputDescriptor`) ends, the program is asked to end as on a hang-up.
   TerminalKeyboard(std::function<void()> onResize, std::function<bool()> screenShown,
-                   int inputDescriptor)
+                   int inputDescriptor = STDIN_FILENO)
       : onResize_(std::move(onResize)),
         screenShown_(std::move(screenShown)),
         inputDescriptor_(inputDescriptor) {}
@@ -45,8 +46,6 @@ class TerminalKeyboard {
   std::function<void()> onResize_;
   std::function<bool()> screenShown_;
   int inputDescriptor_;
-  // The terminal's input has reached its end or failed.
-  bool inputEnded_ = false;
   std::deque<int> pending_;
 };
 

@@ -12,6 +12,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/ending_request.h"
 
 namespace nytax::platform {
 
@@ -31,9 +34,13 @@ struct SavedTerminal {
 SavedTerminal saved;
 volatile sig_atomic_t screenActive = 0;
 
+// The file to remove, as the handler's unlink() takes it; only read while `removalKnown`.
+std::array<char, 4096> removalPath{};
+volatile sig_atomic_t removalKnown = 0;
+
 constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array<int, 4> kCrashSignals = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE};
-std::array<struct sigaction, 4> previousCrashActions{};
+constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGQUIT};
+std::array<struct sigaction, 5> previousCrashActions{};
 
 void appendCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
@@ -54,8 +61,20 @@ void restoreFromSignal() {
   if (saved.haveModes) tcsetattr(saved.modesDescriptor, TCSANOW, &saved.modes);
 }
 
+void removeFromSignal() {
+  if (removalKnown) unlink(removalPath.data());
+}
+
+// SIGINT ends at once: in the program's raw mode it comes only from outside, as a kill.
 extern "C" void onEndingSignal(int signal) {
+  const bool deferred =
+      signal != SIGINT && screenActive && endingRequestsAccepted() && pendingEnding() == 0;
+  if (deferred) {
+    requestEnding(signal);
+    return;
+  }
   restoreFromSignal();
+  removeFromSignal();
   _exit(128 + signal);
 }
 
@@ -71,6 +90,7 @@ int crashIndex(int signal) {
 // a signal that was sent is raised again.
 extern "C" void onCrashSignal(int signal, siginfo_t* info, void*) {
   restoreFromSignal();
+  removeFromSignal();
   sigaction(signal, &previousCrashActions[crashIndex(signal)], nullptr);
   if (info == nullptr || info->si_code <= 0) raise(signal);
 }
@@ -114,6 +134,16 @@ void installTerminalRestore() {
   // What a handler reads is all written before it can see the screen as active.
   std::atomic_signal_fence(std::memory_order_seq_cst);
   screenActive = 1;
+}
+
+void removeOnAbruptEnd(const std::filesystem::path& file) {
+  removalKnown = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  const std::string text = file.string();
+  if (text.empty() || text.size() >= removalPath.size()) return;
+  std::memcpy(removalPath.data(), text.c_str(), text.size() + 1);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  removalKnown = 1;
 }
 
 void restoreTerminal() {

@@ -1,7 +1,11 @@
 #pragma once
 // Putting the terminal back however the program ends: at a normal end, after a fatal
 // error, on SIGINT, SIGTERM or SIGHUP (the program then ends with 128 + the signal
-// number) and on a crash (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, which then take their course).
+// number) and on SIGQUIT or a crash (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, which then take
+// their course). While the program accepts ending requests (ending_request.h), SIGTERM and
+// SIGHUP are only noted, so that it ends through its own path; a second one ends it at
+// once. Wherever a handler ends the program it removes the work file it was told of.
+#include <filesystem>
 
 namespace nytax::platform {
 
@@ -15,5 +19,9 @@ void installTerminalRestore();
 // Leaves the full screen and puts the remembered modes back. Safe to call more than once
 // and when the screen was never set up.
 void restoreTerminal();
+
+// The file a signal that ends the program at once removes (the work file); an empty path
+// forgets it.
+void removeOnAbruptEnd(const std::filesystem::path& file);
 
 }  // namespace nytax::platform

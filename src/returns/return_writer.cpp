@@ -67,13 +67,20 @@ void writeCopy(Writer& writer, int index) {
 
 }  // namespace
 
+// Why the file could not be started: the drive, a folder or file the host will not let
+// us write, or a name DOS refuses.
+int creationFailure(const platform::DosFiles& files, int error) {
+  if (files.criticalErrorCode != 255) return MESSAGE_DISK_DRIVE_ERROR;
+  return error == platform::DOS_ACCESS_DENIED ? MESSAGE_CANT_WRITE_RETURN
+                                              : MESSAGE_INVALID_FILENAME;
+}
+
 int writeReturnFile(ReturnStore& program, std::string_view path) {
   platform::DosFiles& files = program.files();
   files.criticalErrorCode = 255;
   int handle = -1;
-  if (files.create(path, handle) != platform::DOS_OK) {
-    program.notices->showMessage(files.criticalErrorCode != 255 ? MESSAGE_DISK_DRIVE_ERROR
-                                                        : MESSAGE_INVALID_FILENAME);
+  if (int error = files.createReplacement(path, handle); error != platform::DOS_OK) {
+    program.notices->showMessage(creationFailure(files, error));
     return 0;
   }
   showSavingProgress(program);
@@ -87,7 +94,11 @@ int writeReturnFile(ReturnStore& program, std::string_view path) {
   if (writer.failure == 0 && files.commit(handle) != platform::DOS_OK) {
     writer.failure = MESSAGE_DISK_FULL;
   }
-  files.close(handle);
+  if (writer.failure != 0) {
+    files.close(handle);  // gives the new file up: the old one stays as it was
+  } else if (files.putInPlace(handle) != platform::DOS_OK) {
+    writer.failure = MESSAGE_CANT_WRITE_RETURN;
+  }
   if (writer.failure != 0) program.notices->showMessage(writer.failure);
   return writer.failure == 0 ? 1 : 0;
 }

@@ -14,7 +14,6 @@ constexpr uint16_t NO_CRITICAL_ERROR = 255;
 
 struct ReturnPaths {
   std::string file;
-  std::string temporary;
   std::string backup;
 };
 
@@ -43,14 +42,20 @@ int returnFileExists(ReturnStore& program, const std::string& path) {
   return files.criticalErrorCode != NO_CRITICAL_ERROR ? -1 : 0;
 }
 
-// Writes the ".$$$" and puts it in place of the ".NY9".
-int writeAndReplace(ReturnStore& program, const ReturnPaths& paths) {
-  if (!writeReturnFile(program, paths.temporary)) return 0;
-  if (program.files().rename(paths.temporary, paths.file, true) != platform::DOS_OK) {
+int lockFailure(const platform::DosFiles& files, int error) {
+  if (files.criticalErrorCode != NO_CRITICAL_ERROR) return MESSAGE_DISK_DRIVE_ERROR;
+  return error == platform::DOS_PATH_NOT_FOUND ? MESSAGE_INVALID_FILENAME
+                                               : MESSAGE_CANT_WRITE_RETURN;
+}
+
+int backUpAndWrite(ReturnStore& program, const std::string& returnPath,
+                   const std::string& backupPath) {
+  // Without its backup the previous return would be lost: nothing is saved.
+  if (!backupPath.empty() && program.files().keepCopy(returnPath, backupPath) != platform::DOS_OK) {
     program.notices->showMessage(MESSAGE_CANT_WRITE_RETURN);
     return 0;
   }
-  return 1;
+  return writeReturnFile(program, returnPath);
 }
 
 }  // namespace
@@ -68,8 +73,7 @@ int saveReturnAs(ReturnStore& program, std::string_view directory, std::string_v
     program.notices->showMessage(MESSAGE_INVALID_FILENAME);
     return 0;
   }
-  const ReturnPaths paths{buildPath(directory, name, ".NY9"), buildPath(directory, name, ".$$$"),
-                          buildPath(directory, name, ".BAK")};
+  const ReturnPaths paths{buildPath(directory, name, ".NY9"), buildPath(directory, name, ".BAK")};
   const int formType = program.screens.screenTablesType;
   const int copyIndex = program.formTypes[formType].residentCopy;
   const int exists = returnFileExists(program, paths.file);
@@ -81,24 +85,26 @@ int saveReturnAs(ReturnStore& program, std::string_view directory, std::string_v
   if (exists) answer = ask(program, paths.file, paths.backup);
   int result = 0;
   if (answer == REPLACE_KEEP_BACKUP || answer == REPLACE_OVERWRITE) {
-    result = writeAndReplace(program, paths);
-    if (!result && answer == REPLACE_KEEP_BACKUP) {
-      program.files().rename(paths.backup, paths.file);
-    }
+    result = replaceReturnFile(program, paths.file,
+                               answer == REPLACE_KEEP_BACKUP ? paths.backup : std::string());
   }
-  program.files().remove(paths.temporary);
   restoreCurrentCopy(program, formType, copyIndex);
+  if (result) program.unsavedChanges = false;
   return result;
 }
 
-char keepAsBackup(ReturnStore& program, const std::string& returnPath, const std::string& backupPath) {
-  program.files().remove(backupPath);
-  if (program.files().rename(returnPath, backupPath) != platform::DOS_OK) {
-    // Without its backup the previous return would be lost: nothing is saved.
-    program.notices->showMessage(MESSAGE_CANT_WRITE_RETURN);
-    return REPLACE_CANCEL;
+int replaceReturnFile(ReturnStore& program, const std::string& returnPath,
+                      const std::string& backupPath) {
+  platform::DosFiles& files = program.files();
+  files.criticalErrorCode = NO_CRITICAL_ERROR;
+  int lock = -1;
+  if (int error = files.lockName(returnPath, lock); error != platform::DOS_OK) {
+    program.notices->showMessage(lockFailure(files, error));
+    return 0;
   }
-  return REPLACE_KEEP_BACKUP;
+  const int result = backUpAndWrite(program, returnPath, backupPath);
+  files.unlockName(lock);
+  return result;
 }
 
 }  // namespace nytax

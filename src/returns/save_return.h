@@ -1,7 +1,8 @@
 #pragma once
-// Saving the open return as "<name>.NY9" in a folder. The return is written under the
-// name "<name>.$$$", flushed to the disk, and then put in place with one atomic rename,
-// so that at every moment the return file is either the previous return or the new one.
+// Saving the open return as "<name>.NY9" in a folder. The return is written under a fresh
+// hidden name beside it, flushed to the disk, and then put in place with one atomic
+// rename, so that at every moment the return file is either the previous return or the
+// new one. The saves of one name take turns, between processes too.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,8 @@ constexpr char REPLACE_KEEP_BACKUP = '1';  // the previous file becomes the ".BA
 constexpr char REPLACE_OVERWRITE = '2';
 constexpr char REPLACE_CANCEL = '3';
 
-// Asks whether to replace the existing return file; for REPLACE_KEEP_BACKUP it has made
-// the previous file the backup itself. Anything but '1' or '2' cancels the save.
+// Asks whether to replace the existing return file. Anything but '1' or '2' cancels the
+// save; for REPLACE_KEEP_BACKUP the save makes the previous file the backup.
 using ReplaceQuestion =
     std::function<char(ReturnStore&, const std::string& returnPath, const std::string& backupPath)>;
 
@@ -29,9 +30,12 @@ int saveReturn(ReturnStore& program, const ReplaceQuestion& ask);
 int saveReturnAs(ReturnStore& program, std::string_view directory, std::string_view name,
                  const ReplaceQuestion& ask);
 
-// The file work of answer '1': the old backup goes, the return file becomes the backup.
-// Returns REPLACE_KEEP_BACKUP, or REPLACE_CANCEL after message 11 when the return file
-// cannot become the backup.
-char keepAsBackup(ReturnStore& program, const std::string& returnPath, const std::string& backupPath);
+// The file work of a save, holding the lock of `returnPath`: when `backupPath` is not
+// empty the return file is first kept under it (the return file stays where it is), then
+// the return is written and put in place. 1 on success; 0 after a message: 11 when the
+// name is locked by another save for too long or the backup cannot be made, else the
+// writer's. A failure leaves the return file as it was.
+int replaceReturnFile(ReturnStore& program, const std::string& returnPath,
+                      const std::string& backupPath);
 
 }  // namespace nytax

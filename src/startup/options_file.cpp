@@ -213,10 +213,21 @@ void loadOptions(Program& program) {
   }
 }
 
+// The options are written whole to a new file that replaces "RO89.OPT" only once it is
+// complete: an interrupted write never leaves an empty or cut file, which would read as
+// options without paths.
 void saveOptions(Program& program) {
+  platform::DosFiles& files = program.files();
   int handle = 0;
-  if (program.files().create(OPTIONS_FILE_NAME, handle) != platform::DOS_OK) return;
-  writeOptions(program, handle);
+  if (files.createReplacement(OPTIONS_FILE_NAME, handle) != platform::DOS_OK) return;
+  const std::string text = optionLines(program.options);
+  uint32_t written = 0;
+  files.write(handle, text.data(), static_cast<uint32_t>(text.size()), written);
+  if (written != text.size()) {
+    files.close(handle);
+    return;
+  }
+  files.putInPlace(handle);
 }
 
 }  // namespace nytax

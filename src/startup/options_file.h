@@ -19,7 +19,8 @@ void writeOptions(Program& program, int handle);
 
 // Opens "RO89.OPT" in the current folder and reads it; defaults when it cannot be opened.
 void loadOptions(Program& program);
-// Creates "RO89.OPT" in the current folder and writes it; nothing when it cannot be created.
+// Replaces "RO89.OPT" in the current folder by the options, in one step once they are all
+// written; the old file stays when they cannot be written.
 void saveOptions(Program& program);
 
 }  // namespace nytax

@@ -8,6 +8,9 @@
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "menu/main_menu.h"
+#include "platform/ending_request.h"
+#include "platform/terminal_restore.h"
+#include "returns/unsaved_work.h"
 #include "startup/options_file.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -102,9 +105,7 @@ void startUp(Program& program) {
       buildPath(program.options.workPath.data(), WORK_FILE_BASE_NAME, WORK_FILE_EXTENSION);
 }
 
-void sayFarewell(Program& program) {
-  clearWholeScreenWithTextColour(program);
-  saveOptions(program);
+void removeWorkFile(Program& program) {
   platform::DosFiles& files = program.files();
   if (program.workFile >= 0) {
     files.close(program.workFile);
@@ -112,15 +113,32 @@ void sayFarewell(Program& program) {
   }
   program.workFile = WORK_FILE_INVALID;
   files.remove(program.workFilePath);
+  platform::removeOnAbruptEnd({});
+}
+
+void sayFarewell(Program& program) {
+  clearWholeScreenWithTextColour(program);
+  saveOptions(program);
+  removeWorkFile(program);
   putText(program, 10, 27, FAREWELL_TEXT);
   putText(program, 11, 14, PUBLISHER_ADDRESS);
   putText(program, 11, 60, PUBLISHER_POSTAL_CODE);
   flushScreen(program);
 }
 
+void endOnRequest(Program& program) {
+  saveUnsavedWork(program);
+  removeWorkFile(program);
+}
+
 int runProgram(Program& program) {
   startUp(program);
-  runMainMenu(program);
+  try {
+    runMainMenu(program);
+  } catch (const platform::ProgramEnding& ending) {
+    endOnRequest(program);
+    return ending.exitStatus();
+  }
   sayFarewell(program);
   return EXIT_NORMAL;
 }

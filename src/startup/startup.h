@@ -40,8 +40,14 @@ void planMemory(Program& program);
 // Writes the options back, removes the work file and shows the farewell screen.
 void sayFarewell(Program& program);
 
-// Start-up, the main menu until the user quits, the farewell: EXIT_NORMAL. A fatal
-// start-up error leaves as FatalStartupError.
+// Closes and removes the work file.
+void removeWorkFile(Program& program);
+// The end when the program was asked to end (platform::ProgramEnding): unsaved work is
+// kept in its rescue file and the work file removed; "RO89.OPT" stays as it was.
+void endOnRequest(Program& program);
+
+// Start-up, the main menu until the user quits, the farewell: EXIT_NORMAL. Asked to end,
+// endOnRequest and 128 + the signal. A fatal start-up error leaves as FatalStartupError.
 int runProgram(Program& program);
 
 // The farewell screen's lines, also for the terminal once it is restored.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ending_request.h"
 #include "program.h"
 #include "ui/screen.h"
 
@@ -56,6 +57,8 @@ KeyCode readKey(Program& program) {
   const int row = program.video().cursorRow();
   const int column = program.video().cursorColumn();
   for (;;) {
+    // A hang-up or a request to terminate ends the program through its own path.
+    if (const int signal = platform::pendingEnding()) throw platform::ProgramEnding(signal);
     if (!console.keyWaiting()) {
       updateLockIndicators(program, false);
       updateClock(program);

@@ -49,7 +49,8 @@ enum class KeyClass { DIGIT, LETTER, BLANK, END, PRINTABLE, MOVE, EDIT };
 KeyClass classifyKey(const FunctionKeySet& keySet, KeyCode key);
 
 // Waits for a key. While none is waiting the lock indicators and the clock are kept
-// current and the cursor is put back where it was.
+// current and the cursor is put back where it was. Throws platform::ProgramEnding once
+// the program has been asked to end (a hang-up, SIGTERM, the end of input).
 KeyCode readKey(Program& program);
 
 }  // namespace nytax

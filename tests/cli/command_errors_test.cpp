@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/cli_fixture.h"
 
@@ -17,6 +19,12 @@ class CommandErrorsTest : public ::testing::Test {
     fixture_.test().writeFile("JOINT.BAK", whole);
   }
   const std::filesystem::path& folder() { return fixture_.folder(); }
+  // The shipped federal sample, as FED.R89 in the folder.
+  void putFederalReturn() {
+    std::filesystem::copy_file(
+        std::filesystem::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.R89",
+        folder() / "FED.R89");
+  }
   CliReturnFixture fixture_;
 };
 
@@ -80,14 +88,66 @@ TEST_F(CommandErrorsTest, HelpAndVersionSucceed) {
   EXPECT_THAT(version.out, ::testing::MatchesRegex("nytax89 [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
-// When the new file cannot be written the previous one stays as it was.
-TEST_F(CommandErrorsTest, RecalcThatCannotWriteKeepsTheFile) {
-  const std::string before = fileBytes(folder() / "JOINT.NY9");
-  std::filesystem::create_directory(folder() / "JOINT.$$$");
+// The save writes under a fresh name of its own: whatever stands at the name it once used
+// (a folder, a link to another file) is neither followed nor in the way.
+TEST_F(CommandErrorsTest, RecalcLeavesWhatStandsAtTheOldTemporaryNameAlone) {
+  fixture_.test().writeFile("OTHER", "not to be touched");
+  std::filesystem::create_symlink(folder() / "OTHER", folder() / "JOINT.$$$");
   const RunResult run = runProgram(folder(), {"recalc", "JOINT.NY9"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "nytax89: JOINT.NY9: Invalid filename\n");
-  EXPECT_EQ(fileBytes(folder() / "JOINT.NY9"), before);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(fileBytes(folder() / "OTHER"), "not to be touched");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder() / "JOINT.$$$"));
+}
+
+// When the new file cannot be written the previous one stays as it was, and the message
+// says why: the folder. A privileged user writes wherever permissions allow, so for one
+// the folder is a file system that refuses everyone.
+TEST_F(CommandErrorsTest, RecalcInAFolderThatCannotBeWrittenSaysSoAndKeepsTheFile) {
+  const std::string before = fileBytes(folder() / "JOINT.NY9");
+  std::filesystem::permissions(folder(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  const RunResult run = runProgram(folder(), {"recalc", "JOINT.NY9"});
+  std::filesystem::permissions(folder(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "nytax89: JOINT.NY9: the folder " + folder().string() +
+                           " cannot be written (Permission denied)\n");
+    EXPECT_EQ(fileBytes(folder() / "JOINT.NY9"), before);
+  }
+  if (!std::filesystem::is_directory("/sys")) return;
+  putFederalReturn();
+  const RunResult refused = runProgram(folder(), {"prime", "FED.R89", "-o", "/sys/A.NY9"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "nytax89: /sys/A.NY9: the folder /sys cannot be written (Permission denied)\n");
+}
+
+TEST_F(CommandErrorsTest, AFolderOrAPipeGivenAsAReturnIsNotARegularFile) {
+  putFederalReturn();
+  std::filesystem::create_directory(folder() / "DIR.NY9");
+  ASSERT_EQ(::mkfifo((folder() / "PIPE.NY9").c_str(), 0600), 0);
+  const std::vector<std::string> commands[] = {{"show", "PIPE.NY9"},
+                                               {"recalc", "DIR.NY9"},
+                                               {"prime", "FED.R89", "-o", "PIPE.NY9", "--force"}};
+  for (const auto& args : commands) {
+    const RunResult run = runProgram(folder(), args);
+    const std::string& name = args.size() > 2 ? args[3] : args[1];
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_EQ(run.err, "nytax89: " + name + ": is not a regular file\n");
+  }
+}
+
+TEST_F(CommandErrorsTest, OutputThatCannotBeWrittenIsAWriteError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string command = "cd " + shellQuoted(folder().string()) +
+                              " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) + " " +
+                              shellQuoted(NYTAX_BINARY) + " show JOINT.NY9 >/dev/full 2>" +
+                              shellQuoted((folder() / "ERR").string());
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(fileBytes(folder() / "ERR"), "nytax89: write error: No space left on device\n");
 }
 
 TEST_F(CommandErrorsTest, WithoutFormsTheProgramCannotStart) {

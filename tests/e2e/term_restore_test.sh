@@ -1,6 +1,6 @@
 #!/bin/sh
 # The terminal is given back however the program ends: a signal to end it (which ends it
-# with 128 + the signal), an abort, a fault. Given back means the terminal modes it found
+# with 128 + the signal; SIGQUIT with its core dump where one is allowed), an abort, a fault. Given back means the terminal modes it found
 # and the user's own screen instead of the program's.
 # Usage: term_restore_test.sh PROBE
 set -u
@@ -13,7 +13,7 @@ expect_own_screen() {
   return 0
 }
 
-for ending in "TERM 143" "HUP 129" "INT 130"; do
+for ending in "TERM 143" "HUP 129" "INT 130" "QUIT 131"; do
   set -- $ending
   e2e_start "$PROBE"
   e2e_wait_for "nytax89 terminal probe"

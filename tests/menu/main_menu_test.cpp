@@ -101,11 +101,19 @@ TEST_F(MainMenu, WorkFileIsCreatedAnewEachTime) {
   EXPECT_EQ(std::filesystem::file_size(t.folder() / "TEMP!.S89"), 0u);
 }
 
-TEST_F(MainMenu, ExistingWorkFileIsOpenedWithoutTruncation) {
+// A work file a crash left behind is no part of the new return, and a link under its name
+// is not followed.
+TEST_F(MainMenu, AWorkFileLeftBehindIsStartedAnewAndALinkThereIsNotFollowed) {
   start();
   t.writeFile("TEMP!.S89", "left by an earlier run");
   ASSERT_EQ(openWorkFile(p, '2'), 1);
-  EXPECT_EQ(std::filesystem::file_size(t.folder() / "TEMP!.S89"), 22u);
+  EXPECT_EQ(std::filesystem::file_size(t.folder() / "TEMP!.S89"), 0u);
+  t.writeFile("OTHER", "not to be touched");
+  std::filesystem::remove(t.folder() / "TEMP!.S89");
+  std::filesystem::create_symlink(t.folder() / "OTHER", t.folder() / "TEMP!.S89");
+  ASSERT_EQ(openWorkFile(p, '2'), 1);
+  EXPECT_EQ(t.readFile("OTHER"), "not to be touched");
+  EXPECT_FALSE(std::filesystem::is_symlink(t.folder() / "TEMP!.S89"));
 }
 
 class MainMenuDrives : public MainMenu {

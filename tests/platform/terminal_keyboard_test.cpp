@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ending_request.h"
 #include "platform/terminal_locale.h"
 #include "pseudo_terminal.h"
 
@@ -41,6 +42,20 @@ class TerminalKeyboardTest : public ::testing::Test {
   TerminalKeyboard keyboard{[this] { ++resizes; }, [this] { return screenShown; },
                             terminal.inputDescriptor()};
 };
+
+// A wait that runs out is no end of input; a terminal that went away is, and the program is
+// asked to end as on a hang-up.
+TEST_F(TerminalKeyboardTest, TheEndOfInputAsksTheProgramToEndAsAHangUp) {
+  acceptEndingRequests(false);
+  EXPECT_EQ(keyboard.read(30), std::nullopt);
+  EXPECT_EQ(pendingEnding(), 0);
+  terminal.type("a");
+  EXPECT_EQ(keyboard.read(60), 'a');
+  terminal.vanish();
+  EXPECT_EQ(keyboard.read(60), std::nullopt);
+  EXPECT_EQ(pendingEnding(), SIGHUP);
+  acceptEndingRequests(false);
+}
 
 TEST_F(TerminalKeyboardTest, TypedBytesBecomeDosKeys) {
   struct Case {

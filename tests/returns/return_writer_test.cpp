@@ -133,10 +133,15 @@ TEST_F(ReturnWriterTest, AShortWriteStopsTheSaveWithTheFullDiskMessage) {
   fixture_.addCopy(testing::SUPPORT_TYPE, 0, 20, "20");
   for (uint64_t budget : {0u, 40u, 100u, 184u, 190u}) {
     SCOPED_TRACE(budget);
+    fixture_.test().writeFile("FULL.NY9", "previous");
     program().files().writeBudget = budget;
     EXPECT_EQ(writeReturnFile(program(), "C:\\FULL.NY9"), 0);
     EXPECT_NE(row24().find("Diskette error (probably full)"), std::string::npos);
-    EXPECT_EQ(fixture_.test().readFile("FULL.NY9").size(), budget);
+    // The file at the path is the previous one, and the new one is gone.
+    EXPECT_EQ(fixture_.test().readFile("FULL.NY9"), "previous");
+    for (const auto& entry : std::filesystem::directory_iterator(fixture_.test().folder())) {
+      EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    }
   }
 }
 

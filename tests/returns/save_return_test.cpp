@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/name_lock.h"
 #include "return_fixture.h"
 #include "ui/screen.h"
 
@@ -30,15 +36,27 @@ class SaveReturnTest : public ::testing::Test {
   // how often it was asked.
   int save(char answer, std::string_view name = "SMITH   ") {
     return saveReturnAs(program(), "C:\\TAX", name,
-                        [&](ReturnStore& p, const std::string& returnPath, const std::string& backup) {
+                        [&](ReturnStore&, const std::string& returnPath, const std::string& backup) {
                           ++asked_;
                           EXPECT_EQ(returnPath, "C:\\TAX\\SMITH.NY9");
                           EXPECT_EQ(backup, "C:\\TAX\\SMITH.BAK");
-                          return answer == REPLACE_KEEP_BACKUP ? keepAsBackup(p, returnPath, backup)
-                                                               : answer;
+                          return answer;
                         });
   }
+  fs::path tax() { return fixture_.test().folder() / "TAX"; }
+  // The names of the folder's entries: a save leaves no temporary or lock file behind.
+  std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // New files each time: a backup may be a second name of the return file's contents.
   void putOld() {
+    fs::remove(tax() / "SMITH.NY9");
+    fs::remove(tax() / "SMITH.BAK");
     fixture_.test().writeFile("TAX/SMITH.NY9", "old return");
     fixture_.test().writeFile("TAX/SMITH.BAK", "older backup");
   }
@@ -104,6 +122,99 @@ TEST_F(SaveReturnTest, AFullDiskAfterKeepingABackupLeavesThePreviousReturnInPlac
   EXPECT_EQ(file("SMITH.NY9"), "old return");
   EXPECT_EQ(file("SMITH.BAK"), "older backup");
   EXPECT_FALSE(exists("SMITH.$$$"));
+}
+
+// Every step of a save that keeps a backup may fail: the return file stays where it was
+// with its old contents, and the folder holds nothing but the return and its backup. The
+// writes fail one after the other, the first, the second, ..., until the save gets through.
+TEST_F(SaveReturnTest, AFaultAtAnyStepOfKeepingABackupLeavesTheReturnInPlace) {
+  fixture_.addCopy(testing::SUPPORT_TYPE, 0, 20, "20");
+  platform::DosFiles& files = program().files();
+  const auto expectPreviousReturn = [&](const char* backup, const char* message) {
+    EXPECT_NE(row24().find(message), std::string::npos);
+    EXPECT_EQ(file("SMITH.NY9"), "old return");
+    EXPECT_EQ(file("SMITH.BAK"), backup);
+    EXPECT_EQ(entries(tax()), (std::vector<std::string>{"SMITH.BAK", "SMITH.NY9"}));
+  };
+  // The backup step, then the rename of the new file over the return.
+  for (int renames : {0, 1}) {
+    SCOPED_TRACE(renames);
+    putOld();
+    files.renamesBeforeFault = renames;
+    EXPECT_EQ(save(REPLACE_KEEP_BACKUP), 0);
+    files.renamesBeforeFault.reset();
+    expectPreviousReturn(renames == 0 ? "older backup" : "old return",
+                         "Can't write tax return to disk");
+  }
+  int writes = 0;
+  for (;; ++writes) {
+    SCOPED_TRACE(writes);
+    putOld();
+    files.writesBeforeFault = writes;
+    const int saved = save(REPLACE_KEEP_BACKUP);
+    files.writesBeforeFault.reset();
+    if (saved) break;
+    expectPreviousReturn("old return", "Diskette error (probably full)");
+  }
+  EXPECT_GE(writes, 8);  // the header, the carry record, two copies and their fields
+  EXPECT_EQ(file("SMITH.BAK"), "old return");
+}
+
+TEST_F(SaveReturnTest, TheReturnAndItsBackupKeepThePermissionBitsTheUserGaveIt) {
+  for (fs::perms bits : {fs::perms::owner_read | fs::perms::owner_write,
+                         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+    putOld();
+    fs::permissions(tax() / "SMITH.NY9", bits);
+    ASSERT_EQ(save(REPLACE_KEEP_BACKUP), 1);
+    EXPECT_EQ(fs::status(tax() / "SMITH.NY9").permissions(), bits);
+    EXPECT_EQ(fs::status(tax() / "SMITH.BAK").permissions(), bits);
+    EXPECT_EQ(file("SMITH.NY9").size(), 193u);
+  }
+}
+
+TEST_F(SaveReturnTest, AReadOnlyReturnIsNotReplaced) {
+  putOld();
+  fs::permissions(tax() / "SMITH.NY9", fs::perms::owner_read);
+  EXPECT_EQ(save(REPLACE_OVERWRITE), 0);
+  EXPECT_NE(row24().find("Can't write tax return to disk"), std::string::npos);
+  EXPECT_EQ(file("SMITH.NY9"), "old return");
+  EXPECT_EQ(entries(tax()), (std::vector<std::string>{"SMITH.BAK", "SMITH.NY9"}));
+}
+
+TEST_F(SaveReturnTest, AReturnThatIsALinkIsSavedThroughToItsTargetAndStaysALink) {
+  const fs::path elsewhere = fixture_.test().folder() / "REAL";
+  fs::create_directory(elsewhere);
+  fixture_.test().writeFile("REAL/SMITH.NY9", "old return");
+  fs::create_symlink(elsewhere / "SMITH.NY9", tax() / "SMITH.NY9");
+  ASSERT_EQ(save(REPLACE_KEEP_BACKUP), 1);
+  EXPECT_TRUE(fs::is_symlink(tax() / "SMITH.NY9"));
+  EXPECT_EQ(fixture_.test().readFile("REAL/SMITH.NY9").size(), 193u);
+  EXPECT_EQ(file("SMITH.BAK"), "old return");
+  EXPECT_EQ(entries(elsewhere), std::vector<std::string>{"SMITH.NY9"});
+}
+
+// The name the save once wrote through is no longer used, and no name is followed.
+TEST_F(SaveReturnTest, ALinkPlantedAtATemporaryNameIsNotFollowed) {
+  fixture_.test().writeFile("VICTIM", "not to be touched");
+  fs::create_symlink(fixture_.test().folder() / "VICTIM", tax() / "SMITH.$$$");
+  putOld();
+  ASSERT_EQ(save(REPLACE_OVERWRITE), 1);
+  EXPECT_EQ(fixture_.test().readFile("VICTIM"), "not to be touched");
+  EXPECT_EQ(file("SMITH.NY9").size(), 193u);
+}
+
+TEST_F(SaveReturnTest, ASaveOfANameAnotherSaveHoldsWaitsThenFailsWithMessage11) {
+  putOld();
+  platform::NameLock other;
+  ASSERT_TRUE(other.acquire(tax() / "SMITH.NY9", 0));
+  program().files().lockWaitMilliseconds = 50;
+  EXPECT_EQ(save(REPLACE_KEEP_BACKUP), 0);
+  EXPECT_NE(row24().find("Can't write tax return to disk"), std::string::npos);
+  EXPECT_EQ(file("SMITH.NY9"), "old return");
+  EXPECT_EQ(file("SMITH.BAK"), "older backup");
+  other.release();
+  EXPECT_EQ(save(REPLACE_KEEP_BACKUP), 1);
+  EXPECT_EQ(entries(tax()), (std::vector<std::string>{"SMITH.BAK", "SMITH.NY9"}));
 }
 
 TEST_F(SaveReturnTest, ANameDosWouldRefuseOrThatLeavesTheFolderIsAnInvalidFilename) {

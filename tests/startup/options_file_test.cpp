@@ -272,5 +272,27 @@ TEST(OptionsFile, WriteFailureIsSilent) {
   EXPECT_TRUE(std::filesystem::is_directory(t.folder() / "RO89.OPT"));
 }
 
+// An interrupted write (the disk full at any write, the rename refused) leaves the options
+// file as it was, never empty or cut, and no other file beside it.
+TEST(OptionsFile, AnInterruptedWriteLeavesThePreviousFileWhole) {
+  TestProgram t;
+  const std::string previous = "FY\r\n";
+  setDefaultOptions(t.program());
+  for (bool renameFails : {false, true}) {
+    t.writeFile("RO89.OPT", previous);
+    platform::DosFiles& files = t.program().files();
+    (renameFails ? files.renamesBeforeFault : files.writesBeforeFault) = 0;
+    saveOptions(t.program());
+    files.renamesBeforeFault.reset();
+    files.writesBeforeFault.reset();
+    EXPECT_EQ(t.readFile("RO89.OPT"), previous) << renameFails;
+    for (const auto& entry : std::filesystem::directory_iterator(t.folder())) {
+      EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    }
+  }
+  saveOptions(t.program());
+  EXPECT_EQ(t.readFile("RO89.OPT"), DEFAULT_FILE);
+}
+
 }  // namespace
 }  // namespace nytax

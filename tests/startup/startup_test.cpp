@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "menu/main_menu.h"
+#include "platform/ending_request.h"
 #include "startup/startup_fixture.h"
 #include "support/test_program.h"
 #include "ui/keyboard.h"
@@ -176,6 +178,22 @@ TEST_F(StartUp, RunWithoutOptionsFileEndsNormallyAndWritesDefaults) {
   EXPECT_NE(written.find("\r\nDY1NN1 N 1NN1Y\r\n"), std::string::npos);
   EXPECT_EQ(t.screenRow(10).substr(26, 26), FAREWELL_TEXT);
   EXPECT_EQ(t.console().keysLeft(), 0u);
+}
+
+// A hang-up or SIGTERM noted by its handler ends the run at the next wait for a key: exit
+// 128 + the signal, the work file gone, "RO89.OPT" as it was.
+TEST_F(StartUp, AskedToEndTheRunEndsWithTheSignalAndLeavesTheOptionsAlone) {
+  writeStandardFiles();
+  for (int signal : {SIGHUP, SIGTERM}) {
+    t.writeFile("RO89.OPT", "FY\r\n");
+    t.writeFile("TEMP!.S89", "left by a crash");
+    platform::acceptEndingRequests(false);
+    platform::requestEnding(signal);
+    EXPECT_EQ(runProgram(p), 128 + signal);
+    platform::acceptEndingRequests(false);
+    EXPECT_EQ(t.readFile("RO89.OPT"), "FY\r\n");
+    EXPECT_FALSE(std::filesystem::exists(t.folder() / "TEMP!.S89"));
+  }
 }
 
 }  // namespace
