@@ -1,0 +1,62 @@
+#include "support/return_round_trip.h"
+
+#include "calc/carry_block.h"
+#include "forms/form_copies.h"
+#include "returns/return_loader.h"
+#include "returns/return_writer.h"
+#include "startup/main_menu.h"
+
+namespace nytax::fuzzing {
+
+constexpr size_t COPY_WORK_OFFSET = 3 + 40;
+
+int loadReturnBytes(testing::ShippedProgram& shipped, const std::string& name,
+                    const std::string& bytes) {
+  Program& program = shipped.program();
+  if (openWorkFile(program, '2') != 1) return -1;
+  clearReturn(program);
+  shipped.test().writeFile(name + ".NY9", bytes);
+  shipped.forgetMessages();
+  return loadReturnFile(program, "C:" + name + ".NY9");
+}
+
+std::string saveReturnBytes(testing::ShippedProgram& shipped, const std::string& name) {
+  if (writeReturnFile(shipped.program(), "C:" + name + ".NY9") != 1) return {};
+  return shipped.test().readFile(name + ".NY9");
+}
+
+std::string withoutClockAndWorkOffsets(std::string file) {
+  for (const size_t start : testing::recordStarts(file, CARRY_BLOCK_SIZE)) {
+    if (file[start + 2] == 'H' && start + HEADER_DESCRIPTION <= file.size()) {
+      file.replace(start + HEADER_DATE, DATE_LENGTH + TIME_LENGTH, DATE_LENGTH + TIME_LENGTH, '#');
+    }
+    if (file[start + 2] == 'F' && start + COPY_WORK_OFFSET + 4 <= file.size()) {
+      file.replace(start + COPY_WORK_OFFSET, 4, 4, '#');
+    }
+  }
+  return file;
+}
+
+std::string saveAndReloadProblems(testing::ShippedProgram& shipped) {
+  testing::Problems problems;
+  const std::string first = saveReturnBytes(shipped, "FIRST");
+  if (first.empty()) {
+    problems.add("the return cannot be saved: message ", testing::shownMessage(shipped.test()));
+    return problems.text();
+  }
+  if (loadReturnBytes(shipped, "FIRST", first) != 1) {
+    problems.add("the saved return does not load: message ",
+                 testing::shownMessage(shipped.test()));
+    return problems.text();
+  }
+  const testing::ReturnCheck reloaded = testing::checkReturnState(shipped.program());
+  if (!reloaded.problems.empty()) problems.add("the saved return loads as: ", reloaded.problems);
+  const std::string again = saveReturnBytes(shipped, "AGAIN");
+  if (withoutClockAndWorkOffsets(again) != withoutClockAndWorkOffsets(first)) {
+    problems.add("saving the reloaded return writes another file (", first.size(), " then ",
+                 again.size(), " bytes)");
+  }
+  return problems.text();
+}
+
+}  // namespace nytax::fuzzing
