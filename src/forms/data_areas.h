@@ -8,6 +8,9 @@ struct Program;
 // Types 1 and 11, the main forms, whose values stay in the resident area.
 bool isMainFormType(int formType);
 
+// Where row 18 of both main forms, the filing status, lives in the resident area.
+constexpr int FILING_STATUS_OFFSET = 350;
+
 // Start of the area the type's values live in while it is current: the resident area for
 // the main forms, the paged area for every other type.
 uint8_t* dataAreaOf(Program& program, int formType);
