@@ -1,5 +1,7 @@
 #include "support/return_round_trip.h"
 
+#include <vector>
+
 #include "calc/carry_block.h"
 #include "forms/form_copies.h"
 #include "returns/return_loader.h"
@@ -37,6 +39,37 @@ std::string withoutClockAndWorkOffsets(std::string file) {
   return file;
 }
 
+namespace {
+
+std::string hexOf(const std::string& bytes) {
+  static const char DIGITS[] = "0123456789abcdef";
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<uint8_t>(c);
+    text += DIGITS[byte >> 4];
+    text += DIGITS[byte & 15];
+    text += ' ';
+  }
+  return text;
+}
+
+// The first record where two return files differ, as hex, for the finding's report.
+std::string firstDifference(const std::string& first, const std::string& again) {
+  const std::vector<size_t> starts = testing::recordStarts(first, CARRY_BLOCK_SIZE);
+  size_t at = 0;
+  while (at < first.size() && at < again.size() && first[at] == again[at]) ++at;
+  size_t record = 0;
+  for (const size_t start : starts) {
+    if (start <= at) record = start;
+  }
+  constexpr size_t SHOWN = 64;
+  return "first difference at byte " + std::to_string(at) + ", in the record at " +
+         std::to_string(record) + ":\n  saved:   " + hexOf(first.substr(record, SHOWN)) +
+         "\n  resaved: " + hexOf(again.substr(record, SHOWN));
+}
+
+}  // namespace
+
 std::string saveAndReloadProblems(testing::ShippedProgram& shipped) {
   testing::Problems problems;
   const std::string first = saveReturnBytes(shipped, "FIRST");
@@ -54,7 +87,7 @@ std::string saveAndReloadProblems(testing::ShippedProgram& shipped) {
   const std::string again = saveReturnBytes(shipped, "AGAIN");
   if (withoutClockAndWorkOffsets(again) != withoutClockAndWorkOffsets(first)) {
     problems.add("saving the reloaded return writes another file (", first.size(), " then ",
-                 again.size(), " bytes)");
+                 again.size(), " bytes), ", firstDifference(first, again));
   }
   return problems.text();
 }
