@@ -50,6 +50,14 @@ bool returnInMemory(const Program& program) {
   return type == FORM_RESIDENT || type == FORM_NONRESIDENT;
 }
 
+// The copies of the return in memory that were swapped out lived in the work file: once it
+// is deleted, what is left of the return is no return the menu may go back to or save.
+void forgetReturnInMemory(Program& program) {
+  resetCopyCounts(program);
+  program.copies[0] = FormCopy{};
+  program.copies.lastCopyIndex = 0;
+}
+
 int refuse(Program& program, int message) {
   showMessage(program, message);
   return KEEP_SCREEN;
@@ -140,6 +148,7 @@ int openWorkFile(Program& program, char menuCharacter) {
     files.close(program.workFile);
     files.remove(program.openWorkFilePath);
     program.workFile = WORK_FILE_INVALID;
+    forgetReturnInMemory(program);
   }
   int handle = WORK_FILE_INVALID;
   int error = files.open(program.workFilePath, platform::OpenMode::ReadWrite, handle);

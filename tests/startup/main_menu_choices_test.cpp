@@ -114,6 +114,24 @@ TEST_F(MenuChoices, GoingBackOpensTheReturnInMemory) {
   EXPECT_FALSE(screenShows("Must first load"));
 }
 
+// A choice that re-creates the work file takes with it the copies of the return in memory
+// that were swapped out there: whether the choice then goes on (the list of returns,
+// left without loading one) or is refused for the work space, no return is left to go
+// back to.
+TEST_F(MenuChoices, ReCreatingTheWorkFileLeavesNoReturnToGoBackTo) {
+  for (const char choice : {'2', '1'}) {
+    SCOPED_TRACE(choice);
+    ASSERT_EQ(openWorkFile(p, '1'), 1);
+    ASSERT_EQ(startNewReturn(p, FORM_RESIDENT), 1);
+    freeBytes(choice == '1' ? 15000 : 1000000);
+    choose(choice);
+    choose('5');
+    runUntilKeysRunOut();
+    EXPECT_EQ(message().substr(0, 15), "Must first load");
+    EXPECT_FALSE(screenShows("RESIDENT PAGE"));
+  }
+}
+
 TEST_F(MenuChoices, ANewReturnWithoutItsScreenFileStaysOnTheMenuWithAMessage) {
   std::filesystem::remove(t.folder() / "IT203.S89");
   choose('N');
