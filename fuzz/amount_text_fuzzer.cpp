@@ -107,7 +107,8 @@ std::string describe(const std::string& typed, int width, char kind, bool round,
 // rounding it to whole dollars needs one more place (every whole-dollar digit a nine).
 int neededWidth(const std::string& trimmed, const WellFormed& amount) {
   if (!amount.point) return static_cast<int>(trimmed.size()) + 3;
-  if (amount.decimals.size() >= 2) return static_cast<int>(trimmed.size() - amount.decimals.size()) + 2;
+  if (amount.decimals.size() >= 2)
+    return static_cast<int>(trimmed.size() - amount.decimals.size()) + 2;
   return static_cast<int>(trimmed.size()) + 2 - static_cast<int>(amount.decimals.size());
 }
 
@@ -130,10 +131,9 @@ void checkNormalised(const std::string& typed, const std::string& field, char ki
   if (!amount.ok && !trimmed.empty()) return;
   const int needed = trimmed.empty() ? 3 : neededWidth(trimmed, amount);
   const bool rounds = round && (kind == '$' || kind == 'Z') && amount.decimals.size() <= 2;
-  const bool carriesOut =
-      rounds && !amount.decimals.empty() && amount.decimals[0] >= '5' &&
-      std::all_of(amount.integerDigits.begin(), amount.integerDigits.end(),
-                  [](char c) { return c == '9'; });
+  const bool carriesOut = rounds && !amount.decimals.empty() && amount.decimals[0] >= '5' &&
+                          std::all_of(amount.integerDigits.begin(), amount.integerDigits.end(),
+                                      [](char c) { return c == '9'; });
   const bool fits = needed <= width && !(carriesOut && needed + 1 > width);
   if (asterisks != !fits) {
     reportFinding(std::string(fits ? "an amount that fits became asterisks: "

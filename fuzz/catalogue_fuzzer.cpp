@@ -24,9 +24,8 @@ using nytax::FormTypeTable;
 using nytax::Program;
 
 constexpr int MESSAGE_CATALOGUE_MISSING = 0;
-constexpr uint16_t BUILT_IN_SIZES[nytax::FORM_TYPE_COUNT] = {0,   902, 88,  170, 512,
-                                                             282, 270, 1662, 28, 332,
-                                                             366, 902, 88,  34,  0};
+constexpr uint16_t BUILT_IN_SIZES[nytax::FORM_TYPE_COUNT] = {0,  902, 88,  170, 512, 282, 270, 1662,
+                                                             28, 332, 366, 902, 88,  34,  0};
 
 bool sameCatalogue(const FormTypeTable& a, const FormTypeTable& b) {
   if (a.fileNamePool != b.fileNamePool || a.titlePool != b.titlePool) return false;

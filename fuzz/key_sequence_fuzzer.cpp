@@ -88,7 +88,7 @@ void runKeys(const std::vector<int>& keys) {
     }
   } else if (isMainFormType(program.copies[0].formType)) {
     fuzzing::requireNoProblems("the return in memory when the keys ran out",
-                      testing::checkReturnState(program).problems);
+                               testing::checkReturnState(program).problems);
   }
   for (const char* extension : {".NY9", ".BAK"}) {
     for (const fs::path& file : filesOf(run.folder(), extension)) checkSavedReturn(file, run);

@@ -12,10 +12,10 @@
 #include "entry/form_entry.h"
 #include "forms/form_copies.h"
 #include "platform/headless_console.h"
+#include "robustness/robustness_fixture.h"
 #include "startup/main_menu.h"
 #include "support/finding.h"
 #include "support/fuzz_input.h"
-#include "robustness/robustness_fixture.h"
 #include "ui/keyboard.h"
 #include "ui/page_display.h"
 
@@ -52,9 +52,9 @@ void enterMainForm(ShippedProgram& shipped, int formType) {
   if (nytax::startNewReturn(program, formType) != 1) return;
   namespace keys = nytax::keys;
   shipped.console().pushText("12");
-  pushKeys(shipped.console(), {keys::TAB, keys::END, keys::PGDN, keys::PGDN, keys::DOWN,
-                               keys::HOME, keys::PGUP, keys::SHIFT_TAB, keys::F4, keys::F8,
-                               keys::ESC, keys::ESC, 'Y'});
+  pushKeys(shipped.console(),
+           {keys::TAB, keys::END, keys::PGDN, keys::PGDN, keys::DOWN, keys::HOME, keys::PGUP,
+            keys::SHIFT_TAB, keys::F4, keys::F8, keys::ESC, keys::ESC, 'Y'});
   try {
     nytax::runFormEntry(program, 0);
   } catch (const nytax::platform::KeyQueueExhausted&) {
@@ -74,8 +74,8 @@ void runMenus(ShippedProgram& shipped) {
     console.pushText("9Y");
     console.pushKey(keys::TAB);
   }
-  pushKeys(console, {keys::PGDN, 'A', keys::F10, '1', keys::ENTER, keys::ESC, 'Y', '2',
-                     keys::ENTER, 'y', keys::PGDN, keys::ESC, 'Q', keys::ENTER});
+  pushKeys(console, {keys::PGDN, 'A', keys::F10, '1', keys::ENTER, keys::ESC, 'Y', '2', keys::ENTER,
+                     'y', keys::PGDN, keys::ESC, 'Q', keys::ENTER});
   try {
     nytax::runMainMenu(shipped.program());
   } catch (const nytax::platform::KeyQueueExhausted&) {

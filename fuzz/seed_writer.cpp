@@ -74,8 +74,9 @@ void writeScreenSeeds() {
   for (int formType = 0; formType <= 13; ++formType) {
     const char* name = shipped.program().formTypes[formType].fileName;
     if (name == nullptr) continue;
-    writeSeed("screen_file", "type-" + std::to_string(formType),
-              std::string(1, static_cast<char>(formType)) + shippedFile(std::string(name) + ".S89"));
+    writeSeed(
+        "screen_file", "type-" + std::to_string(formType),
+        std::string(1, static_cast<char>(formType)) + shippedFile(std::string(name) + ".S89"));
   }
   writeSeed("catalogue", "shipped", shippedFile(nytax::CATALOGUE_FILE_NAME));
 }
@@ -119,18 +120,18 @@ void writeKeySeed(const std::string& name, const std::vector<int>& keys) {
 
 void writeKeySeeds() {
   namespace k = nytax::keys;
-  writeKeySeed("new-return", {'1', k::ENTER, 'R', 'O', 'B', k::TAB, 'M', 'O', k::TAB, k::PGDN,
-                              '5', '2', '3', '4', '0', k::TAB, k::F4, k::F2, 'F', 'U', 'Z',
-                              k::ENTER, k::ESC, k::ESC, 'Y', 'Q', k::ENTER});
-  writeKeySeed("load-sample", {'2', k::ENTER, 'Y', k::ENTER, k::F8, k::PGDN, k::ESC, k::END,
-                               k::F6, k::ESC, k::F4, k::F2, k::ENTER, 'Y', k::ESC, 'Y', 'Q',
-                               k::ENTER});
-  writeKeySeed("prime-sample", {'1', k::ENTER, k::F3, 'Y', k::ENTER, k::F4, k::PGDN, k::F9,
-                                k::F10, 'Y', 'Q', k::ENTER});
-  writeKeySeed("nonresident", {'N', k::ENTER, k::PGDN, k::F5, '1', '2', '+', '3', k::ENTER,
-                               k::F9, k::ESC, k::F1, k::ESC, k::F10, 'Y', 'Q', k::ENTER});
-  writeKeySeed("setup", {'4', k::ENTER, 'C', ':', '\\', k::TAB, k::TAB, 'Y', k::PGDN, k::F10,
-                         'Q', k::ENTER});
+  writeKeySeed("new-return",
+               {'1',     k::ENTER, 'R', 'O',      'B',    k::TAB, 'M',    'O',   k::TAB,
+                k::PGDN, '5',      '2', '3',      '4',    '0',    k::TAB, k::F4, k::F2,
+                'F',     'U',      'Z', k::ENTER, k::ESC, k::ESC, 'Y',    'Q',   k::ENTER});
+  writeKeySeed("load-sample", {'2', k::ENTER, 'Y', k::ENTER, k::F8, k::PGDN, k::ESC, k::END, k::F6,
+                               k::ESC, k::F4, k::F2, k::ENTER, 'Y', k::ESC, 'Y', 'Q', k::ENTER});
+  writeKeySeed("prime-sample", {'1', k::ENTER, k::F3, 'Y', k::ENTER, k::F4, k::PGDN, k::F9, k::F10,
+                                'Y', 'Q', k::ENTER});
+  writeKeySeed("nonresident", {'N', k::ENTER, k::PGDN, k::F5, '1', '2', '+', '3', k::ENTER, k::F9,
+                               k::ESC, k::F1, k::ESC, k::F10, 'Y', 'Q', k::ENTER});
+  writeKeySeed("setup", {'4', k::ENTER, 'C', ':', '\\', k::TAB, k::TAB, 'Y', k::PGDN, k::F10, 'Q',
+                         k::ENTER});
   writeKeySeed("delete-and-restore", {'3', k::ENTER, '6', k::ENTER, 'Y', k::ENTER, 'Y', '7',
                                       k::ENTER, 'Y', k::ENTER, 'Q', k::ENTER});
 }

@@ -35,7 +35,8 @@ std::optional<std::string> environment(const std::string& name) {
 }
 
 bool isOneOf(const std::string& kind, const char* kinds) {
-  return kind.size() == 1 && kind[0] != '\0' && std::string(kinds).find(kind[0]) != std::string::npos;
+  return kind.size() == 1 && kind[0] != '\0' &&
+         std::string(kinds).find(kind[0]) != std::string::npos;
 }
 
 void checkField(const Json& field, size_t copies, const std::string& where) {
@@ -84,8 +85,7 @@ void checkFailure(const nytax::cli::CommandFailure& failure) {
   const std::string prefix = std::string(FILE_NAME) + ": ";
   if (failure.exitStatus() != nytax::cli::EXIT_FILE_ERROR || text.rfind(prefix, 0) != 0 ||
       text.size() == prefix.size()) {
-    reportFinding("show failed with status " + std::to_string(failure.exitStatus()) + ": " +
-                  text);
+    reportFinding("show failed with status " + std::to_string(failure.exitStatus()) + ": " + text);
   }
 }
 

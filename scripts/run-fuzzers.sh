@@ -55,7 +55,8 @@ for target in "${targets[@]}"; do
     result="no finding"
   else
     found=1
-    reason=$(grep -m1 -E '\*\*\* nytax89 fuzz finding|ERROR: (AddressSanitizer|libFuzzer)|runtime error' "$log")
+    what='\*\*\* nytax89 fuzz finding|ERROR: (AddressSanitizer|libFuzzer)|runtime error'
+    reason=$(grep -m1 -E "$what" "$log")
     result="FINDING ${finding:-(see $log)}: $reason"
   fi
   printf '%-14s %12s  %s\n' "$target" "${runs:-?}" "$result"

@@ -10,11 +10,10 @@ namespace nytax::fuzzing {
 namespace {
 
 constexpr std::array<int, 26> SPECIAL_KEYS = {
-    keys::ENTER, keys::TAB,  keys::ESC,  keys::BACKSPACE, keys::SHIFT_TAB, keys::F1,
-    keys::F2,    keys::F3,   keys::F4,   keys::F5,        keys::F6,        keys::F7,
-    keys::F8,    keys::F9,   keys::F10,  keys::HOME,      keys::UP,        keys::PGUP,
-    keys::LEFT,  keys::RIGHT, keys::END, keys::DOWN,      keys::PGDN,      keys::INS,
-    keys::DEL,   keys::CTRL_END};
+    keys::ENTER, keys::TAB,  keys::ESC, keys::BACKSPACE, keys::SHIFT_TAB, keys::F1,    keys::F2,
+    keys::F3,    keys::F4,   keys::F5,  keys::F6,        keys::F7,        keys::F8,    keys::F9,
+    keys::F10,   keys::HOME, keys::UP,  keys::PGUP,      keys::LEFT,      keys::RIGHT, keys::END,
+    keys::DOWN,  keys::PGDN, keys::INS, keys::DEL,       keys::CTRL_END};
 
 constexpr uint8_t FIRST_PRINTABLE = 32;
 constexpr uint8_t LAST_PRINTABLE = 126;

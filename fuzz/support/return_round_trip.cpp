@@ -78,8 +78,7 @@ std::string saveAndReloadProblems(testing::ShippedProgram& shipped) {
     return problems.text();
   }
   if (loadReturnBytes(shipped, "FIRST", first) != 1) {
-    problems.add("the saved return does not load: message ",
-                 testing::shownMessage(shipped.test()));
+    problems.add("the saved return does not load: message ", testing::shownMessage(shipped.test()));
     return problems.text();
   }
   const testing::ReturnCheck reloaded = testing::checkReturnState(shipped.program());
