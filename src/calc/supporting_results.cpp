@@ -4,19 +4,20 @@
 
 #include "forms/carry_block.h"
 #include "forms/form_fields.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM_CREDITS = 2;
-constexpr int FORM_MINIMUM_TAX = 3;
-constexpr int FORM_CITY_EARNINGS = 5;
-constexpr int FORM_YONKERS_EARNINGS = 6;
-constexpr int FORM_ESTIMATED_PAYMENTS = 8;
-constexpr int FORM_OTHER_STATE = 9;
-constexpr int FORM_NONRESIDENT_CREDITS = 12;
-constexpr int FORM_DAYS_WORKED = 13;
+constexpr int FORM_CREDITS = lines::it201_att::TYPE;
+constexpr int FORM_MINIMUM_TAX = lines::it220::TYPE;
+constexpr int FORM_CITY_EARNINGS = lines::nyc203::TYPE;
+constexpr int FORM_YONKERS_EARNINGS = lines::y203::TYPE;
+constexpr int FORM_ESTIMATED_PAYMENTS = lines::estimated_payments::TYPE;
+constexpr int FORM_OTHER_STATE = lines::it112r::TYPE;
+constexpr int FORM_NONRESIDENT_CREDITS = lines::it203_att::TYPE;
+constexpr int FORM_DAYS_WORKED = lines::it203b::TYPE;
 
 void clearLines(FormStore& program, int formType, std::initializer_list<int> rows) {
   for (int row : rows) writeMoney(program, formType, row, 0);
@@ -29,11 +30,11 @@ void clearMainLines(FormStore& program, int mainForm, std::initializer_list<int>
 }
 
 void clearCreditLines(CarryBlock& carry) {
-  carry.setForm2Line0(0);
-  carry.setForm2Line1(0);
-  carry.setForm2Line2(0);
-  carry.setForm2Line3(0);
-  carry.setForm2Line5(0);
+  carry.setAttachedOtherStateCredit(0);
+  carry.setAttachedAccumulationCredit(0);
+  carry.setAttachedInvestmentCredit(0);
+  carry.setAttachedMortgageRecordingCredit(0);
+  carry.setAttachedOtherCredits(0);
 }
 
 }  // namespace
@@ -41,19 +42,30 @@ void clearCreditLines(CarryBlock& carry) {
 void forgetResultsInParent(FormStore& program, int formType, int parentType) {
   if (parentType != FORM_CREDITS && parentType != FORM_NONRESIDENT_CREDITS) return;
   // The minimum taxes (state and city) and the other state's credit and excess.
-  if (formType == FORM_MINIMUM_TAX) clearLines(program, parentType, {10, 16});
-  if (formType == FORM_OTHER_STATE) clearLines(program, parentType, {0, 13});
+  // The two attachment forms keep these lines at the same places.
+  if (formType == FORM_MINIMUM_TAX) {
+    clearLines(program, parentType,
+               {lines::it201_att::minimum_tax, lines::it201_att::city_minimum_tax});
+  }
+  if (formType == FORM_OTHER_STATE) {
+    clearLines(program, parentType,
+               {lines::it201_att::other_state_credit, lines::it201_att::other_state_credit_excess});
+  }
 }
 
 void forgetReturnResults(FormStore& program, int formType) {
   CarryBlock& carry = program.carry;
   switch (formType) {
     case FORM_CREDITS:
-      clearMainLines(program, FORM_RESIDENT, {87, 90, 97});
+      clearMainLines(program, FORM_RESIDENT,
+                     {lines::it201::other_credits, lines::it201::other_state_taxes,
+                      lines::it201::other_city_taxes});
       clearCreditLines(carry);
       break;
     case FORM_NONRESIDENT_CREDITS:
-      clearMainLines(program, FORM_NONRESIDENT, {113, 115, 118});
+      clearMainLines(program, FORM_NONRESIDENT,
+                     {lines::it203::other_credits, lines::it203::other_state_taxes,
+                      lines::it203::other_city_taxes});
       clearCreditLines(carry);
       break;
     case FORM_MINIMUM_TAX:
@@ -65,12 +77,15 @@ void forgetReturnResults(FormStore& program, int formType) {
       carry.setOtherStateExcess(0);
       break;
     case FORM_ESTIMATED_PAYMENTS:
-      for (int line = 0; line < FORM8_CARRIED_LINES; ++line) carry.setForm8Line(line, 0);
+      for (int payment = 0; payment < CARRIED_ESTIMATED_PAYMENTS; ++payment) {
+        carry.setEstimatedPayment(payment, 0);
+      }
       break;
     case FORM_DAYS_WORKED:
       // The wages and, on the nonresident return, the New York wages.
-      clearMainLines(program, FORM_RESIDENT, {23});
-      clearMainLines(program, FORM_NONRESIDENT, {26, 27});
+      clearMainLines(program, FORM_RESIDENT, {lines::it201::wages});
+      clearMainLines(program, FORM_NONRESIDENT,
+                     {lines::it203::wages_federal, lines::it203::wages_new_york});
       break;
     default:
       break;

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int EARNINGS_CITY_TYPE = 5;
 constexpr int EARNINGS_YONKERS_TYPE = 6;
-constexpr int FILING_STATUS_OFFSET = 350;   // row 18 of both main forms
 constexpr int STATEMENT_TITLE_OFFSET = 41;  // T7:2, the statement's own title
 
 void blankField(const FieldDescriptor& field) {

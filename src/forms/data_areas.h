@@ -5,6 +5,9 @@
 namespace nytax {
 struct FormStore;
 
+// Where row 18 of both main forms, the filing status, lives in the resident area.
+constexpr int FILING_STATUS_OFFSET = 350;
+
 // Start of the area the type's values live in while it is current: the resident area for
 // the main forms, the paged area for every other type.
 uint8_t* dataAreaOf(FormStore& program, int formType);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/data_areas.h"
 #include "return_fixture.h"
 #include "returns/return_file.h"
 #include "returns/return_writer.h"
@@ -127,6 +128,21 @@ TEST_F(ReturnLoaderTest, SavingLoadingAndSavingAgainGivesTheSameReturn) {
   }
   ASSERT_EQ(writeReturnFile(after, "C:\\AGAIN.NY9"), 1);
   EXPECT_EQ(withoutClock(loaded_.test().readFile("AGAIN.NY9")), withoutClock(file_));
+}
+
+// The writer leaves a blank filing status out, as a blank character is a field's initial
+// value; the loader must not give the return the '1' a new main form starts with.
+TEST_F(ReturnLoaderTest, ABlankFilingStatusStaysBlankThroughSavingAndLoading) {
+  saved_.program().data.resident[FILING_STATUS_OFFSET] = ' ';
+  ASSERT_EQ(writeReturnFile(saved_.program(), "C:\\BLANK.NY9"), 1);
+  const std::string blank = saved_.test().readFile("BLANK.NY9");
+  ASSERT_EQ(load(blank), 1);
+  EXPECT_EQ(loaded_.program().data.resident[FILING_STATUS_OFFSET], ' ');
+  ASSERT_EQ(writeReturnFile(loaded_.program(), "C:\\AGAIN.NY9"), 1);
+  EXPECT_EQ(withoutClock(loaded_.test().readFile("AGAIN.NY9")), withoutClock(blank));
+  // A status that was saved is read back.
+  ASSERT_EQ(load(file_), 1);
+  EXPECT_EQ(loaded_.program().data.resident[FILING_STATUS_OFFSET], '1');
 }
 
 TEST_F(ReturnLoaderTest, LoadingRestoresTheSkipFlagOfAField) {
