@@ -137,6 +137,7 @@ void TerminalKeyboard::holdFor(int milliseconds) {
         pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(before), *key);
       } else {
         pending_.resize(before);
+        refuseKey();
       }
     }
   }

@@ -84,7 +84,7 @@ void Loader::readCopy() {
   initCopyData(program, t);
   // A new main form starts with filing status '1', but a saved one without a status record
   // had a blank status: the writer leaves a blank character out as a field's initial value.
-  if (isMainFormType(t)) program.data.resident[FILING_STATUS_OFFSET] = ' ';
+  if (isMainForm(t)) program.data.resident[FILING_STATUS_OFFSET] = ' ';
   type.lastCopy = static_cast<uint8_t>(i);
   type.residentCopy = static_cast<uint8_t>(i);
   ++program.copies.lastCopyIndex;

@@ -31,9 +31,8 @@ after=$(listing "$folder")
 # The command-line subcommands use work files of their own and still run.
 (cd "$folder" && NYTAX89_DATA="$DATA" "$BINARY" prime "$DATA/samples/SAMPLE.R89" -o "$other/P.NY9") ||
   e2e_fail "a subcommand was refused beside the program"
+# The new return holds no change, so leaving it asks nothing.
 e2e_key Escape
-e2e_wait_for "OK to quit w/o saving return"
-e2e_key Y
 e2e_wait_for "MAIN MENU"
 e2e_key Q
 e2e_key Enter

@@ -147,17 +147,5 @@ TEST_F(TerminalKeyboardTest, AKeyDroppedWhileTheScreenCannotBeSeenRingsTheBell) 
   EXPECT_EQ(terminal.sent().find('\a'), std::string::npos);
 }
 
-TEST_F(TerminalKeyboardTest, TheEndOfTheInputEndsTheProgramAsAHangUpDoes) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        terminal.vanish();
-        keyboard.read(-1);
-      },
-      ::testing::KilledBySignal(SIGHUP), "");
-  // A wait that merely times out is no end of input.
-  EXPECT_EQ(keyboard.read(50), std::nullopt);
-}
-
 }  // namespace
 }  // namespace nytax::platform

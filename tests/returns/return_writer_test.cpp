@@ -5,14 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/data_areas.h"
 #include "return_fixture.h"
 #include "returns/return_file.h"
 #include "ui/screen.h"
 
 namespace nytax {
 namespace {
-
-constexpr int FILING_STATUS_OFFSET = 350;
 
 class ReturnWriterTest : public ::testing::Test {
  protected:
