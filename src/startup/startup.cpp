@@ -11,6 +11,7 @@
 #include "platform/ending_request.h"
 #include "platform/terminal_restore.h"
 #include "returns/unsaved_work.h"
+#include "print/pdf_port_renderer.h"
 #include "startup/options_file.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -87,6 +88,9 @@ void planMemory(Program& program) {
 
 void startUp(Program& program) {
   installCriticalErrorHandler(program);
+  // The "pdf:FOLDER" printer ports render with the print layer's renderer.
+  program.platform.printerPorts.usePdfRenderer(
+      print::pdfPortRenderer(program.files().environment()));
   saveCursorShape(program);
   setCursorVisible(program, false);
   if (!loadFormCatalogue(program)) fatalError(program, MESSAGE_CATALOGUE_MISSING);
