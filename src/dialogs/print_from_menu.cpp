@@ -38,6 +38,15 @@ bool anyMarked(const Program& program) {
   return false;
 }
 
+// No return in memory: no copies and no main form, so that the menu's "back to the
+// return" refuses, and no name.
+void forgetReturn(Program& program) {
+  clearReturn(program);
+  program.copies[0] = FormCopy{};
+  program.copies.lastCopyIndex = 0;
+  setReturnName(program, "");
+}
+
 // Loads, recalculates and prints one listed return. A return that does not load leaves
 // nothing behind: half a return in memory would be taken for the one last printed.
 int printListed(Program& program, int index, WorkFileOpener openWorkFile) {
@@ -47,8 +56,7 @@ int printListed(Program& program, int index, WorkFileOpener openWorkFile) {
   openWorkFile(program, '3');
   showMessage(program, MESSAGE_LOADING);
   if (!loadReturn(program)) {
-    clearReturn(program);
-    setReturnName(program, "");
+    forgetReturn(program);
     return PRINT_DONE;
   }
   recalculateAll(program);

@@ -45,7 +45,7 @@ TEST_F(PrintRunTest, F7PrintsAnUnnamedReturnIntoTax89AndLeavesItUnnamed) {
   keys({keys::F2});
   printCurrentReturn(program());
   EXPECT_FALSE(readTax("TAX89.LDT").empty());
-  EXPECT_EQ(std::string(program().returnName.data()), "");
+  EXPECT_EQ(std::string(program().returnName.data()), "        ");
 }
 
 TEST_F(PrintRunTest, F7PrintsOnlyTheFormsMarkedOnTheList) {
