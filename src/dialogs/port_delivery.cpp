@@ -14,9 +14,8 @@ bool deliverToPrinter(Program& program, platform::PrintSpool& spool, std::string
   for (;;) {
     if (ports.deliver(printerPortNumber(program), spool, runName).ready) return true;
     showMessage(program, MESSAGE_PRINTER_NOT_READY);
-    const KeyCode key = readKey(program);
+    if (readKey(program) == keys::ESC) return false;
     clearMessageArea(program);
-    if (key == keys::ESC) return false;
   }
 }
 

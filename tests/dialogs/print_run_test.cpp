@@ -62,6 +62,23 @@ TEST_F(PrintRunTest, F7PrintsOnlyTheFormsMarkedOnTheList) {
   EXPECT_FALSE(readTax("TAX89.LDT").empty());
 }
 
+TEST_F(PrintRunTest, TheHundredthCopyCanBeMarkedOnTheFormsList) {
+  printToFile(true);
+  printFlag(PRINT_ALL_FORMS) = 'N';
+  program().formTypes[testing::STATEMENT_TYPE].maxCopies = 99;
+  int last = 0;
+  for (int i = 0; i < 99; ++i) last = fixture_.addCopy(testing::STATEMENT_TYPE, 0, 31, "2");
+  ASSERT_EQ(last, 99);
+  keys({keys::F2});
+  for (int page = 0; page < 7; ++page) keys({keys::PGDN});  // the last screen: rows 98, 99
+  keys({keys::DOWN});
+  console().pushText("y");
+  keys({keys::F2});
+  printCurrentReturn(program());
+  EXPECT_EQ(program().print.selectedByCopy[99], 'Y');
+  EXPECT_EQ(program().print.selectedByCopy[98], '_');
+}
+
 TEST_F(PrintRunTest, EscOnTheFormsListPrintsNothing) {
   printToFile(true);
   printFlag(PRINT_ALL_FORMS) = 'N';
@@ -127,7 +144,7 @@ TEST_F(PrintRunTest, AFullDiskStopsTheBatchWithMessage5) {
   printToFile(true);
   markAll(2);
   keys({keys::F2, keys::F2});
-  program().files().writeBudget = 600;
+  program().files().writeBudget = 10;
   EXPECT_EQ(printFromMenu(program(), workFileOpened), 1);
   EXPECT_NE(statusRow().find("Diskette error (probably full)"), std::string::npos);
   EXPECT_FALSE(exists("CCC.LDT"));
@@ -135,8 +152,10 @@ TEST_F(PrintRunTest, AFullDiskStopsTheBatchWithMessage5) {
 
 class PortDeliveryTest : public PrintRunTest {
  protected:
-  bool deliver(const std::string& setting, std::initializer_list<int> answers) {
+  bool deliver(const std::string& setting, std::initializer_list<int> answers,
+               std::chrono::milliseconds timeLimit = platform::DELIVERY_TIME_LIMIT) {
     usePorts({setting});
+    program().platform.printerPorts.timeLimit = timeLimit;
     keys(answers);
     spool.put("RUN BYTES\r\n");
     return deliverToPrinter(program(), spool, "AAA");
@@ -159,10 +178,9 @@ TEST_F(PortDeliveryTest, AnyOtherKeyDeliversTheSameRunAgain) {
 }
 
 TEST_F(PortDeliveryTest, APipeThatReadsNothingIsNotReadyWithinTheTimeLimit) {
-  program().platform.printerPorts.timeLimit = std::chrono::milliseconds(300);
   for (int i = 0; i < 100; ++i) spool.put(std::string(4096, 'x'));  // more than a pipe holds
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(deliver("|sleep 20", {keys::ESC}));
+  EXPECT_FALSE(deliver("|sleep 20", {keys::ESC}, std::chrono::milliseconds(300)));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_NE(statusRow().find("Printer not ready"), std::string::npos);
 }
