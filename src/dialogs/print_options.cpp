@@ -60,8 +60,11 @@ int firstInvalidField(Program& program) {
 
 void takeSettings(Program& program) {
   Options& options = program.options;
-  options.printColumnOffset = static_cast<int16_t>(decimalValue(options.printColumnOffsetText.data()));
-  options.printLineOffset = static_cast<int16_t>(decimalValue(options.printLineOffsetText.data()));
+  const auto number = [](const std::array<char, 4>& text) {
+    return static_cast<int16_t>(decimalValue(text.data()));
+  };
+  options.printColumnOffset = number(options.printColumnOffsetText);
+  options.printLineOffset = number(options.printLineOffsetText);
   program.print.printerCodes = buildPrinterCodes(options.printerType);
 }
 

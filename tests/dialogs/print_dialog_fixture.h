@@ -28,7 +28,9 @@ class PrintDialogFixture : public ReturnListFixture {
   }
 
   char& printFlag(int position) { return program().options.printFlags[position]; }
-  std::filesystem::path inFolder(const std::string& name) { return fixture_.test().folder() / name; }
+  std::filesystem::path inFolder(const std::string& name) {
+    return fixture_.test().folder() / name;
+  }
   std::string readTax(const std::string& name) { return fixture_.test().readFile("TAX/" + name); }
 
   // LPT1 onwards, each a port setting as NYTAX89_LPTn holds it.

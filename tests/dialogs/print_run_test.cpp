@@ -171,8 +171,8 @@ TEST_F(PortDeliveryTest, ACommandThatFailsShowsMessage14AndEscGivesUp) {
 TEST_F(PortDeliveryTest, AnyOtherKeyDeliversTheSameRunAgain) {
   const std::string flag = inFolder("TRIED").string();
   const std::string out = inFolder("AGAIN.OUT").string();
-  const std::string command = "|if [ -e " + flag + " ]; then cat > " + out + "; else cat >/dev/null;" +
-                              " touch " + flag + "; exit 1; fi";
+  const std::string command = "|if [ -e " + flag + " ]; then cat > " + out +
+                              "; else cat >/dev/null; touch " + flag + "; exit 1; fi";
   EXPECT_TRUE(deliver(command, {'x'}));
   EXPECT_EQ(fixture_.test().readFile("AGAIN.OUT"), "RUN BYTES\r\n");
 }
