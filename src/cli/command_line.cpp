@@ -82,6 +82,46 @@ void addPdf(CLI::App& app, PdfCommandRequest& request) {
       ->check(CLI::IsMember({"escp", "pcl"}));
 }
 
+// The numbered settings are read as numbers, checked against their range, and kept as the
+// digits the options hold.
+struct PrintNumbers {
+  std::optional<int> layout;
+  std::optional<int> supportLayout;
+  std::optional<int> printerType;
+};
+
+std::optional<char> digitOf(const std::optional<int>& number) {
+  if (!number) return std::nullopt;
+  return static_cast<char>('0' + *number);
+}
+
+void addPrint(CLI::App& app, PrintRequest& request, PrintNumbers& numbers) {
+  CLI::App* print = app.add_subcommand(
+      "print", "Recalculate a return and print it as F7 does, into a file, a PDF document or "
+               "standard output, with the print settings of RO89.OPT changed by the options");
+  print->add_option("FILE", request.file, "The return file (NAME.NY9)")->required();
+  print->add_option("-o,--output", request.output,
+                    "Where the print goes: a .pdf file gets a PDF document, any other file the "
+                    "printer stream, - standard output (a file is replaced if it exists)")
+      ->required();
+  print->add_option("--layout", numbers.layout, "Layout variant of the main forms, 1 to 4")
+      ->check(CLI::Range(1, 4));
+  print->add_option("--support-layout", numbers.supportLayout,
+                    "Layout variant of the other forms, 1 to 3")
+      ->check(CLI::Range(1, 3));
+  print->add_option("--printer-type", numbers.printerType,
+                    "Printer type, 1 to 7 (5: HP LaserJet)")
+      ->check(CLI::Range(1, 7));
+  print->add_flag("--page-file", request.settings.buildPageFile,
+                  "Build a page file (one copy, layout variant 2) instead of printing");
+  print->add_option("--copies", request.settings.copies, "Number of copies, 1 to 9")
+      ->check(CLI::Range(1, 9));
+  print->add_option("--form", request.forms,
+                    "Print only this form (catalogue file name such as IT201, or title); "
+                    "may be given several times")
+      ->take_all();
+}
+
 int report(const std::string& text, int status) {
   std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, text.c_str());
   return status;
@@ -102,13 +142,16 @@ int runCommandLine(int argc, char** argv) {
   addPrime(app, prime);
   PdfCommandRequest pdf;
   addPdf(app, pdf);
+  PrintRequest print;
+  PrintNumbers printNumbers;
+  addPrint(app, print, printNumbers);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? EXIT_SUCCESS_STATUS : EXIT_USAGE_ERROR;
   }
   if (app.get_subcommands().empty()) {
-    return report("a subcommand is required (show, recalc, prime or pdf); see --help",
+    return report("a subcommand is required (show, recalc, prime, print or pdf); see --help",
                   EXIT_USAGE_ERROR);
   }
   try {
@@ -118,6 +161,12 @@ int runCommandLine(int argc, char** argv) {
     }
     if (app.got_subcommand("recalc")) return runRecalc(recalc, processEnvironment);
     if (app.got_subcommand("pdf")) return runPdf(pdf, processEnvironment, std::cin);
+    if (app.got_subcommand("print")) {
+      print.settings.mainFormLayout = digitOf(printNumbers.layout);
+      print.settings.supportFormLayout = digitOf(printNumbers.supportLayout);
+      print.settings.printerType = digitOf(printNumbers.printerType);
+      return runPrint(print, processEnvironment, std::cout);
+    }
     return runPrime(prime, processEnvironment);
   } catch (const CommandFailure& failure) {
     return report(failure.what(), failure.exitStatus());

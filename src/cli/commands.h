@@ -3,7 +3,9 @@
 // works on a print stream alone).
 #include <istream>
 #include <ostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/drive_map.h"
 
@@ -34,11 +36,29 @@ struct PdfCommandRequest {
   std::string printer;  // "escp" or "pcl"; empty: told from the stream
 };
 
+// Print settings of "RO89.OPT" a `print` command changes for its run; empty ones stay.
+struct PrintSettingsRequest {
+  std::optional<char> mainFormLayout;     // '1' to '4'
+  std::optional<char> supportFormLayout;  // '1' to '3'
+  std::optional<char> printerType;        // '1' to '7'
+  bool buildPageFile = false;
+  std::optional<int> copies;  // 1 to 9
+};
+
+struct PrintRequest {
+  std::string file;
+  std::string output;  // a ".pdf" file, any other file for the raw stream, "-" for stdout
+  PrintSettingsRequest settings;
+  std::vector<std::string> forms;  // catalogue file names or titles; none: every form
+};
+
 // Each returns the exit status, or leaves as CommandFailure.
 int runShow(const ShowRequest& request, const platform::Environment& environment,
             std::ostream& out);
 int runRecalc(const RecalcRequest& request, const platform::Environment& environment);
 int runPrime(const PrimeRequest& request, const platform::Environment& environment);
+int runPrint(const PrintRequest& request, const platform::Environment& environment,
+             std::ostream& out);
 int runPdf(const PdfCommandRequest& request, const platform::Environment& environment,
            std::istream& in);
 

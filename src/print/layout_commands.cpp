@@ -134,7 +134,10 @@ void startPage(PrintStore& program, ByteReader& layout, int formType) {
   run.linePosition = 0;
   run.pageLineNumber = 0;
   run.screen->clearRows(WORK_AREA_FIRST_ROW, WORK_AREA_LAST_ROW);
-  if (flag(program, PAUSE_EACH_PAGE)) pauseBeforePage(program, formType, page);
+  if (flag(program, PAUSE_EACH_PAGE) && pauseBeforePage(program, formType, page)) {
+    run.escapeAtPause = true;
+    return;
+  }
   showPageProgress(program, formType, page);
   if (flag(program, BUILD_PAGE_FILE)) writePageMarker(program, formType, page);
   if (inVariantTwo(run)) {

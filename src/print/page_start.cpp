@@ -29,7 +29,7 @@ void showPageProgress(PrintStore& program, int formType, char page) {
   screen.showText(PROGRESS_ROW, 45, titleOf(program, formType));
 }
 
-void pauseBeforePage(PrintStore& program, int formType, char page) {
+bool pauseBeforePage(PrintStore& program, int formType, char page) {
   PrintScreen& screen = *program.print.screen;
   if (program.print.sink != nullptr) program.print.sink->flush();
   screen.showText(PROGRESS_ROW, PROGRESS_COLUMN, "Ready to print PAGE ");
@@ -37,8 +37,9 @@ void pauseBeforePage(PrintStore& program, int formType, char page) {
   screen.showText(PROGRESS_ROW, 48, "of ");
   screen.showText(PROGRESS_ROW, 51, titleOf(program, formType));
   screen.showText(PROMPT_ROW, PROGRESS_COLUMN, "Strike any key when ready to continue...");
-  screen.waitForKey();
+  const bool escape = screen.waitForKey();
   screen.clearRows(PROGRESS_ROW, PROMPT_ROW);
+  return escape;
 }
 
 void writePageMarker(PrintStore& program, int formType, char page) {

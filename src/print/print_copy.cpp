@@ -65,7 +65,7 @@ int interpretLayout(PrintStore& program, Layout& layout) {
   PrintRun& run = program.print;
   uint8_t byte = 0;
   for (;;) {
-    if (run.screen->escapePressed()) return PRINT_ESCAPE;
+    if (run.escapeAtPause || run.screen->escapePressed()) return PRINT_ESCAPE;
     if (!layout.reader.next(byte)) return PRINT_DONE;
     if (byte == SLASH && !readAfterSlash(program, layout, byte)) return PRINT_DONE;
     if (run.currentSection != run.layoutVariant) continue;
@@ -94,6 +94,7 @@ int printLayoutFile(PrintStore& program, int copyIndex, const std::string& name)
   ByteReader reader(files, handle);
   Layout layout{reader, formType, copyIndex};
   run.currentSection = NO_SECTION;
+  run.escapeAtPause = false;
   const int result = interpretLayout(program, layout);
   if (run.sink != nullptr) run.sink->flush();
   files.close(handle);

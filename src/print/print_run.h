@@ -54,6 +54,9 @@ struct PrintRun {
   // Lines ended on the current page.
   int pageLineNumber = 0;
   bool underlineOn = false;
+  // Set when the user answered the page pause with Esc: the layout stops before its next
+  // byte.
+  bool escapeAtPause = false;
 
   char formClass = FORM_CLASS_SUPPORT;
   // The layout variant chosen for the copy being printed, and the section the layout is

@@ -13,8 +13,8 @@ class PrintScreen {
   virtual void showText(int row, int column, std::string_view text) = 0;
   // Reads a key when one is waiting: true when it was Esc. Any other key is discarded.
   virtual bool escapePressed() = 0;
-  // Waits for any key and reads it whole.
-  virtual void waitForKey() = 0;
+  // Waits for any key and reads it whole: true when it was Esc.
+  virtual bool waitForKey() = 0;
   // Tells the user of something that did not print as asked (a layout that is missing).
   virtual void report(std::string_view message) = 0;
 };
@@ -25,7 +25,7 @@ class QuietPrintScreen : public PrintScreen {
   void clearRows(int, int) override {}
   void showText(int, int, std::string_view) override {}
   bool escapePressed() override { return false; }
-  void waitForKey() override {}
+  bool waitForKey() override { return false; }
   void report(std::string_view) override {}
 };
 

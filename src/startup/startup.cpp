@@ -8,6 +8,7 @@
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "menu/main_menu.h"
+#include "print/pdf_port_renderer.h"
 #include "startup/options_file.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -84,6 +85,9 @@ void planMemory(Program& program) {
 
 void startUp(Program& program) {
   installCriticalErrorHandler(program);
+  // The "pdf:FOLDER" printer ports render with the print layer's renderer.
+  program.platform.printerPorts.usePdfRenderer(
+      print::pdfPortRenderer(program.files().environment()));
   saveCursorShape(program);
   setCursorVisible(program, false);
   if (!loadFormCatalogue(program)) fatalError(program, MESSAGE_CATALOGUE_MISSING);

@@ -91,13 +91,17 @@ class FakePrintScreen : public PrintScreen {
     ++polls;
     return escapeAtPoll > 0 && polls >= escapeAtPoll;
   }
-  void waitForKey() override { events.push_back("wait"); }
+  bool waitForKey() override {
+    events.push_back("wait");
+    return escapeAtWait;
+  }
   void report(std::string_view message) override { reports.emplace_back(message); }
 
   std::vector<std::string> events;
   std::vector<std::string> reports;
   int polls = 0;
   int escapeAtPoll = 0;  // 0: never
+  bool escapeAtWait = false;
 };
 
 inline std::string kindsScreenFile() {

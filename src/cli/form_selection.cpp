@@ -1,0 +1,52 @@
+#include "cli/form_selection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "cli/command_failure.h"
+#include "print/print_return.h"
+#include "print/print_store.h"
+
+namespace nytax::cli {
+namespace {
+
+bool sameText(std::string_view a, const char* b) {
+  if (b == nullptr) return false;
+  const std::string_view other(b);
+  return a.size() == other.size() &&
+         std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+// The form type a name stands for; the main screen is no form and is never named.
+int formTypeNamed(const PrintStore& program, const std::string& name) {
+  for (int type = FORM_MAIN_SCREEN + 1; type < FORM_TYPE_COUNT; ++type) {
+    const FormType& form = program.formTypes[type];
+    if (sameText(name, form.fileName) || sameText(name, form.title)) return type;
+  }
+  failOnUsage("--form " + name + ": no form of the catalogue has this file name or title");
+}
+
+}  // namespace
+
+void selectNamedForms(PrintStore& program, const std::vector<std::string>& names) {
+  if (names.empty()) {
+    selectAllCopies(program);
+    return;
+  }
+  std::vector<int> formTypes;
+  for (const std::string& name : names) formTypes.push_back(formTypeNamed(program, name));
+  PrintRun& run = program.print;
+  run.selectedByCopy.fill('N');
+  for (int i = 0; i <= program.copies.lastCopyIndex && i < MAX_COPIES; ++i) {
+    const int formType = program.copies[i].formType;
+    if (std::find(formTypes.begin(), formTypes.end(), formType) != formTypes.end()) {
+      run.selectedByCopy[i] = 'Y';
+    }
+  }
+}
+
+}  // namespace nytax::cli

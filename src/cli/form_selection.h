@@ -1,0 +1,17 @@
+#pragma once
+// The forms a `print` command names, by catalogue file name ("IT201") or title
+// ("IT-201 RESIDENT RETURN"), either without regard to case.
+#include <string>
+#include <vector>
+
+namespace nytax {
+struct PrintStore;
+}
+
+namespace nytax::cli {
+
+// Chooses every copy of the named forms for the print run (every copy when none is
+// named). A name the catalogue does not hold is a usage error.
+void selectNamedForms(PrintStore& program, const std::vector<std::string>& names);
+
+}  // namespace nytax::cli
