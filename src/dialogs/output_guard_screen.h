@@ -19,7 +19,7 @@ class OutputGuardScreen final : public PrintScreen {
     screen_.showText(row, column, text);
   }
   bool escapePressed() override { return outputFailed_() || screen_.escapePressed(); }
-  void waitForKey() override { screen_.waitForKey(); }
+  bool waitForKey() override { return screen_.waitForKey(); }
   void report(std::string_view message) override { screen_.report(message); }
 
  private:

@@ -2,16 +2,14 @@
 
 #include "forms/message_numbers.h"
 #include "forms/options.h"
+#include "print/print_return.h"
 #include "program.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 
 namespace nytax {
 
-bool printsIntoFile(const Program& program) {
-  const std::array<char, 14>& flags = program.options.printFlags;
-  return flags[PRINT_TO_FILE] == 'Y' || flags[BUILD_PAGE_FILE] == 'Y';
-}
+bool printsIntoFile(const Program& program) { return printRunWritesFile(program.options); }
 
 int printerPortNumber(const Program& program) {
   return program.options.printFlags[PRINTER_PORT] - '0';

@@ -34,7 +34,7 @@ bool ScreenPrintScreen::escapePressed() {
   return key && *key == keys::ESC;
 }
 
-void ScreenPrintScreen::waitForKey() { readKey(program_); }
+bool ScreenPrintScreen::waitForKey() { return readKey(program_) == keys::ESC; }
 
 void ScreenPrintScreen::report(std::string_view message) {
   // An error message: it rings and holds, and the run goes on after it.

@@ -15,7 +15,7 @@ class ScreenPrintScreen final : public PrintScreen {
   void clearRows(int firstRow, int lastRow) override;
   void showText(int row, int column, std::string_view text) override;
   bool escapePressed() override;
-  void waitForKey() override;
+  bool waitForKey() override;
   void report(std::string_view message) override;
 
  private:
