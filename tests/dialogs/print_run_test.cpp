@@ -48,6 +48,21 @@ TEST_F(PrintRunTest, F7PrintsAnUnnamedReturnIntoTax89AndLeavesItUnnamed) {
   EXPECT_EQ(std::string(program().returnName.data()), "        ");
 }
 
+TEST_F(PrintRunTest, APageFileGoesIntoTheFileAndLeavesTheSettingsAsTheUserHadThem) {
+  printFlag(BUILD_PAGE_FILE) = 'Y';
+  printFlag(COPIES_TO_PRINT) = '3';
+  const Options before = program().options;
+  keys({keys::F2});  // no port is needed: nothing goes to the printer
+  printCurrentReturn(program());
+  // One copy, whatever the number of copies says: page 1 is marked once.
+  const std::string pages = readTax("TAX89.LDT");
+  const std::string firstPage = "\\\\1\r\n";
+  EXPECT_EQ(pages.substr(0, firstPage.size()), firstPage);
+  EXPECT_EQ(pages.find(firstPage, 1), std::string::npos);
+  EXPECT_EQ(std::string(program().options.printFlags.data() + 1, 13),
+            std::string(before.printFlags.data() + 1, 13));
+}
+
 TEST_F(PrintRunTest, F7PrintsOnlyTheFormsMarkedOnTheList) {
   printToFile(true);
   printFlag(PRINT_ALL_FORMS) = 'N';
