@@ -64,6 +64,17 @@ TEST_F(PrintCommandTest, OptionsFileSettingsAreChangedForTheRunOnly) {
   EXPECT_EQ(written("RO89.OPT"), options);
 }
 
+TEST_F(PrintCommandTest, PageFileOfTheReturn) {
+  const RunResult run = print({"--output", "pages.LDT", "--page-file", "--copies", "2"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string pages = written("pages.LDT");
+  EXPECT_EQ(pages.rfind("\\\\IT2011\r\n", 0), 0u) << "the first page's marker line";
+  EXPECT_NE(pages.find("\\\\N89STMT1"), std::string::npos);
+  EXPECT_EQ(pages.find('\f'), std::string::npos) << "a page file has no form feeds";
+  ASSERT_EQ(print({"--output", "one.LDT", "--page-file"}).status, 0);
+  EXPECT_TRUE(written("one.LDT") == pages) << "a page file holds one copy";
+}
+
 TEST_F(PrintCommandTest, NamedFormsOnly) {
   const std::string all = goldenSample();
   ASSERT_EQ(print({"-o", "main.LDT", "--form", "it201"}).status, 0);
