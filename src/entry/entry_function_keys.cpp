@@ -124,6 +124,8 @@ AfterKey runEntryFunctionKey(Program& program, EntryLevel& level, KeyCode key) {
       return runSupportKey(program, level);
     case keys::F7:
       printFromEntry(program);
+      // Printing walks every copy: the copy on screen is made current again.
+      restoreCurrentCopy(program, level.formType, level.copy);
       showEntryFrame(program);
       redrawAll(level);
       break;

@@ -13,6 +13,7 @@
 #include "platform/terminal_restore.h"
 #include "platform/terminal_restore.h"
 #include "program.h"
+#include "dialogs/print_from_menu.h"
 #include "dialogs/return_tasks.h"
 #include "dialogs/setup_screen.h"
 #include "forms/formatting.h"
@@ -77,8 +78,7 @@ int backToReturnChoice(Program& program) {
   return REDRAW;
 }
 
-// Carries out the choice typed on the menu; returns the redraw flag. Printing saved
-// returns has no screen yet: that choice comes back to the menu.
+// Carries out the choice typed on the menu; returns the redraw flag.
 int actOnChoice(Program& program, bool& quit) {
   const char choice = program.menuChoice[0];
   switch (choice) {
@@ -90,7 +90,7 @@ int actOnChoice(Program& program, bool& quit) {
     case '2':
       return loadChoice(program);
     case '3':
-      return REDRAW;
+      return printFromMenu(program, openWorkFile);
     case '4':
       runSetupScreen(program);
       return REDRAW;

@@ -22,6 +22,7 @@ namespace nytax {
 namespace {
 
 // Print menu fields with a digit range, by their place on the page.
+constexpr int PRINT_COPIES_FIELD = 6;
 constexpr int PRINT_PORT_FIELD = 13;
 // Setup fields: the three locations, then the rounding option, then colour digits.
 constexpr int SETUP_LOCATION_FIELDS = 3;
@@ -45,6 +46,8 @@ int checkPrintField(Program& program, const FieldDescriptor& field, int q) {
   if (q == 0) valid = inRange(c, '1', '7');
   if (q == 1) valid = inRange(c, '1', '4');
   if (q == 2) valid = inRange(c, '1', '3');
+  // No copy at all would print nothing while saying it printed.
+  if (q == PRINT_COPIES_FIELD) valid = inRange(c, '1', '9');
   if (q == PRINT_PORT_FIELD) {
     valid = inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts.count();
   }
@@ -113,9 +116,9 @@ int checkMenuField(Program& program, int field, int page) {
   }
 }
 
-KeyCode runMenuPage(Program& program, int formType, int page) {
+KeyCode runMenuPage(Program& program, int formType, int page, int startField) {
   selectFormType(program, formType);
-  int field = firstEnterableField(program, formType, page);
+  int field = startField >= 0 ? startField : firstEnterableField(program, formType, page);
   for (;;) {
     if (!fieldIsOnPage(program, formType, page, field)) {
       page = pageOfField(program, formType, field);

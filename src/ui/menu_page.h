@@ -10,7 +10,8 @@ struct Program;
 // Runs the page (the caller has drawn the key bar and the page) and returns, as a positive
 // code, the end key or function key that ended an edit, or the set's wrapResult when Tab
 // or Enter wrap from the page's last field to its first. Values are in their storage.
-KeyCode runMenuPage(Program& program, int formType, int page);
+// The cursor starts on `startField` when it is given, else on the first enterable field.
+KeyCode runMenuPage(Program& program, int formType, int page, int startField = -1);
 
 // The check of field `field` on main-screen page `page`: 1 valid, 0 invalid (its message
 // has been shown).

@@ -121,6 +121,12 @@ class EntryTest : public ::testing::Test {
     menu.field(9, 60, shown, 14);
     menu.field(10, 64, kindOf('A'), 10);
     menu.field(10, 60, kindOf('B') | FIELD_SKIP, 1);
+    menu.page(4).text(1, 28, "PRINT SETTINGS");
+    const char settings[] = "BBBAYYBYYYAAYB";
+    for (int n = 0; n < 14; ++n) {
+      const int width = n == 3 ? 40 : (n == 10 || n == 11 ? 3 : 1);
+      menu.field(3 + n, 60, kindOf(settings[n]), width);
+    }
     menu.page(12).text(4, 3, "Sel Form");
     for (int row = 6; row < 20; ++row) {
       menu.field(row, 4, kindOf('B'), 1);

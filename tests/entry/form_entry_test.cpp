@@ -221,15 +221,13 @@ TEST_F(FormEntryTest, PageKeysShowTheOtherPage) {
   EXPECT_TRUE(rowShows(24, "PAGE  2 of  2")) << test.screenRow(24);
 }
 
-TEST_F(FormEntryTest, PrintSaysItIsNotAvailableLikeAnErrorMessageAndChangesNothing) {
-  printFromEntry(program());
-  EXPECT_EQ(test.screenRow(24).substr(0, 31), "  Printing is not available yet");
-  EXPECT_EQ(console().bells, 1);
-  press({keys::F7});
+TEST_F(FormEntryTest, PrintLeftWithEscOnItsSettingsPrintsNothingAndShowsTheFormAgain) {
+  program().options.printerType = '1';  // Esc leaves only from a valid field
+  press({keys::F7, keys::ESC});
   runUntilKeysRunOut();
-  EXPECT_EQ(console().bells, 2);
   EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
   EXPECT_EQ(program().copies.lastCopyIndex, 0);
+  EXPECT_FALSE(std::filesystem::exists(test.folder() / "TAX89.LDT"));
 }
 
 TEST_F(FormEntryTest, SuppOnALineWithoutSupportOpensNothing) {

@@ -1,0 +1,63 @@
+#!/bin/sh
+# Printing into files: the state sample loaded and printed with F7 fills SAMPLE.LDT; choice
+# 3 prints two marked returns, each into its own ".LDT" file.
+set -u
+. "$(dirname "$0")/tmux_harness.sh"
+
+BINARY=$1
+PREPARE_WORK=$2
+BUILD=$3
+GOLDEN=${4:-}
+parent=$(mktemp -d)
+folder=$parent/work
+trap 'e2e_stop; rm -rf "$parent"' EXIT
+
+bash "$PREPARE_WORK" "$BUILD" "$folder" || e2e_fail "the working folder was not prepared"
+cp "$folder/SAMPLE.NY9" "$folder/SECOND.NY9"
+
+e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$BUILD/data" "$BINARY"
+e2e_wait_for "Enter your choice"
+e2e_key 2
+e2e_key Enter
+e2e_wait_for "MORGAN - NEW YORK CITY"
+e2e_key Y
+e2e_key F2
+e2e_wait_for "REFUND ="
+
+# F7: the settings page; "Print to a file" is its sixth field.
+e2e_key F7
+e2e_wait_for "PRINT SETTINGS"
+for step in 1 2 3 4 5; do e2e_key Down; done
+e2e_key Y
+e2e_key F2
+e2e_wait_for "F3Prime"
+[ -s "$folder/SAMPLE.LDT" ] || e2e_fail "F7 wrote no SAMPLE.LDT"
+grep -q "MORGAN" "$folder/SAMPLE.LDT" || e2e_fail "SAMPLE.LDT does not show the return's name"
+if [ -n "$GOLDEN" ] && [ -f "$GOLDEN" ]; then
+  cmp -s "$GOLDEN" "$folder/SAMPLE.LDT" || e2e_fail "SAMPLE.LDT differs from $GOLDEN"
+fi
+cp "$folder/SAMPLE.LDT" "$parent/F7.LDT"
+rm "$folder/SAMPLE.LDT"
+e2e_key Escape
+e2e_wait_for "OK to quit w/o saving return"
+e2e_key Y
+
+# Choice 3: both returns marked, the settings kept from F7.
+e2e_wait_for "MAIN MENU"
+e2e_key 3
+e2e_key Enter
+e2e_wait_for "PRINT SAVED RETURNS"
+e2e_key Y
+e2e_key Y
+e2e_key F2
+e2e_wait_for "PRINT SETTINGS"
+e2e_key F2
+e2e_wait_for "MAIN MENU"
+[ -s "$folder/SAMPLE.LDT" ] || e2e_fail "choice 3 wrote no SAMPLE.LDT"
+[ -s "$folder/SECOND.LDT" ] || e2e_fail "choice 3 wrote no SECOND.LDT"
+cmp -s "$folder/SAMPLE.LDT" "$folder/SECOND.LDT" || e2e_fail "the same return printed twice differs"
+cmp -s "$folder/SAMPLE.LDT" "$parent/F7.LDT" || e2e_fail "choice 3 printed SAMPLE unlike F7"
+e2e_key Q
+e2e_key Enter
+e2e_expect_exit 0
+echo PASS
