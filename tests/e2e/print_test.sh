@@ -38,9 +38,8 @@ if [ -n "$GOLDEN" ] && [ -f "$GOLDEN" ]; then
 fi
 cp "$folder/SAMPLE.LDT" "$parent/F7.LDT"
 rm "$folder/SAMPLE.LDT"
+# Printing changes nothing of the return: it is left without the quit question.
 e2e_key Escape
-e2e_wait_for "OK to quit w/o saving return"
-e2e_key Y
 
 # Choice 3: both returns marked, the settings kept from F7.
 e2e_wait_for "MAIN MENU"
