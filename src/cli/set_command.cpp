@@ -21,6 +21,11 @@
 namespace nytax::cli {
 namespace {
 
+std::string formName(const Program& program, int formType) {
+  const char* name = program.formTypes[formType].fileName;
+  return name != nullptr ? name : "form type " + std::to_string(formType);
+}
+
 LineAssignment parseAssignment(const std::string& text) {
   const size_t equals = text.find('=');
   if (equals == std::string::npos || equals == 0) {
@@ -67,13 +72,14 @@ void requireEnterable(Program& program, const std::string& where, int row) {
 void assign(Program& program, int formType, const HostFile& file, const LineAssignment& line) {
   const std::string where = file.argument + ": " + line.line;
   const std::optional<int> row = findLine(program, formType, line.line);
-  if (!row) failOnFile(where, "no such line on " + std::string(program.formTypes[formType].fileName));
+  if (!row) failOnFile(where, "no such line on " + formName(program, formType));
   requireEnterable(program, where, *row);
   const FieldDescriptor& field = program.screens.currentFields[*row];
-  if (!storeTypedValue(field, line.value, program.options.roundToDollars == 'Y') ||
-      !validateField(program, formType, *row)) {
-    failOnFile(where, shownMessage(program, messageText(MESSAGE_INVALID_VALUE) + 1));
+  const std::string invalid = messageText(MESSAGE_INVALID_VALUE) + 1;
+  if (!storeTypedValue(field, line.value, program.options.roundToDollars == 'Y')) {
+    failOnFile(where, invalid);
   }
+  if (!validateField(program, formType, *row)) failOnFile(where, shownMessage(program, invalid));
 }
 
 }  // namespace
@@ -89,7 +95,8 @@ int runSet(const SetRequest& request, const platform::Environment& environment) 
   loadHostReturn(session, file);
   Program& program = session.program();
   const int index = openRequestedCopy(program, request, file);
-  for (const LineAssignment& line : lines) assign(program, program.copies[index].formType, file, line);
+  const int formType = program.copies[index].formType;
+  for (const LineAssignment& line : lines) assign(program, formType, file, line);
   recalculateAll(program);
   saveHostReturn(session, file, request.keepBackup);
   return EXIT_SUCCESS_STATUS;

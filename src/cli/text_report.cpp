@@ -26,8 +26,10 @@ std::string padded(const std::string& text, size_t columns) {
 std::string fieldLine(const FieldReport& field) {
   char row[16];
   std::snprintf(row, sizeof row, "  %4d  ", field.row);
-  return row + padded(field.label.value_or(""), 5) + "  " + padded(field.caption, CAPTION_COLUMNS) +
-         "  " + valueText(field) + marksText(field) + "\n";
+  const std::string line = row + padded(field.label.value_or(""), 5) + "  " +
+                           padded(field.caption, CAPTION_COLUMNS) + "  " + valueText(field) +
+                           marksText(field);
+  return withoutTrailingBlanks(line) + "\n";
 }
 
 }  // namespace
@@ -57,6 +59,8 @@ std::string marksText(const FieldReport& field) {
 
 bool isEmptyLine(const FieldReport& field) {
   if (field.numeric) return field.number == 0;
+  // A yes/no line not answered holds the underscore it starts with.
+  if (field.kind == 'Y' && field.text == "_") return true;
   return field.text.find_first_not_of(std::string(" \0", 2)) == std::string::npos;
 }
 

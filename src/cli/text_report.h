@@ -34,7 +34,7 @@ std::string valueText(const FieldReport& field);
 // "computed", "override", "supported by copy N", two blanks before each.
 std::string marksText(const FieldReport& field);
 
-// True for a line with no value: all blanks, or zero.
+// True for a line with no value: all blanks, zero, or a yes/no not answered.
 bool isEmptyLine(const FieldReport& field);
 
 // The copy as the heading of its block names it: "RES copy 1" and, for a supporting

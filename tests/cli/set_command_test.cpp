@@ -31,12 +31,15 @@ TEST_F(SetCommandTest, GoodValuesOfEachKindAreStoredAndTheReturnRecalculated) {
     int row;
     Json value;
   } cases[] = {
-      {"0=SMITH", 0, "SMITH                         "},  // text, blank-filled to its width
-      {"18=1", 18, "1"},                                   // character
-      {"row:19=y", 19, "Y"},                               // yes/no, either case
-      {"22=2", 22, 2},                                     // count
-      {"row:21=42", 21, 42},                               // number
-      {"58=3100.25", 58, 310025},                          // amount with decimals
+      {"0=SMITH", 0, "SMITH "},        // text, blank-filled to its width
+      {"18=1", 18, "1"},               // character
+      {"row:19=y", 19, "Y"},           // yes/no, either case
+      {"22=2", 22, 2},                 // count
+      {"row:61=42", 61, 42},           // number
+      {"58=3100.25", 58, 310025},      // amount with decimals
+      {"58=-12", 58, -1200},           // a negative amount
+      {"62=12.5", 62, 1250},           // percentage
+      {"64=1.5", 64, 150},             // decimal
   };
   for (const auto& c : cases) {
     const RunResult run = runProgram(fixture_.folder(), {"set", "JOINT.NY9", c.assignment});
@@ -64,7 +67,8 @@ TEST_F(SetCommandTest, RefusedValuesLeaveTheFileAsItWas) {
       {{"22=two"}, 1, "nytax89: JOINT.NY9: 22: Invalid value\n"},          // count
       {{"58=12a"}, 1, "nytax89: JOINT.NY9: 58: Invalid value\n"},          // amount
       {{"58=123456789012345"}, 1, "nytax89: JOINT.NY9: 58: Invalid value\n"},  // too wide
-      {{"23=1"}, 1, "nytax89: JOINT.NY9: 23: Supporting form present\n"},
+      {{"23=1"}, 1, "nytax89: JOINT.NY9: 23: Entry not permitted. Supporting form present.\n"},
+      {{"62=-1"}, 1, "nytax89: JOINT.NY9: 62: Invalid value\n"},  // no sign on a percentage
       {{"ZZ=1"}, 1, "nytax89: JOINT.NY9: ZZ: no such line on RES\n"},
       {{"row:999=1"}, 1, "nytax89: JOINT.NY9: row:999: no such line on RES\n"},
       {{"18"}, 2, "nytax89: 18: not LINE=VALUE\n"},
