@@ -3,7 +3,6 @@
 // sample under its own name. The counter `returnsPerSecond` is what a preparer's script
 // gets; the one-run figures should be many times the separate-run ones.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstdio>

@@ -69,8 +69,7 @@ void addSet(CLI::App& app, SetRequest& request) {
   set->add_option("--form", request.form, "The form of the lines (default: the main form)");
   set->add_option("--copy", request.copy, "The copy of that form (default: 1)")
       ->check(CLI::PositiveNumber);
-  set->add_flag("--backup", request.keepBackup,
-                "Keep the previous file as NAME.BAK before saving");
+  set->add_flag("--backup", request.keepBackup, "Keep the previous file as NAME.BAK before saving");
 }
 
 void addDiff(CLI::App& app, DiffRequest& request) {
@@ -138,8 +137,7 @@ int runCommandLine(int argc, char** argv) {
     return app.exit(error) == 0 ? EXIT_SUCCESS_STATUS : EXIT_USAGE_ERROR;
   }
   if (app.get_subcommands().empty()) {
-    return report("a subcommand is required (show, recalc, set, import, diff, prime or pdf); see "
-                  "--help",
+    return report("a subcommand is required (show, recalc, set, diff, prime or pdf); see --help",
                   EXIT_USAGE_ERROR);
   }
   try {

@@ -71,8 +71,8 @@ struct PageRange {
 PageRange pageOf(const FormType& type, int field, int textCount) {
   for (int page = type.lastPage; page >= 0; --page) {
     if (field < type.pageFirstField[page] || field > type.pageLastField[page]) continue;
-    PageRange range{type.pageFirstField[page], type.pageLastField[page],
-                    type.pageFirstText[page], type.pageLastText[page]};
+    PageRange range{type.pageFirstField[page], type.pageLastField[page], type.pageFirstText[page],
+                    type.pageLastText[page]};
     // A page without texts keeps the mark of the page before it.
     const int nextFirst = page < type.lastPage ? type.pageFirstText[page + 1] : textCount;
     if (range.lastText < range.firstText || range.lastText >= nextFirst) range.lastText = -1;

@@ -11,8 +11,9 @@ constexpr int BAR_COLUMNS = 40;
 
 }  // namespace
 
-ProgressBar::ProgressBar(std::FILE* terminal, int total)
-    : terminal_(total > FEW_FILES && ::isatty(::fileno(terminal)) ? terminal : nullptr),
+ProgressBar::ProgressBar(std::FILE* terminal, int total, bool outputOnTerminal)
+    : terminal_(total > FEW_FILES && !outputOnTerminal && ::isatty(::fileno(terminal)) ? terminal
+                                                                                       : nullptr),
       total_(total) {}
 
 ProgressBar::~ProgressBar() { clear(); }

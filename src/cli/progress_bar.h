@@ -8,8 +8,9 @@ namespace nytax::cli {
 
 class ProgressBar {
  public:
-  // Shown for more than a few files, and only on a terminal.
-  ProgressBar(std::FILE* terminal, int total);
+  // Shown for more than a few files, and only on a terminal that the command's own output
+  // does not go to (`outputOnTerminal`), where the bar would break its lines.
+  ProgressBar(std::FILE* terminal, int total, bool outputOnTerminal);
   ~ProgressBar();
   ProgressBar(const ProgressBar&) = delete;
   ProgressBar& operator=(const ProgressBar&) = delete;

@@ -11,14 +11,15 @@ namespace nytax::cli {
 
 int runRecalc(const RecalcRequest& request, const platform::Environment& environment) {
   HeadlessSession session(environment);
-  return runOnEachFile(session, request.files, [&](HeadlessSession& s, const HostFile& file) {
-    if (file.extension != ".NY9") {
-      failOnUsage(file.argument + ": recalc saves a return file, whose name ends in .NY9");
-    }
-    loadHostReturn(s, file);
-    recalculateAll(s.program());
-    saveHostReturn(s, file, request.keepBackup);
-  });
+  return runOnEachFile(
+      session, request.files, false, [&](HeadlessSession& s, const HostFile& file) {
+        if (file.extension != ".NY9") {
+          failOnUsage(file.argument + ": recalc saves a return file, whose name ends in .NY9");
+        }
+        loadHostReturn(s, file);
+        recalculateAll(s.program());
+        saveHostReturn(s, file, request.keepBackup);
+      });
 }
 
 }  // namespace nytax::cli

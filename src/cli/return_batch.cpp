@@ -1,5 +1,7 @@
 #include "cli/return_batch.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -14,9 +16,10 @@ namespace nytax::cli {
 void reportError(const std::string& text) { std::fprintf(stderr, "nytax89: %s\n", text.c_str()); }
 
 int runOnEachFile(HeadlessSession& session, const std::vector<std::string>& arguments,
-                  const FileWork& work) {
+                  bool writesOutput, const FileWork& work) {
   int worst = EXIT_SUCCESS_STATUS;
-  ProgressBar progress(stderr, static_cast<int>(arguments.size()));
+  ProgressBar progress(stderr, static_cast<int>(arguments.size()),
+                       writesOutput && ::isatty(STDOUT_FILENO));
   int done = 0;
   for (const std::string& argument : arguments) {
     progress.show(done++);

@@ -13,9 +13,10 @@ struct HostFile;
 using FileWork = std::function<void(HeadlessSession& session, const HostFile& file)>;
 
 // Maps each argument to a host file and runs `work` on it; a CommandFailure (or another
-// error) of one file ends only that file.
+// error) of one file ends only that file. `writesOutput`: the work writes to standard
+// output, so that a progress bar is drawn only when that is not the terminal.
 int runOnEachFile(HeadlessSession& session, const std::vector<std::string>& arguments,
-                  const FileWork& work);
+                  bool writesOutput, const FileWork& work);
 
 // "nytax89: <text>" on standard error, the shape of every message of the command line.
 void reportError(const std::string& text);

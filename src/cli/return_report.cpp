@@ -4,19 +4,18 @@
 
 #include "cli/command_failure.h"
 #include "cli/field_captions.h"
+#include "forms/field_kinds.h"
+#include "forms/field_value.h"
+#include "forms/form_copies.h"
 #include "forms/form_fields.h"
 #include "forms/message_numbers.h"
-#include "forms/field_kinds.h"
-#include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "returns/return_file.h"
-#include "forms/field_value.h"
 #include "ui/messages.h"
 
 namespace nytax::cli {
 namespace {
-
 
 // Where the result line finds its totals on each main form.
 constexpr int RESIDENT_TOTAL_TAX = 104;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/carry_block.h"
 #include "calc/money.h"
+#include "forms/carry_block.h"
 #include "forms/form_copy.h"
 
 namespace nytax {

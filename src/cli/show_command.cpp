@@ -21,7 +21,7 @@ int runShow(const ShowRequest& request, const platform::Environment& environment
   TextReportWriter text(out, request.allLines);
   ReportWriter& writer = request.json ? static_cast<ReportWriter&>(json) : text;
   bool first = true;
-  return runOnEachFile(session, request.files, [&](HeadlessSession& s, const HostFile& file) {
+  return runOnEachFile(session, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
     loadHostReturn(s, file);
     Program& program = s.program();
     if (request.recalculate) recalculateAll(program);

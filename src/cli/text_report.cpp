@@ -101,6 +101,8 @@ void TextReportWriter::copy(const CopyReport& copy) {
   }
 }
 
-void TextReportWriter::end(const ResultTotals& result) { out_ << "\n" << resultLine(result) << "\n"; }
+void TextReportWriter::end(const ResultTotals& result) {
+  out_ << "\n" << resultLine(result) << "\n";
+}
 
 }  // namespace nytax::cli

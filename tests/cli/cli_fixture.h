@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "forms/form_fields.h"
 #include "entry/supporting_forms.h"
 #include "forms/form_copies.h"
+#include "forms/form_fields.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
+#include "menu/main_menu.h"
 #include "program.h"
 #include "returns/return_writer.h"
-#include "menu/main_menu.h"
 #include "startup/startup.h"
 #include "support/screen_file_builder.h"
 #include "support/test_program.h"

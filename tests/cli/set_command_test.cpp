@@ -31,15 +31,15 @@ TEST_F(SetCommandTest, GoodValuesOfEachKindAreStoredAndTheReturnRecalculated) {
     int row;
     Json value;
   } cases[] = {
-      {"0=SMITH", 0, "SMITH "},        // text, blank-filled to its width
-      {"18=1", 18, "1"},               // character
-      {"row:19=y", 19, "Y"},           // yes/no, either case
-      {"22=2", 22, 2},                 // count
-      {"row:61=42", 61, 42},           // number
-      {"58=3100.25", 58, 310025},      // amount with decimals
-      {"58=-12", 58, -1200},           // a negative amount
-      {"62=12.5", 62, 1250},           // percentage
-      {"64=1.5", 64, 150},             // decimal
+      {"0=SMITH", 0, "SMITH "},    // text, blank-filled to its width
+      {"18=1", 18, "1"},           // character
+      {"row:19=y", 19, "Y"},       // yes/no, either case
+      {"22=2", 22, 2},             // count
+      {"row:61=42", 61, 42},       // number
+      {"58=3100.25", 58, 310025},  // amount with decimals
+      {"58=-12", 58, -1200},       // a negative amount
+      {"62=12.5", 62, 1250},       // percentage
+      {"64=1.5", 64, 150},         // decimal
   };
   for (const auto& c : cases) {
     const RunResult run = runProgram(fixture_.folder(), {"set", "JOINT.NY9", c.assignment});
@@ -63,9 +63,9 @@ TEST_F(SetCommandTest, RefusedValuesLeaveTheFileAsItWas) {
     int status;
     std::string err;
   } cases[] = {
-      {{"19=X"}, 1, "nytax89: JOINT.NY9: 19: Invalid value\n"},            // yes/no
-      {{"22=two"}, 1, "nytax89: JOINT.NY9: 22: Invalid value\n"},          // count
-      {{"58=12a"}, 1, "nytax89: JOINT.NY9: 58: Invalid value\n"},          // amount
+      {{"19=X"}, 1, "nytax89: JOINT.NY9: 19: Invalid value\n"},                // yes/no
+      {{"22=two"}, 1, "nytax89: JOINT.NY9: 22: Invalid value\n"},              // count
+      {{"58=12a"}, 1, "nytax89: JOINT.NY9: 58: Invalid value\n"},              // amount
       {{"58=123456789012345"}, 1, "nytax89: JOINT.NY9: 58: Invalid value\n"},  // too wide
       {{"23=1"}, 1, "nytax89: JOINT.NY9: 23: Entry not permitted. Supporting form present.\n"},
       {{"62=-1"}, 1, "nytax89: JOINT.NY9: 62: Invalid value\n"},  // no sign on a percentage
@@ -89,8 +89,8 @@ TEST_F(SetCommandTest, RefusedValuesLeaveTheFileAsItWas) {
 
 // A line of a supporting copy, named by its form and copy; the line it supports follows.
 TEST_F(SetCommandTest, ChangesALineOfASupportingCopy) {
-  const RunResult run = runProgram(
-      fixture_.folder(), {"set", "JOINT.NY9", "--form", "stmt", "--copy", "2", "4=400", "--backup"});
+  const RunResult run = runProgram(fixture_.folder(), {"set", "JOINT.NY9", "--form", "stmt",
+                                                       "--copy", "2", "4=400", "--backup"});
   ASSERT_EQ(run.status, 0) << run.err;
   const Json after = shown();
   EXPECT_EQ(after["copies"][2]["fields"][STATEMENT_FIRST_AMOUNT]["value"], 40000);

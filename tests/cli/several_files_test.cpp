@@ -44,7 +44,8 @@ TEST_F(SeveralFilesTest, RecalcGoesOnAfterAFailureAndTheWorstStatusWins) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("nytax89: CUT.NY9: Error loading tax return\n"), std::string::npos);
   EXPECT_NE(run.err.find("LONGER-THAN.NY9: not a DOS file name"), std::string::npos);
-  const RunResult shown = runProgram(fixture_.folder(), {"show", "--json", "--no-recalc", "FIRST.NY9"});
+  const RunResult shown =
+      runProgram(fixture_.folder(), {"show", "--json", "--no-recalc", "FIRST.NY9"});
   EXPECT_EQ(Json::parse(shown.out)["result"]["tax"], 11125);
 }
 

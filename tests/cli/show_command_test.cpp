@@ -140,7 +140,8 @@ TEST_F(ShowCommandTest, TableReadsLikeTheFormAndLeavesOutEmptyLines) {
       "     0  0      Line 0                                        JOINT\n"
       "    18  18     Line 18                                       2\n"
       "    22  22     Line 22                                       3\n"
-      "    23  23                                                   15000.00  supported by copy 1\n",
+      "    23  23                                                   15000.00  supported by copy "
+      "1\n",
       "    26  26                                                   50000  supported by copy 2\n",
       "    58  58     Line 58                                       3000.00\n",
       "    92  92                                                   Y\n",
