@@ -71,10 +71,10 @@ void BM_RecalcSeparateRuns(benchmark::State& state) { separateRuns(state, "recal
 void BM_ShowJsonOneRun(benchmark::State& state) { oneRun(state, "show --json"); }
 void BM_ShowJsonSeparateRuns(benchmark::State& state) { separateRuns(state, "show --json"); }
 
-BENCHMARK(BM_RecalcOneRun)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RecalcSeparateRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ShowJsonOneRun)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ShowJsonSeparateRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RecalcOneRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_RecalcSeparateRuns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ShowJsonOneRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ShowJsonSeparateRuns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
