@@ -29,7 +29,8 @@ void describe(CLI::App& app) {
       "on the terminal; the subcommands below work on return files without it.");
   app.footer(
       "Exit status: 0 success, 1 a file cannot be read, is damaged or cannot be "
-      "written, 2 a usage error, 8 the program cannot start.\nSee nytax89(1).");
+      "written (or, for diff, the returns differ; for set, a value is refused), 2 a usage "
+      "error, 8 the program cannot start. With several files, the worst of them.\nSee nytax89(1).");
   app.set_version_flag("--version", std::string(PROGRAM_NAME) + " " + NYTAX_VERSION,
                        "Print the version and exit");
   // At most one; a missing one is reported after parsing, so that a stray argument is
@@ -43,18 +44,42 @@ void describe(CLI::App& app) {
 
 void addShow(CLI::App& app, ShowRequest& request, bool& noRecalc) {
   CLI::App* show = app.add_subcommand(
-      "show", "Print every copy of a return with every field, then the result line");
-  show->add_option("FILE", request.file, "The return file (NAME.NY9)")->required();
-  show->add_flag("--json", request.json, "Print one JSON document instead of the table");
+      "show", "Print every copy of returns, line by line as the form reads, then the result line");
+  show->add_option("FILE", request.files, "The return files (NAME.NY9)")->required();
+  show->add_flag("--json", request.json,
+                 "Print one JSON document a return instead of the table (one a line for "
+                 "several files)");
+  show->add_flag("--all", request.allLines, "Show blank and zero lines too");
   show->add_flag("--no-recalc", noRecalc, "Show the values as stored, without recalculating");
 }
 
 void addRecalc(CLI::App& app, RecalcRequest& request) {
   CLI::App* recalc = app.add_subcommand(
-      "recalc", "Recalculate a return fully and save it back with the program's atomic save");
-  recalc->add_option("FILE", request.file, "The return file (NAME.NY9)")->required();
+      "recalc", "Recalculate returns fully and save each back with the program's atomic save");
+  recalc->add_option("FILE", request.files, "The return files (NAME.NY9)")->required();
   recalc->add_flag("--backup", request.keepBackup,
                    "Keep the previous file as NAME.BAK before saving");
+}
+
+void addSet(CLI::App& app, SetRequest& request) {
+  CLI::App* set = app.add_subcommand(
+      "set", "Change lines of a saved return, checked as on the screen, recalculate and save");
+  set->add_option("FILE", request.file, "The return file (NAME.NY9)")->required();
+  set->add_option("ASSIGNMENT", request.assignments,
+                  "LINE=VALUE: the line by line label or by row (row:N)")
+      ->required();
+  set->add_option("--form", request.form, "The form of the lines (default: the main form)");
+  set->add_option("--copy", request.copy, "The copy of that form (default: 1)")
+      ->check(CLI::PositiveNumber);
+  set->add_flag("--backup", request.keepBackup, "Keep the previous file as NAME.BAK before saving");
+}
+
+void addDiff(CLI::App& app, DiffRequest& request) {
+  CLI::App* diff = app.add_subcommand(
+      "diff", "Print the lines whose values differ between two returns, and both result lines");
+  diff->add_option("FIRST", request.first, "The first return file (NAME.NY9)")->required();
+  diff->add_option("SECOND", request.second, "The second return file (NAME.NY9)")->required();
+  diff->add_flag("--json", request.json, "Print one JSON document instead of the table");
 }
 
 void addPrime(CLI::App& app, PrimeRequest& request) {
@@ -153,6 +178,10 @@ int runCommandLine(int argc, char** argv) {
   RecalcRequest recalc;
   addShow(app, show, noRecalc);
   addRecalc(app, recalc);
+  SetRequest set;
+  addSet(app, set);
+  DiffRequest diff;
+  addDiff(app, diff);
   PrimeRequest prime;
   addPrime(app, prime);
   PdfCommandRequest pdf;
@@ -166,7 +195,7 @@ int runCommandLine(int argc, char** argv) {
     return app.exit(error) == 0 ? EXIT_SUCCESS_STATUS : EXIT_USAGE_ERROR;
   }
   if (app.get_subcommands().empty()) {
-    return report("a subcommand is required (show, recalc, prime, print or pdf); see --help",
+    return report("a subcommand is required (show, recalc, set, diff, prime, print or pdf); see --help",
                   EXIT_USAGE_ERROR);
   }
   try {
@@ -177,6 +206,8 @@ int runCommandLine(int argc, char** argv) {
       return printOutput(out.str(), status);
     }
     if (app.got_subcommand("recalc")) return runRecalc(recalc, processEnvironment);
+    if (app.got_subcommand("set")) return runSet(set, processEnvironment);
+    if (app.got_subcommand("diff")) return runDiff(diff, processEnvironment, std::cout);
     if (app.got_subcommand("pdf")) return runPdf(pdf, processEnvironment, std::cin);
     if (app.got_subcommand("print")) {
       print.settings.mainFormLayout = digitOf(printNumbers.layout);

@@ -12,14 +12,35 @@
 namespace nytax::cli {
 
 struct ShowRequest {
-  std::string file;
+  std::vector<std::string> files;
   bool json = false;
+  bool allLines = false;  // blank and zero lines too
   bool recalculate = true;
 };
 
 struct RecalcRequest {
-  std::string file;
+  std::vector<std::string> files;
   bool keepBackup = false;
+};
+
+// LINE=VALUE, the line by line label or row.
+struct LineAssignment {
+  std::string line;
+  std::string value;
+};
+
+struct SetRequest {
+  std::string file;
+  std::vector<std::string> assignments;  // "LINE=VALUE" as typed
+  std::string form;                      // empty: the main form
+  int copy = 1;                          // the copy number among the form's copies
+  bool keepBackup = false;
+};
+
+struct DiffRequest {
+  std::string first;
+  std::string second;
+  bool json = false;
 };
 
 struct PrimeRequest {
@@ -56,6 +77,10 @@ struct PrintRequest {
 int runShow(const ShowRequest& request, const platform::Environment& environment,
             std::ostream& out);
 int runRecalc(const RecalcRequest& request, const platform::Environment& environment);
+int runSet(const SetRequest& request, const platform::Environment& environment);
+// 0 when the returns are equal, 1 when they differ (as diff(1) does).
+int runDiff(const DiffRequest& request, const platform::Environment& environment,
+            std::ostream& out);
 int runPrime(const PrimeRequest& request, const platform::Environment& environment);
 int runPrint(const PrintRequest& request, const platform::Environment& environment,
              std::ostream& out);

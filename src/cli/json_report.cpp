@@ -1,8 +1,5 @@
 #include "cli/json_report.h"
 
-#include <nlohmann/json.hpp>
-
-#include "cli/return_report.h"
 #include "cli/utf8_text.h"
 #include "forms/form_type.h"
 #include "forms/screen_tables.h"
@@ -10,13 +7,26 @@
 namespace nytax::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // A one-character code: an unset (zero) byte is the empty string.
 Json codeJson(char code) {
   if (code == '\0') return "";
   return utf8FromCp437(std::string_view(&code, 1));
 }
+
+Json resultJson(const ResultTotals& result) {
+  Json json;
+  json["tax"] = result.tax;
+  json["refund"] = result.refund ? Json(*result.refund) : Json(nullptr);
+  json["balanceDue"] = result.balanceDue ? Json(*result.balanceDue) : Json(nullptr);
+  return json;
+}
+
+Json savedJson(const std::optional<SaveStamp>& saved) {
+  if (!saved) return nullptr;
+  return {{"date", utf8FromCp437(saved->date)}, {"time", utf8FromCp437(saved->time)}};
+}
+
+}  // namespace
 
 Json carryJson(const CarryBlock& carry) {
   Json form8 = Json::array();
@@ -53,6 +63,8 @@ Json fieldJson(const FieldReport& field) {
   Json json;
   json["row"] = field.row;
   json["label"] = field.label ? Json(utf8FromCp437(*field.label)) : Json(nullptr);
+  json["name"] = field.name ? Json(*field.name) : Json(nullptr);
+  json["caption"] = utf8FromCp437(field.caption);
   json["kind"] = std::string(1, field.kind);
   json["value"] = field.numeric ? Json(field.number) : Json(utf8FromCp437(field.text));
   json["status"] = field.status;
@@ -83,32 +95,53 @@ Json copyJson(const CopyReport& report) {
   return json;
 }
 
-Json resultJson(const ResultTotals& result) {
-  Json json;
-  json["tax"] = result.tax;
-  json["refund"] = result.refund ? Json(*result.refund) : Json(nullptr);
-  json["balanceDue"] = result.balanceDue ? Json(*result.balanceDue) : Json(nullptr);
-  return json;
+void JsonReportWriter::key(const std::string& name) {
+  out_ << (firstMember_ ? "{" : ",");
+  firstMember_ = false;
+  if (!oneLine_) out_ << "\n  ";
+  out_ << Json(name).dump() << (oneLine_ ? ":" : ": ");
 }
 
-}  // namespace
-
-std::string jsonReport(const ReturnReport& report) {
-  Json copies = Json::array();
-  for (const CopyReport& copy : report.copies) copies.push_back(copyJson(copy));
-  Json json;
-  json["name"] = utf8FromCp437(report.name);
-  json["description"] = utf8FromCp437(report.description);
-  if (report.saved) {
-    json["saved"] = {{"date", utf8FromCp437(report.saved->date)},
-                     {"time", utf8FromCp437(report.saved->time)}};
-  } else {
-    json["saved"] = nullptr;
+std::string JsonReportWriter::nested(const Json& value, int depth) const {
+  if (oneLine_) return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+  const std::string indent(static_cast<size_t>(2 * depth), ' ');
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out += indent;
   }
-  json["carry"] = carryJson(report.carry);
-  json["copies"] = copies;
-  json["result"] = resultJson(report.result);
-  return json.dump(2) + "\n";
+  return out;
+}
+
+void JsonReportWriter::member(const std::string& name, const Json& value) {
+  key(name);
+  out_ << nested(value, 1);
+}
+
+void JsonReportWriter::begin(const ReturnHeading& heading) {
+  firstMember_ = true;
+  copiesWritten_ = 0;
+  member("name", utf8FromCp437(heading.name));
+  member("description", utf8FromCp437(heading.description));
+  member("saved", savedJson(heading.saved));
+  member("carry", carryJson(heading.carry));
+  key("copies");
+  out_ << "[";
+}
+
+void JsonReportWriter::copy(const CopyReport& report) {
+  if (copiesWritten_++ > 0) out_ << ",";
+  if (!oneLine_) out_ << "\n    ";
+  out_ << nested(copyJson(report), 2);
+}
+
+void JsonReportWriter::end(const ResultTotals& result) {
+  if (copiesWritten_ > 0 && !oneLine_) out_ << "\n  ";
+  out_ << "]";
+  member("result", resultJson(result));
+  out_ << (oneLine_ ? "}\n" : "\n}\n");
 }
 
 }  // namespace nytax::cli

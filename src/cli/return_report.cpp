@@ -1,22 +1,22 @@
 #include "cli/return_report.h"
-#include "forms/message_numbers.h"
 
 #include <array>
 
-#include "forms/form_fields.h"
 #include "cli/command_failure.h"
+#include "cli/field_captions.h"
 #include "forms/field_kinds.h"
+#include "forms/field_value.h"
 #include "forms/form_copies.h"
 #include "forms/form_lines.h"
+#include "forms/form_fields.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "returns/return_file.h"
-#include "forms/field_value.h"
 #include "ui/messages.h"
 
 namespace nytax::cli {
 namespace {
-
 
 // Where the result line finds its totals on each main form.
 constexpr int RESIDENT_TOTAL_TAX = lines::it201::total_taxes;
@@ -30,6 +30,7 @@ FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
   FieldReport report;
   report.row = row;
   if (field.lineLabel != nullptr) report.label = field.lineLabel;
+  report.calculated = (field.kind & FIELD_CALCULATED) != 0;
   report.kind = kindLetterOf(field.kind);
   report.status = status;
   switch (report.kind) {
@@ -55,7 +56,10 @@ FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
   return report;
 }
 
-CopyReport reportCopy(Program& program, int index, const std::string& path) {
+}  // namespace
+
+CopyReport reportCopy(Program& program, int index, const std::string& path,
+                      FieldCaptions& captions) {
   const FormCopy& copy = program.copies[index];
   const int formType = copy.formType;
   if (!loadScreenDefinition(program, formType)) {
@@ -70,23 +74,47 @@ CopyReport reportCopy(Program& program, int index, const std::string& path) {
   report.copy = copy;
   report.form = type.fileName != nullptr ? type.fileName : "";
   report.title = type.title != nullptr ? type.title : "";
+  if (copy.parentType > 0 && copy.parentType < FORM_TYPE_COUNT) {
+    const char* parent = program.formTypes[copy.parentType].fileName;
+    report.parentForm = parent != nullptr ? parent : "";
+  }
+  const std::vector<std::string>& texts = captions.of(program, formType);
+  report.fields.reserve(type.lastField + 1);
   for (int row = 0; row <= type.lastField; ++row) {
     report.fields.push_back(reportField(program.screens.currentFields[row], row,
                                         program.screens.currentFieldStatus[row]));
+    report.fields.back().caption = texts[row];
   }
   return report;
 }
 
-}  // namespace
+ReturnHeading reportHeading(const Program& program) {
+  ReturnHeading heading;
+  heading.name = storedText(program.returnName);
+  heading.name.erase(heading.name.find_last_not_of(' ') + 1);
+  heading.description = storedText(program.returnDescription);
+  heading.carry = program.carry;
+  return heading;
+}
 
-ReturnReport reportReturn(Program& program, const std::string& path) {
-  ReturnReport report;
-  report.name = storedText(program.returnName);
-  report.name.erase(report.name.find_last_not_of(' ') + 1);
-  report.description = storedText(program.returnDescription);
-  report.carry = program.carry;
+void writeReport(Program& program, const std::string& path, const std::string& dosPath,
+                 FieldCaptions& captions, ReportWriter& writer) {
+  ReturnHeading heading = reportHeading(program);
+  heading.saved = readSaveStamp(program, dosPath);
+  writer.begin(heading);
   for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-    report.copies.push_back(reportCopy(program, index, path));
+    writer.copy(reportCopy(program, index, path, captions));
+  }
+  writer.end(resultTotals(program));
+}
+
+ReturnReport reportReturn(Program& program, const std::string& path, const std::string& dosPath,
+                          FieldCaptions& captions) {
+  ReturnReport report;
+  report.heading = reportHeading(program);
+  report.heading.saved = readSaveStamp(program, dosPath);
+  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+    report.copies.push_back(reportCopy(program, index, path, captions));
   }
   report.result = resultTotals(program);
   return report;

@@ -4,12 +4,13 @@
 // PC bytes they are stored as; the writers convert them.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "forms/carry_block.h"
 #include "calc/money.h"
+#include "forms/carry_block.h"
 #include "forms/form_copy.h"
 
 namespace nytax {
@@ -18,9 +19,14 @@ struct Program;
 
 namespace nytax::cli {
 
+class FieldCaptions;
+
 struct FieldReport {
   int row = 0;
   std::optional<std::string> label;  // none when the field has no line label
+  std::optional<std::string> name;   // the line's name; none where lines have no names
+  std::string caption;               // the screen text of the line
+  bool calculated = false;           // a computed line
   char kind = 'A';                   // the kind letter
   bool numeric = false;              // I, N, $, %, Z and @ hold a number
   int32_t number = 0;                // amounts in cents, percentages in basis points
@@ -33,6 +39,7 @@ struct CopyReport {
   FormCopy copy;
   std::string form;  // the form type's base name
   std::string title;
+  std::string parentForm;  // the base name of the form it supports; empty for a main form
   std::vector<FieldReport> fields;
 };
 
@@ -49,18 +56,43 @@ struct ResultTotals {
   std::optional<Money> balanceDue;
 };
 
-struct ReturnReport {
+struct ReturnHeading {
   std::string name;
   std::string description;
   std::optional<SaveStamp> saved;
   CarryBlock carry;
+};
+
+struct ReturnReport {
+  ReturnHeading heading;
   std::vector<CopyReport> copies;
   ResultTotals result;
 };
 
-// Walks the copies of the open return, making each current in turn. CommandFailure (with
-// `path` in its text) when a copy's form or values cannot be brought in.
-ReturnReport reportReturn(Program& program, const std::string& path);
+// Where a report goes as it is made: the heading, each copy in table order, the result.
+class ReportWriter {
+ public:
+  virtual ~ReportWriter() = default;
+  virtual void begin(const ReturnHeading& heading) = 0;
+  virtual void copy(const CopyReport& copy) = 0;
+  virtual void end(const ResultTotals& result) = 0;
+};
+
+// The return's name (blanks after it cut), description and carry block; no save stamp.
+ReturnHeading reportHeading(const Program& program);
+
+// The copy at `index`, made current. CommandFailure (with `path` in its text) when its form
+// or values cannot be brought in.
+CopyReport reportCopy(Program& program, int index, const std::string& path,
+                      FieldCaptions& captions);
+
+// The heading (with the save stamp of the file at `dosPath`), every copy and the result.
+void writeReport(Program& program, const std::string& path, const std::string& dosPath,
+                 FieldCaptions& captions, ReportWriter& writer);
+
+// The whole report in memory, for comparing two returns.
+ReturnReport reportReturn(Program& program, const std::string& path, const std::string& dosPath,
+                          FieldCaptions& captions);
 
 ResultTotals resultTotals(const Program& program);
 

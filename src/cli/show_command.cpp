@@ -1,12 +1,14 @@
-// `show`: the return of a file, recalculated unless asked not to, as a table or as JSON.
+// `show`: the returns of files, recalculated unless asked not to, as tables or as JSON (one
+// document a line when there are several files).
 #include "calc/recalculation.h"
 #include "cli/command_failure.h"
 #include "cli/commands.h"
+#include "cli/field_captions.h"
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
 #include "cli/host_return.h"
 #include "cli/json_report.h"
-#include "cli/return_report.h"
+#include "cli/return_batch.h"
 #include "cli/text_report.h"
 
 namespace nytax::cli {
@@ -14,14 +16,20 @@ namespace nytax::cli {
 int runShow(const ShowRequest& request, const platform::Environment& environment,
             std::ostream& out) {
   HeadlessSession session(environment);
-  const HostFile file = mapHostFile(session.drives(), request.file);
-  loadHostReturn(session, file);
-  Program& program = session.program();
-  if (request.recalculate) recalculateAll(program);
-  ReturnReport report = reportReturn(program, file.argument);
-  report.saved = readSaveStamp(program, file.dosPath);
-  out << (request.json ? jsonReport(report) : textReport(report));
-  return EXIT_SUCCESS_STATUS;
+  FieldCaptions captions;
+  JsonReportWriter json(out, request.files.size() > 1);
+  TextReportWriter text(out, request.allLines);
+  ReportWriter& writer = request.json ? static_cast<ReportWriter&>(json) : text;
+  bool first = true;
+  return runOnEachFile(session, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
+    loadHostReturn(s, file);
+    Program& program = s.program();
+    if (request.recalculate) recalculateAll(program);
+    if (!request.json && !first) out << "\n";
+    first = false;
+    writeReport(program, file.argument, file.dosPath, captions, writer);
+    out.flush();
+  });
 }
 
 }  // namespace nytax::cli

@@ -3,63 +3,33 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/return_report.h"
 #include "cli/utf8_text.h"
 #include "forms/screen_tables.h"
 
 namespace nytax::cli {
 namespace {
 
+constexpr int CAPTION_COLUMNS = 44;
+
 std::string quoted(const std::string& text) { return "\"" + utf8FromCp437(text) + "\""; }
 
-std::string valueText(const FieldReport& field) {
-  if (!field.numeric) return quoted(field.text);
-  if (field.kind == 'I' || field.kind == 'N') return std::to_string(field.number);
-  return twoDecimals(field.number);
+std::string withoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
-std::string marksText(uint8_t status) {
-  std::string marks;
-  if ((status & STATUS_OVERRIDE) != 0) marks += "  override";
-  if ((status & STATUS_COPY_MASK) != 0) {
-    marks += "  supported by copy " + std::to_string(status & STATUS_COPY_MASK);
-  }
-  return marks;
-}
-
-std::string formOfType(const ReturnReport& report, int formType) {
-  for (const CopyReport& copy : report.copies) {
-    if (copy.copy.formType == formType) return copy.form;
-  }
-  return "form type " + std::to_string(formType);
-}
-
-std::string copyHeading(const ReturnReport& report, const CopyReport& copy) {
-  const FormCopy& c = copy.copy;
-  std::string text = "Copy " + std::to_string(copy.index) + "  " + utf8FromCp437(copy.form) + "  " +
-                     utf8FromCp437(copy.title) + "  copy " + std::to_string(c.copyNumber);
-  if (c.parentType != 0) {
-    text += "  supports " + utf8FromCp437(formOfType(report, c.parentType)) + " copy " +
-            std::to_string(c.parentCopyNumber) + " line " + quoted(storedText(c.lineLabel)) +
-            " (row " + std::to_string(c.parentField) + ")";
-  }
-  const std::string name = storedText(c.copyName);
-  if (name.find_first_not_of(' ') != std::string::npos) text += "  " + quoted(name);
-  return text + "\n";
+// Padded in PC characters, each of which is one column whatever its UTF-8 length.
+std::string padded(const std::string& text, size_t columns) {
+  return utf8FromCp437(text) + std::string(columns > text.size() ? columns - text.size() : 0, ' ');
 }
 
 std::string fieldLine(const FieldReport& field) {
-  char head[32];
-  std::snprintf(head, sizeof head, "  %4d  %-5s  %c     ", field.row,
-                field.label ? field.label->c_str() : "", field.kind);
-  return utf8FromCp437(head) + valueText(field) + marksText(field.status) + "\n";
-}
-
-std::string resultLine(const ResultTotals& result) {
-  std::string text = "TAX = " + twoDecimals(result.tax);
-  if (result.refund) text += "  REFUND = " + twoDecimals(*result.refund);
-  if (result.balanceDue) text += "  BALANCE DUE = " + twoDecimals(*result.balanceDue);
-  return text + "\n";
+  char row[16];
+  std::snprintf(row, sizeof row, "  %4d  ", field.row);
+  const std::string line = row + padded(field.label.value_or(""), 5) + "  " +
+                           padded(field.caption, CAPTION_COLUMNS) + "  " + valueText(field) +
+                           marksText(field);
+  return withoutTrailingBlanks(line) + "\n";
 }
 
 }  // namespace
@@ -71,19 +41,68 @@ std::string twoDecimals(int32_t value) {
   return text;
 }
 
-std::string textReport(const ReturnReport& report) {
-  std::string text = "Return " + utf8FromCp437(report.name) + "  " + quoted(report.description);
-  if (report.saved) {
-    text +=
-        "  saved " + utf8FromCp437(report.saved->date) + " " + utf8FromCp437(report.saved->time);
+std::string valueText(const FieldReport& field) {
+  if (!field.numeric) return utf8FromCp437(withoutTrailingBlanks(field.text));
+  if (field.kind == 'I' || field.kind == 'N') return std::to_string(field.number);
+  return twoDecimals(field.number);
+}
+
+std::string marksText(const FieldReport& field) {
+  std::string marks;
+  if (field.calculated) marks += "  computed";
+  if ((field.status & STATUS_OVERRIDE) != 0) marks += "  override";
+  if ((field.status & STATUS_COPY_MASK) != 0) {
+    marks += "  supported by copy " + std::to_string(field.status & STATUS_COPY_MASK);
   }
-  text += "\n";
-  for (const CopyReport& copy : report.copies) {
-    text += "\n" + copyHeading(report, copy);
-    text += "   Row  Label  Kind  Value\n";
-    for (const FieldReport& field : copy.fields) text += fieldLine(field);
+  return marks;
+}
+
+bool isEmptyLine(const FieldReport& field) {
+  if (field.numeric) return field.number == 0;
+  // A yes/no line not answered holds the underscore it starts with.
+  if (field.kind == 'Y' && field.text == "_") return true;
+  return field.text.find_first_not_of(std::string(" \0", 2)) == std::string::npos;
+}
+
+std::string copyName(const CopyReport& copy) {
+  const FormCopy& c = copy.copy;
+  std::string text = utf8FromCp437(copy.form) + " copy " + std::to_string(c.copyNumber);
+  if (c.parentType != 0) {
+    text += "  supports " + utf8FromCp437(copy.parentForm) + " copy " +
+            std::to_string(c.parentCopyNumber) + " line " + quoted(storedText(c.lineLabel)) +
+            " (row " + std::to_string(c.parentField) + ")";
   }
-  return text + "\n" + resultLine(report.result);
+  return text;
+}
+
+std::string resultLine(const ResultTotals& result) {
+  std::string text = "TAX = " + twoDecimals(result.tax);
+  if (result.refund) text += "  REFUND = " + twoDecimals(*result.refund);
+  if (result.balanceDue) text += "  BALANCE DUE = " + twoDecimals(*result.balanceDue);
+  return text;
+}
+
+void TextReportWriter::begin(const ReturnHeading& heading) {
+  out_ << "Return " << utf8FromCp437(heading.name) << "  " << quoted(heading.description);
+  if (heading.saved) {
+    out_ << "  saved " << utf8FromCp437(heading.saved->date) << " "
+         << utf8FromCp437(heading.saved->time);
+  }
+  out_ << "\n";
+}
+
+void TextReportWriter::copy(const CopyReport& copy) {
+  out_ << "\nCopy " << copy.index << "  " << utf8FromCp437(copy.title) << "  " << copyName(copy);
+  const std::string name = storedText(copy.copy.copyName);
+  if (name.find_first_not_of(' ') != std::string::npos) out_ << "  " << quoted(name);
+  out_ << "\n   Row  Line   " << padded("Caption", CAPTION_COLUMNS) << "  Value\n";
+  for (const FieldReport& field : copy.fields) {
+    if (allLines_ || !isEmptyLine(field)) out_ << fieldLine(field);
+  }
+}
+
+void TextReportWriter::end(const ResultTotals& result) {
+  out_ << "\n" << resultLine(result) << "\n";
 }
 
 }  // namespace nytax::cli

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -35,11 +36,21 @@ constexpr int FIRST_HANDLE = 5;
 constexpr int HANDLE_LIMIT = 20;
 constexpr uint32_t LARGEST_FREE_SPACE = 0x7FFFFFFF;
 
+// A file opened only for reading is read ahead in blocks of this size, so that the many
+// small reads of a return or screen file take a few system calls.
+constexpr uint32_t READ_AHEAD_BYTES = 64 * 1024;
+
 struct OpenFile {
   int descriptor = -1;
   OpenMode mode = OpenMode::Read;
   // Set for a handle of createReplacement: the file it writes and the file it replaces.
   std::optional<ReplacementFile> replacement;
+  // Bytes read ahead of the caller: ahead[aheadNext, aheadEnd) come next.
+  std::vector<char> ahead;
+  uint32_t aheadNext = 0;
+  uint32_t aheadEnd = 0;
+
+  uint32_t aheadLeft() const { return aheadEnd - aheadNext; }
 };
 
 // A counter of the fault hooks: the call that finds it at 0 fails, and so does every
@@ -49,6 +60,45 @@ bool faultNow(std::optional<int>& callsBeforeFault) {
   if (*callsBeforeFault == 0) return true;
   --*callsBeforeFault;
   return false;
+}
+
+// Reads from the descriptor until `count` bytes or the end; -1 on an error.
+ssize_t readFully(int descriptor, char* bytes, uint32_t count) {
+  uint32_t got = 0;
+  while (got < count) {
+    ssize_t n = ::read(descriptor, bytes + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += static_cast<uint32_t>(n);
+  }
+  return got;
+}
+
+// Serves a read of a read-only file from the read-ahead block, refilling it as it empties;
+// a read larger than the block goes straight to the file.
+int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
+  while (got < count) {
+    if (open.aheadLeft() == 0) {
+      if (count - got >= READ_AHEAD_BYTES) {
+        const ssize_t n = readFully(open.descriptor, bytes + got, count - got);
+        if (n < 0) return DOS_ACCESS_DENIED;
+        got += static_cast<uint32_t>(n);
+        return DOS_OK;
+      }
+      open.ahead.resize(READ_AHEAD_BYTES);
+      const ssize_t n = readFully(open.descriptor, open.ahead.data(), READ_AHEAD_BYTES);
+      if (n < 0) return DOS_ACCESS_DENIED;
+      open.aheadNext = 0;
+      open.aheadEnd = static_cast<uint32_t>(n);
+      if (n == 0) return DOS_OK;
+    }
+    const uint32_t part = std::min(count - got, open.aheadLeft());
+    std::memcpy(bytes + got, open.ahead.data() + open.aheadNext, part);
+    open.aheadNext += part;
+    got += part;
+  }
+  return DOS_OK;
 }
 
 int errorFromErrno(int error) {
@@ -169,7 +219,9 @@ struct DosFiles::Impl {
       ::close(descriptor);
       return DOS_ACCESS_DENIED;
     }
-    handles[slot] = OpenFile{descriptor, mode, std::nullopt};
+    handles[slot] = OpenFile{};
+    handles[slot].descriptor = descriptor;
+    handles[slot].mode = mode;
     handle = slot;
     return DOS_OK;
   }
@@ -276,13 +328,10 @@ int DosFiles::read(int handle, void* buffer, uint32_t count, uint32_t& got) {
   if (!open) return DOS_INVALID_HANDLE;
   if (open->mode == OpenMode::Write) return DOS_ACCESS_DENIED;
   auto* bytes = static_cast<char*>(buffer);
-  while (got < count) {
-    ssize_t n = ::read(open->descriptor, bytes + got, count - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return DOS_ACCESS_DENIED;
-    if (n == 0) break;
-    got += static_cast<uint32_t>(n);
-  }
+  if (open->mode == OpenMode::Read) return readAhead(*open, bytes, count, got);
+  const ssize_t n = readFully(open->descriptor, bytes, count);
+  if (n < 0) return DOS_ACCESS_DENIED;
+  got = static_cast<uint32_t>(n);
   return DOS_OK;
 }
 
@@ -311,8 +360,11 @@ int DosFiles::seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& posi
   int whence = origin == SeekOrigin::Start     ? SEEK_SET
                : origin == SeekOrigin::Current ? SEEK_CUR
                                                : SEEK_END;
-  off_t now = ::lseek(open->descriptor, offset, whence);
+  // The file stands past the bytes read ahead; the caller's place is before them.
+  const off_t relative = whence == SEEK_CUR ? off_t{offset} - open->aheadLeft() : offset;
+  off_t now = ::lseek(open->descriptor, relative, whence);
   if (now < 0) return DOS_ACCESS_DENIED;
+  open->aheadNext = open->aheadEnd = 0;
   position = static_cast<uint32_t>(now);
   return DOS_OK;
 }

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "forms/form_fields.h"
 #include "entry/supporting_forms.h"
 #include "forms/form_copies.h"
+#include "forms/form_fields.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
+#include "menu/main_menu.h"
 #include "program.h"
 #include "returns/return_writer.h"
-#include "menu/main_menu.h"
 #include "startup/startup.h"
 #include "support/screen_file_builder.h"
 #include "support/test_program.h"
@@ -88,8 +88,14 @@ inline std::string labelledScreenFile(int formType) {
     if (row % perPage == 0) {
       builder.page(static_cast<uint8_t>(row / perPage + 1)).text(1, 1, 0, "FORM");
     }
+    const uint8_t screenRow = static_cast<uint8_t>(3 + row % perPage);
+    // Captions in each shape a screen writes them: after the line label with dot leaders,
+    // before the "C" of an overridable line, and none.
+    const std::string line = "Line " + std::to_string(row);
+    if (row % 3 == 0) builder.text(screenRow, 2, 0, std::to_string(row) + " " + line + " ....");
+    if (row % 3 == 1) builder.text(screenRow, 2, 0, line + " C");
     FieldRecord field;
-    field.row = static_cast<uint8_t>(3 + row % perPage);
+    field.row = screenRow;
     field.column = 20;
     field.supportType = 0;
     field.label = std::to_string(row);

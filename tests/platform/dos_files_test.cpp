@@ -228,6 +228,40 @@ TEST_F(DosFilesTest, ReadWriteSeekAndModes) {
   EXPECT_EQ(contents(folder_ / "DATA.BIN"), "0123ab6789");
 }
 
+// A file opened for reading is read ahead of the caller; its reads and seeks still see the
+// file byte by byte, across the edge of the block read ahead and past its end.
+TEST_F(DosFilesTest, ReadsAheadOfSmallReadsAndSeeksFromWhereTheCallerIs) {
+  std::string bytes(200000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 23);
+  put(folder_ / "BIG.BIN", bytes);
+  int handle = -1;
+  ASSERT_EQ(files_.open("C:\\BIG.BIN", OpenMode::Read, handle), DOS_OK);
+  std::string seen;
+  char buffer[7];
+  uint32_t got = 0;
+  for (int i = 0; i < 20000; ++i) {
+    ASSERT_EQ(files_.read(handle, buffer, sizeof buffer, got), DOS_OK);
+    seen.append(buffer, got);
+  }
+  EXPECT_EQ(seen, bytes.substr(0, seen.size()));
+  uint32_t position = 0;
+  ASSERT_EQ(files_.seek(handle, -3, SeekOrigin::Current, position), DOS_OK);
+  EXPECT_EQ(position, seen.size() - 3);
+  ASSERT_EQ(files_.read(handle, buffer, 3, got), DOS_OK);
+  EXPECT_EQ(std::string(buffer, got), bytes.substr(seen.size() - 3, 3));
+  EXPECT_EQ(files_.seek(handle, -1000000, SeekOrigin::Current, position), DOS_ACCESS_DENIED);
+  ASSERT_EQ(files_.read(handle, buffer, 2, got), DOS_OK);
+  EXPECT_EQ(std::string(buffer, got), bytes.substr(seen.size(), 2));
+  ASSERT_EQ(files_.seek(handle, -5, SeekOrigin::End, position), DOS_OK);
+  std::string tail(100000, '\0');
+  ASSERT_EQ(files_.read(handle, tail.data(), tail.size(), got), DOS_OK);
+  EXPECT_EQ(tail.substr(0, got), bytes.substr(bytes.size() - 5));
+  ASSERT_EQ(files_.seek(handle, 10, SeekOrigin::Start, position), DOS_OK);
+  ASSERT_EQ(files_.read(handle, tail.data(), tail.size(), got), DOS_OK);
+  EXPECT_EQ(tail.substr(0, got), bytes.substr(10, tail.size()));
+  files_.close(handle);
+}
+
 TEST_F(DosFilesTest, FoldersAndReadOnlyFilesAreRefused) {
   fs::create_directory(folder_ / "TAX");
   put(folder_ / "LOCKED.NY9", "keep");

@@ -1,0 +1,116 @@
+// `diff`: the lines whose values differ between two returns, both recalculated, with the
+// result line of each; exit 0 when they are equal and 1 when they differ.
+#include <algorithm>
+
+#include "calc/recalculation.h"
+#include "cli/command_failure.h"
+#include "cli/commands.h"
+#include "cli/field_captions.h"
+#include "cli/headless_session.h"
+#include "cli/host_file.h"
+#include "cli/host_return.h"
+#include "cli/json_report.h"
+#include "cli/return_difference.h"
+#include "cli/text_report.h"
+#include "cli/utf8_text.h"
+
+namespace nytax::cli {
+namespace {
+
+ReturnReport loadReport(HeadlessSession& session, FieldCaptions& captions,
+                        const std::string& argument) {
+  const HostFile file = mapHostFile(session.drives(), argument);
+  loadHostReturn(session, file);
+  recalculateAll(session.program());
+  return reportReturn(session.program(), file.argument, file.dosPath, captions);
+}
+
+std::string lineValue(const FieldReport* field) {
+  return field == nullptr ? "(no such line)" : valueText(*field);
+}
+
+const FieldReport& describedLine(const LineDifference& line) {
+  return line.first != nullptr ? *line.first : *line.second;
+}
+
+void writeText(std::ostream& out, const DiffRequest& request, const ReturnDifference& difference,
+               const ReturnReport& first, const ReturnReport& second) {
+  const CopyReport* heading = nullptr;
+  for (const LineDifference& line : difference.lines) {
+    if (line.copy != heading) {
+      heading = line.copy;
+      out << copyName(*heading) << "\n";
+    }
+    const FieldReport& field = describedLine(line);
+    out << "  " << field.row << "  " << utf8FromCp437(field.label.value_or("")) << "  "
+        << utf8FromCp437(field.caption) << ": " << lineValue(line.first) << " | "
+        << lineValue(line.second) << "\n";
+  }
+  for (const CopyReport* copy : difference.onlyInFirst) {
+    out << "only in " << request.first << ": " << copyName(*copy) << "\n";
+  }
+  for (const CopyReport* copy : difference.onlyInSecond) {
+    out << "only in " << request.second << ": " << copyName(*copy) << "\n";
+  }
+  out << request.first << ": " << resultLine(first.result) << "\n"
+      << request.second << ": " << resultLine(second.result) << "\n";
+}
+
+Json lineJson(const LineDifference& line) {
+  const FieldReport& field = describedLine(line);
+  Json json;
+  json["form"] = utf8FromCp437(line.copy->form);
+  json["copyNumber"] = line.copy->copy.copyNumber;
+  json["row"] = field.row;
+  json["label"] = field.label ? Json(utf8FromCp437(*field.label)) : Json(nullptr);
+  json["caption"] = utf8FromCp437(field.caption);
+  json["first"] = line.first != nullptr ? fieldJson(*line.first)["value"] : Json(nullptr);
+  json["second"] = line.second != nullptr ? fieldJson(*line.second)["value"] : Json(nullptr);
+  return json;
+}
+
+Json copiesJson(const std::vector<const CopyReport*>& copies) {
+  Json json = Json::array();
+  for (const CopyReport* copy : copies) {
+    json.push_back({{"form", utf8FromCp437(copy->form)}, {"copyNumber", copy->copy.copyNumber}});
+  }
+  return json;
+}
+
+Json resultJson(const ResultTotals& result) {
+  return {{"tax", result.tax},
+          {"refund", result.refund ? Json(*result.refund) : Json(nullptr)},
+          {"balanceDue", result.balanceDue ? Json(*result.balanceDue) : Json(nullptr)}};
+}
+
+void writeJson(std::ostream& out, const ReturnDifference& difference, const ReturnReport& first,
+               const ReturnReport& second) {
+  Json lines = Json::array();
+  for (const LineDifference& line : difference.lines) lines.push_back(lineJson(line));
+  Json json;
+  json["equal"] = difference.equal();
+  json["lines"] = lines;
+  json["onlyInFirst"] = copiesJson(difference.onlyInFirst);
+  json["onlyInSecond"] = copiesJson(difference.onlyInSecond);
+  json["result"] = {{"first", resultJson(first.result)}, {"second", resultJson(second.result)}};
+  out << json.dump(2) << "\n";
+}
+
+}  // namespace
+
+int runDiff(const DiffRequest& request, const platform::Environment& environment,
+            std::ostream& out) {
+  HeadlessSession session(environment);
+  FieldCaptions captions;
+  const ReturnReport first = loadReport(session, captions, request.first);
+  const ReturnReport second = loadReport(session, captions, request.second);
+  const ReturnDifference difference = compareReturns(first, second);
+  if (request.json) {
+    writeJson(out, difference, first, second);
+  } else {
+    writeText(out, request, difference, first, second);
+  }
+  return difference.equal() ? EXIT_SUCCESS_STATUS : EXIT_FILE_ERROR;
+}
+
+}  // namespace nytax::cli

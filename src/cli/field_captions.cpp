@@ -1,0 +1,137 @@
+#include "cli/field_captions.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "forms/form_store.h"
+#include "ui/page_display.h"
+
+namespace nytax::cli {
+namespace {
+
+std::string trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  const size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// The characters a screen text draws, its run and arrow codes spelled out.
+std::string drawnText(std::string_view coded) {
+  std::string drawn;
+  for (size_t i = 0; i < coded.size(); ++i) {
+    if (coded[i] == ARROW_CODE) {
+      drawn += "==>";
+    } else if (coded[i] != RUN_CODE) {
+      drawn += coded[i];
+    } else if (i + 2 < coded.size()) {
+      drawn.append(static_cast<uint8_t>(coded[i + 1]), coded[i + 2]);
+      i += 2;
+    } else {
+      break;  // a run code cut short by the end of the text draws nothing
+    }
+  }
+  return drawn;
+}
+
+// Dot leaders (two or more dots) out, blanks collapsed.
+std::string withoutLeaders(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '.' && i + 1 < text.size() && text[i + 1] == '.') {
+      while (i + 1 < text.size() && text[i + 1] == '.') ++i;
+      continue;
+    }
+    if (text[i] == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += text[i];
+  }
+  return trimmed(out);
+}
+
+std::string withoutMarkAndLabel(std::string caption, const FieldDescriptor& field) {
+  if (caption == "C") return "";
+  if (caption.ends_with(" C")) caption = trimmed(caption.substr(0, caption.size() - 2));
+  if (field.lineLabel != nullptr && *field.lineLabel != '\0' &&
+      caption.starts_with(std::string(field.lineLabel) + " ")) {
+    caption = trimmed(caption.substr(std::strlen(field.lineLabel)));
+  }
+  return caption;
+}
+
+// The fields and texts of one screen page, as indexes into the current tables.
+struct PageRange {
+  int firstField = 0;
+  int lastField = -1;
+  int firstText = 0;
+  int lastText = -1;
+};
+
+// Pages never marked in the file keep zeros, which would claim field 0: the last page that
+// holds the field is its own.
+PageRange pageOf(const FormType& type, int field, int textCount) {
+  for (int page = type.lastPage; page >= 0; --page) {
+    if (field < type.pageFirstField[page] || field > type.pageLastField[page]) continue;
+    PageRange range{type.pageFirstField[page], type.pageLastField[page], type.pageFirstText[page],
+                    type.pageLastText[page]};
+    // A page without texts keeps the mark of the page before it.
+    const int nextFirst = page < type.lastPage ? type.pageFirstText[page + 1] : textCount;
+    if (range.lastText < range.firstText || range.lastText >= nextFirst) range.lastText = -1;
+    return range;
+  }
+  return {};
+}
+
+class CaptionFinder {
+ public:
+  CaptionFinder(const ScreenTables& screens, const FormType& type)
+      : screens_(screens), type_(type) {}
+
+  std::string caption(int index) const {
+    const PageRange page = pageOf(type_, index, type_.lastText + 1);
+    const FieldDescriptor& field = screens_.currentFields[index];
+    const int before = fieldBefore(page, index);
+    const int from = before < 0 ? 0 : screens_.currentFields[before].column;
+    std::string text = withoutLeaders(textsBetween(page, field.row, from, field.column));
+    if (withoutMarkAndLabel(text, field).empty() && before >= 0) text = caption(before);
+    return withoutMarkAndLabel(text, field);
+  }
+
+ private:
+  int fieldBefore(const PageRange& page, int index) const {
+    const FieldDescriptor& field = screens_.currentFields[index];
+    int before = -1;
+    for (int other = page.firstField; other <= page.lastField; ++other) {
+      const FieldDescriptor& candidate = screens_.currentFields[other];
+      if (candidate.row != field.row || candidate.column >= field.column) continue;
+      if (before < 0 || candidate.column > screens_.currentFields[before].column) before = other;
+    }
+    return before;
+  }
+
+  std::string textsBetween(const PageRange& page, int row, int fromColumn, int toColumn) const {
+    std::string joined;
+    for (int index = page.firstText; index <= page.lastText; ++index) {
+      const ScreenText& text = screens_.currentTexts[index];
+      if (text.row != row || text.column <= fromColumn || text.column >= toColumn) continue;
+      if (text.text != nullptr) joined += drawnText(text.text) + " ";
+    }
+    return joined;
+  }
+
+  const ScreenTables& screens_;
+  const FormType& type_;
+};
+
+}  // namespace
+
+const std::vector<std::string>& FieldCaptions::of(FormStore& program, int formType) {
+  if (known_[formType]) return captions_[formType];
+  const FormType& type = program.formTypes[formType];
+  const CaptionFinder finder(program.screens, type);
+  std::vector<std::string>& captions = captions_[formType];
+  for (int index = 0; index <= type.lastField; ++index) captions.push_back(finder.caption(index));
+  known_[formType] = true;
+  return captions;
+}
+
+}  // namespace nytax::cli

@@ -1,0 +1,58 @@
+#include "cli/line_address.h"
+
+#include <charconv>
+
+#include "forms/form_store.h"
+#include "platform/dos_names.h"
+
+namespace nytax::cli {
+namespace {
+
+constexpr std::string_view ROW_PREFIX = "row:";
+
+std::optional<int> rowNumber(const std::string& address) {
+  if (!address.starts_with(ROW_PREFIX)) return std::nullopt;
+  int row = -1;
+  const char* first = address.data() + ROW_PREFIX.size();
+  const char* last = address.data() + address.size();
+  const auto [end, error] = std::from_chars(first, last, row);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return row;
+}
+
+}  // namespace
+
+std::optional<int> findLine(const FormStore& program, int formType, const std::string& address) {
+  const int lastField = program.formTypes[formType].lastField;
+  if (const auto row = rowNumber(address)) {
+    if (*row >= 0 && *row <= lastField) return row;
+    return std::nullopt;
+  }
+  const std::string wanted = platform::upperAscii(address);
+  for (int row = 0; row <= lastField; ++row) {
+    const char* label = program.screens.currentFields[row].lineLabel;
+    if (label != nullptr && platform::upperAscii(label) == wanted) return row;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> findFormType(const FormStore& program, const std::string& form) {
+  const std::string wanted = platform::upperAscii(form);
+  for (int type = 1; type < FORM_TYPE_COUNT; ++type) {
+    const char* name = program.formTypes[type].fileName;
+    if (name != nullptr && platform::upperAscii(name) == wanted) return type;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> findCopy(const FormStore& program, const std::string& form, int copyNumber) {
+  const auto type = findFormType(program, form);
+  if (!type) return std::nullopt;
+  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+    const FormCopy& copy = program.copies[index];
+    if (copy.formType == *type && copy.copyNumber == copyNumber) return index;
+  }
+  return std::nullopt;
+}
+
+}  // namespace nytax::cli

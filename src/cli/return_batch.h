@@ -1,0 +1,24 @@
+#pragma once
+// The files of one command run, each handled on its own on one headless session (the
+// forms are read once): a file that fails is reported with its name on standard error and
+// the others go on. The exit status is the worst of them.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace nytax::cli {
+class HeadlessSession;
+struct HostFile;
+
+using FileWork = std::function<void(HeadlessSession& session, const HostFile& file)>;
+
+// Maps each argument to a host file and runs `work` on it; a CommandFailure (or another
+// error) of one file ends only that file. `writesOutput`: the work writes to standard
+// output, so that a progress bar is drawn only when that is not the terminal.
+int runOnEachFile(HeadlessSession& session, const std::vector<std::string>& arguments,
+                  bool writesOutput, const FileWork& work);
+
+// "nytax89: <text>" on standard error, the shape of every message of the command line.
+void reportError(const std::string& text);
+
+}  // namespace nytax::cli

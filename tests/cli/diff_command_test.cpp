@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cli_fixture.h"
+
+namespace nytax::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+class DiffCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture_.buildJointReturn();
+    fixture_.save("JOINT.NY9");
+    fixture_.save("SAME.NY9");
+    writeMoney(fixture_.program(), FORM_RESIDENT, 58, 310000);
+    fixture_.save("CHANGED.NY9");
+  }
+  CliReturnFixture fixture_;
+};
+
+TEST_F(DiffCommandTest, EqualReturnsShowOnlyTheirResultLines) {
+  const RunResult run = runProgram(fixture_.folder(), {"diff", "JOINT.NY9", "SAME.NY9"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "JOINT.NY9: TAX = 111.25  REFUND = 88.75\n"
+            "SAME.NY9: TAX = 111.25  REFUND = 88.75\n");
+}
+
+// The changed line and the lines computed from it, each with its caption, then both
+// result lines; the exit status says they differ.
+TEST_F(DiffCommandTest, DifferentReturnsShowTheLinesThatDiffer) {
+  const RunResult run = runProgram(fixture_.folder(), {"diff", "JOINT.NY9", "CHANGED.NY9"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.out.starts_with("RES copy 1\n  58  58  Line 58: 3000.00 | 3100.00\n")) << run.out;
+  EXPECT_NE(run.out.find("\nCHANGED.NY9: TAX = "), std::string::npos) << run.out;
+
+  const RunResult json =
+      runProgram(fixture_.folder(), {"diff", "--json", "JOINT.NY9", "CHANGED.NY9"});
+  EXPECT_EQ(json.status, 1);
+  const Json shown = Json::parse(json.out);
+  EXPECT_EQ(shown["equal"], false);
+  const Json& first = shown["lines"][0];
+  EXPECT_EQ(first["form"], "RES");
+  EXPECT_EQ(first["row"], 58);
+  EXPECT_EQ(first["caption"], "Line 58");
+  EXPECT_EQ(first["first"], 300000);
+  EXPECT_EQ(first["second"], 310000);
+  EXPECT_EQ(shown["result"]["first"]["tax"], 11125);
+}
+
+}  // namespace
+}  // namespace nytax::testing

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cli_fixture.h"
+
+namespace nytax::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+class SetCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture_.buildJointReturn();
+    fixture_.save("JOINT.NY9");
+  }
+  Json shown() {
+    const RunResult run = runProgram(fixture_.folder(), {"show", "--json", "JOINT.NY9"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return Json::parse(run.out);
+  }
+  CliReturnFixture fixture_;
+};
+
+// One line of each kind, by label and by row, stored as the field editor stores what is
+// typed; the return is recalculated before it is saved.
+TEST_F(SetCommandTest, GoodValuesOfEachKindAreStoredAndTheReturnRecalculated) {
+  const struct {
+    std::string assignment;
+    int row;
+    Json value;
+  } cases[] = {
+      {"0=SMITH", 0, "SMITH "},    // text, blank-filled to its width
+      {"18=1", 18, "1"},           // character
+      {"row:19=y", 19, "Y"},       // yes/no, either case
+      {"22=2", 22, 2},             // count
+      {"row:61=42", 61, 42},       // number
+      {"58=3100.25", 58, 310025},  // amount with decimals
+      {"58=-12", 58, -1200},       // a negative amount
+      {"62=12.5", 62, 1250},       // percentage
+      {"64=1.5", 64, 150},         // decimal
+  };
+  for (const auto& c : cases) {
+    const RunResult run = runProgram(fixture_.folder(), {"set", "JOINT.NY9", c.assignment});
+    ASSERT_EQ(run.status, 0) << c.assignment << ": " << run.err;
+    EXPECT_EQ(run.err, "");
+    const Json field = shown()["copies"][0]["fields"][c.row];
+    if (c.value.is_string()) {
+      EXPECT_EQ(field["value"].get<std::string>().substr(0, c.value.get<std::string>().size()),
+                c.value)
+          << c.assignment;
+    } else {
+      EXPECT_EQ(field["value"], c.value) << c.assignment;
+    }
+  }
+}
+
+TEST_F(SetCommandTest, RefusedValuesLeaveTheFileAsItWas) {
+  const std::string before = fileBytes(fixture_.folder() / "JOINT.NY9");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"19=X"}, 1, "nytax89: JOINT.NY9: 19: Invalid value\n"},                // yes/no
+      {{"22=two"}, 1, "nytax89: JOINT.NY9: 22: Invalid value\n"},              // count
+      {{"58=12a"}, 1, "nytax89: JOINT.NY9: 58: Invalid value\n"},              // amount
+      {{"58=123456789012345"}, 1, "nytax89: JOINT.NY9: 58: Invalid value\n"},  // too wide
+      {{"23=1"}, 1, "nytax89: JOINT.NY9: 23: Entry not permitted. Supporting form present.\n"},
+      {{"62=-1"}, 1, "nytax89: JOINT.NY9: 62: Invalid value\n"},  // no sign on a percentage
+      {{"ZZ=1"}, 1, "nytax89: JOINT.NY9: ZZ: no such line on RES\n"},
+      {{"row:999=1"}, 1, "nytax89: JOINT.NY9: row:999: no such line on RES\n"},
+      {{"18"}, 2, "nytax89: 18: not LINE=VALUE\n"},
+      {{"4=1", "--form", "STMT", "--copy", "9"},
+       1,
+       "nytax89: JOINT.NY9: the return has no copy 9 of STMT\n"},
+      {{"4=1", "--form", "NOPE"}, 2, "nytax89: NOPE: no such form\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"set", "JOINT.NY9"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult run = runProgram(fixture_.folder(), args);
+    EXPECT_EQ(run.status, c.status) << c.args[0];
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(fileBytes(fixture_.folder() / "JOINT.NY9"), before) << c.args[0];
+  }
+}
+
+// A line of a supporting copy, named by its form and copy; the line it supports follows.
+TEST_F(SetCommandTest, ChangesALineOfASupportingCopy) {
+  const RunResult run = runProgram(fixture_.folder(), {"set", "JOINT.NY9", "--form", "stmt",
+                                                       "--copy", "2", "4=400", "--backup"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json after = shown();
+  EXPECT_EQ(after["copies"][2]["fields"][STATEMENT_FIRST_AMOUNT]["value"], 40000);
+  EXPECT_EQ(after["copies"][0]["fields"][INTEREST_ROW]["value"], 60000);
+  EXPECT_TRUE(std::filesystem::exists(fixture_.folder() / "JOINT.BAK"));
+}
+
+}  // namespace
+}  // namespace nytax::testing
