@@ -84,6 +84,7 @@ CopyReport reportCopy(Program& program, int index, const std::string& path,
     report.fields.push_back(reportField(program.screens.currentFields[row], row,
                                         program.screens.currentFieldStatus[row]));
     report.fields.back().caption = texts[row];
+    if (const char* name = lineName(formType, row)) report.fields.back().name = name;
   }
   return report;
 }

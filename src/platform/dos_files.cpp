@@ -274,7 +274,11 @@ int DosFiles::createReplacement(std::string_view dosPath, int& handle) {
     lastHostError = errno;
     return errorFromErrno(errno);
   }
-  impl_->handles[slot] = {replacement.descriptor, OpenMode::ReadWrite, replacement};
+  OpenFile& open = impl_->handles[slot];
+  open = OpenFile{};
+  open.descriptor = replacement.descriptor;
+  open.mode = OpenMode::ReadWrite;
+  open.replacement = replacement;
   handle = slot;
   return DOS_OK;
 }

@@ -186,7 +186,7 @@ TEST(ShowSampleTest, CaptionsComeFromTheShippedScreens) {
   const Json line = Json::parse(json.out)["copies"][0]["fields"][23];
   EXPECT_EQ(line["caption"], "Wages, salaries, tips, etc.");
   EXPECT_EQ(line["label"], "1");
-  EXPECT_EQ(line["name"], nullptr);
+  EXPECT_EQ(line["name"], "wages");
 }
 
 // The options of "RO89.OPT" apply as in the interactive program, and no command writes

@@ -50,6 +50,29 @@ void writeLines(std::ostringstream& out, const ScreenSource& source) {
   out << "}  // namespace lines::" << source.formName << "\n";
 }
 
+// The name of a row at run time, for the command line's reports: the first name of each
+// row (rows that share a place keep the name of the first of them).
+void writeNameLookup(std::ostringstream& out, const std::map<int, const ScreenSource*>& forms) {
+  out << "\n// The name of field row `row` of form type `formType`; null for a row without one.\n"
+         "inline const char* lineName(int formType, int row) {\n"
+         "  switch (formType) {\n";
+  for (const auto& [type, source] : forms) {
+    std::map<int, std::string> names;
+    for (const SourcePage& page : source->pages) {
+      for (const SourceField& field : page.fields) {
+        if (field.name) names.emplace(field.index, *field.name);
+      }
+    }
+    if (names.empty()) continue;
+    out << "    case " << type << ":\n      switch (row) {\n";
+    for (const auto& [row, name] : names) {
+      out << "        case " << row << ": return \"" << name << "\";\n";
+    }
+    out << "      }\n      break;\n";
+  }
+  out << "  }\n  return nullptr;\n}\n";
+}
+
 std::map<int, const ScreenSource*> formsByType(const std::vector<ScreenSource>& sources,
                                                std::vector<Diagnostic>& errors) {
   std::map<int, const ScreenSource*> forms;
@@ -88,6 +111,7 @@ FormLinesHeader writeFormLinesHeader(const std::vector<ScreenSource>& sources) {
          "namespace nytax {\n\n";
   writeFormKinds(out, forms);
   for (const auto& [type, source] : forms) writeLines(out, *source);
+  writeNameLookup(out, forms);
   out << "\n}  // namespace nytax\n";
   header.text = out.str();
   return header;
