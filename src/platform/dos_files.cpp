@@ -187,7 +187,7 @@ void fillFound(const Listed& listed, FindData& found) {
 }  // namespace
 
 struct DosFiles::Impl {
-  Impl(std::filesystem::path startFolder, Environment environment)
+  Impl(std::filesystem::path startFolder, const Environment& environment)
       : drives(std::move(startFolder), environment), environment(environment) {}
 
   DriveMap drives;

@@ -67,7 +67,9 @@ PortResult copySpool(const PrintSpool& spool, int destination, std::chrono::mill
     const std::string error =
         writeChunk(destination, chunk.data(), static_cast<size_t>(got), done, stallLimit);
     if (!error.empty()) {
-      return PortResult::notReady(label + ": " + error + progress(done, spool.size()));
+      std::string reason = label;
+      reason.append(": ").append(error).append(progress(done, spool.size()));
+      return PortResult::notReady(reason);
     }
   }
   return PortResult::success();

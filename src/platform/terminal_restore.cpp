@@ -44,6 +44,8 @@ std::array<struct sigaction, 5> previousCrashActions{};
 
 void appendCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
   size_t length = std::strlen(value);
   if (saved.leaveLength + length > saved.leaveSequence.size()) return;

@@ -47,12 +47,12 @@ std::string writeFileInOneStep(const std::filesystem::path& path, std::string_vi
   const bool closed = ::close(descriptor) == 0;
   if (!written || !closed) {
     errno = written ? errno : savedError;
-    const std::string failure = problem(path);
+    std::string failure = problem(path);
     ::unlink(partName.c_str());
     return failure;
   }
   if (::rename(partName.c_str(), path.c_str()) != 0) {
-    const std::string failure = problem(path);
+    std::string failure = problem(path);
     ::unlink(partName.c_str());
     return failure;
   }

@@ -19,7 +19,7 @@ std::string runNameOf(const std::filesystem::path& pdf) {
 
 }  // namespace
 
-platform::PdfRenderer pdfPortRenderer(platform::Environment environment) {
+platform::PdfRenderer pdfPortRenderer(const platform::Environment& environment) {
   return [environment](const std::filesystem::path& streamFile,
                        const std::filesystem::path& pdf) -> platform::PortResult {
     std::ifstream in(streamFile, std::ios::binary);

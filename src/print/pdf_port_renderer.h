@@ -8,6 +8,6 @@ namespace nytax::print {
 
 // Renders the stream file into the PDF file, titled with the run's name. `environment` gives
 // the creation date and font folder settings (pdf_output.h).
-platform::PdfRenderer pdfPortRenderer(platform::Environment environment);
+platform::PdfRenderer pdfPortRenderer(const platform::Environment& environment);
 
 }  // namespace nytax::print

@@ -73,11 +73,9 @@ void runControl(uint8_t byte, PrintHead& head) {
       head.carriageReturn();
       break;
     case '\n':
+    case '\v':  // no vertical tab stops are ever set
       head.lineFeed();
       break;
-    case '\v':
-      head.lineFeed();
-      break;  // no vertical tab stops are ever set
     case '\f':
       head.formFeed();
       break;
