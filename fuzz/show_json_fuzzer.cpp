@@ -80,15 +80,6 @@ void checkDocument(const std::string& output) {
   }
 }
 
-void checkFailure(const nytax::cli::CommandFailure& failure) {
-  const std::string text = failure.what();
-  const std::string prefix = std::string(FILE_NAME) + ": ";
-  if (failure.exitStatus() != nytax::cli::EXIT_FILE_ERROR || text.rfind(prefix, 0) != 0 ||
-      text.size() == prefix.size()) {
-    reportFinding("show failed with status " + std::to_string(failure.exitStatus()) + ": " + text);
-  }
-}
-
 }  // namespace
 
 std::filesystem::path& runFolder() {
@@ -117,16 +108,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file << nytax::fuzzing::bytesOf(data, size);
   }
   std::ostringstream out;
-  try {
-    const int status = nytax::cli::runShow({FILE_NAME, true, true}, environment, out);
-    if (status != nytax::cli::EXIT_SUCCESS_STATUS)
-      reportFinding("show ended with status " + std::to_string(status));
-  } catch (const nytax::cli::CommandFailure& failure) {
-    checkFailure(failure);
+  nytax::cli::ShowRequest request;
+  request.files = {FILE_NAME};
+  request.json = true;
+  // A file that cannot be shown is reported with its name on standard error; nothing of it
+  // reaches the document.
+  const int status = nytax::cli::runShow(request, environment, out);
+  if (status == nytax::cli::EXIT_FILE_ERROR) {
+    if (!out.str().empty()) reportFinding("a failed show printed: " + out.str());
     return 0;
-  } catch (const std::exception& error) {
-    reportFinding(std::string("show left with an unexpected error: ") + error.what());
   }
+  if (status != nytax::cli::EXIT_SUCCESS_STATUS)
+    reportFinding("show ended with status " + std::to_string(status));
   checkDocument(out.str());
   return 0;
 }
