@@ -121,8 +121,10 @@ TEST_F(ShippedSamplesTest, TheEstimatedPaymentsCopyFeedsItsLine) {
 TEST_F(ShippedSamplesTest, TheFederalSamplePrimesEveryFederalLineOfTheReturn) {
   loadSample();
   std::map<int, std::string> expected;
-  for (const PrimeMapRow& row : RESIDENT_PRIME_MAP) {
-    if (row.stateForm == FORM_RESIDENT) expected[row.stateField] = mainFormValue(row.stateField);
+  for (const PrimeMapRow& row : PRIME_MAP) {
+    const PrimeTarget& target = row.resident;
+    if (target.stateForm == FORM_RESIDENT)
+      expected[target.stateField] = mainFormValue(target.stateField);
   }
   ASSERT_EQ(openWorkFile(program(), '1'), 1);
   ASSERT_EQ(startNewReturn(program(), FORM_RESIDENT), 1);
