@@ -272,7 +272,7 @@ void finishMainForm(ReturnStore& program, const Priming& priming) {
 
 }  // namespace
 
-int primeReturn(ReturnStore& program) {
+bool primeReturn(ReturnStore& program) {
   const int formType = program.screens.screenTablesType;
   const int copyIndex = program.formTypes[formType].residentCopy;
   const auto& folder = program.options.federalPath;
@@ -282,7 +282,7 @@ int primeReturn(ReturnStore& program) {
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
     program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
-    return 0;
+    return false;
   }
   // Even a file that turns out damaged has given the return its earlier records.
   program.unsavedChanges = true;
@@ -297,9 +297,9 @@ int primeReturn(ReturnStore& program) {
   restoreCurrentCopy(program, formType, copyIndex);
   if (!whole) {
     program.notices->showMessage(MESSAGE_ERROR_LOADING);
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 }  // namespace nytax

@@ -209,7 +209,7 @@ TEST_P(EditKeysTest, ChangeTheTextAtTheCursor) {
   useKeySet(program(), FORM_ENTRY_KEYS);
   std::vector<int> keyCodes = GetParam().keys;
   keyCodes.push_back(keys::TAB);
-  EXPECT_EQ(edit(field, keyCodes), FILLED);
+  EXPECT_EQ(edit(field, keyCodes), movedBy(keys::TAB));
   EXPECT_EQ(screen.textAt(field), GetParam().stored);
 }
 
