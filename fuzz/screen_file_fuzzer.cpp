@@ -89,7 +89,7 @@ std::string formProblems(ShippedProgram& shipped, int formType, const std::strin
   Program& program = shipped.program();
   program.data.cacheFree = 0;
   const int other = formType == 8 ? 13 : 8;
-  if (loadScreenDefinition(program, other) != 1) problems.add("form ", other, " does not load");
+  if (!loadScreenDefinition(program, other)) problems.add("form ", other, " does not load");
   shipped.test().writeFile(fileNameOf(program, formType), bytes);
   shipped.forgetMessages();
   // Making a main form current marks its screen as loaded, whatever the file holds.

@@ -23,7 +23,7 @@ int loadReturnBytes(testing::ShippedProgram& shipped, const std::string& name,
 }
 
 std::string saveReturnBytes(testing::ShippedProgram& shipped, const std::string& name) {
-  if (writeReturnFile(shipped.program(), "C:" + name + ".NY9") != 1) return {};
+  if (!writeReturnFile(shipped.program(), "C:" + name + ".NY9")) return {};
   return shipped.test().readFile(name + ".NY9");
 }
 

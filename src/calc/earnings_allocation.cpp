@@ -58,4 +58,12 @@ Money allocateEarningsByFactors(FormStore& program, int formType, const Earnings
   return allocated;
 }
 
+void allocateEarnings(FormStore& program, int formType, const EarningsAllocationLines& rows,
+                      bool averageFirst) {
+  const Money wages = allocateWagesByDays(program, formType, rows.daysWorked);
+  const Money earnings = allocateEarningsByFactors(program, formType, rows.factors, averageFirst);
+  if (wages > 0) writeMoney(program, formType, rows.wages, wages);
+  if (earnings > 0) writeMoney(program, formType, rows.selfEmployment, earnings);
+}
+
 }  // namespace nytax

@@ -52,4 +52,17 @@ struct EarningsFactorLines {
 Money allocateEarningsByFactors(FormStore& program, int formType, const EarningsFactorLines& rows,
                                 bool averageFirst);
 
+// Both allocations of a form and the lines their results replace.
+struct EarningsAllocationLines {
+  DaysWorkedLines daysWorked;
+  EarningsFactorLines factors;
+  int wages;
+  int selfEmployment;
+};
+
+// Allocates the wages and the self-employment earnings; only a positive allocation replaces
+// the typed amount.
+void allocateEarnings(FormStore& program, int formType, const EarningsAllocationLines& rows,
+                      bool averageFirst);
+
 }  // namespace nytax

@@ -47,15 +47,14 @@ constexpr EarningsFactorLines EARNINGS_FACTORS = {
     self_employment_earnings,
     allocated_earnings};
 
+constexpr EarningsAllocationLines ALLOCATION = {DAYS_WORKED, EARNINGS_FACTORS, wages,
+                                                self_employment};
+
 }  // namespace
 
 void computeForm6(FormStore& program, int copyNumber) {
   selectFormType(program, TYPE);
-  const Money allocatedWages = allocateWagesByDays(program, TYPE, DAYS_WORKED);
-  const Money earnings = allocateEarningsByFactors(program, TYPE, EARNINGS_FACTORS, true);
-  // Only a positive allocation replaces the typed amount.
-  if (allocatedWages > 0) writeMoney(program, TYPE, wages, allocatedWages);
-  if (earnings > 0) writeMoney(program, TYPE, self_employment, earnings);
+  allocateEarnings(program, TYPE, ALLOCATION, true);
   const Money total = sumMoneyRows(program, TYPE, {wages, self_employment});
   writeMoney(program, TYPE, total_earnings, total);
   const Money tax =

@@ -39,7 +39,7 @@ void storeAmount(uint8_t* place, Money value) {
 void storeInParentLine(FormStore& program, const FormCopy& statement, Money total) {
   if (statement.parentField >= FORM_FIELD_CAPACITY) return;
   const int parent = nthCopyOfType(program, statement.parentType, statement.parentCopyNumber);
-  if (parent < 0 || loadScreenDefinition(program, statement.parentType) != 1) return;
+  if (parent < 0 || !loadScreenDefinition(program, statement.parentType)) return;
   switchResidentCopy(program, statement.parentType, parent);
   if (uint8_t* place = program.screens.formFields[statement.parentField].storage) {
     storeAmount(place, total);

@@ -113,12 +113,12 @@ void runFormEntry(Program& program, int copyIndex) {
   level.field = firstEnterableField(program, level.formType, 1);
   for (;;) {
     showPage(program, level);
-    const KeyCode ended = editField(program, level.field);
-    const bool unchecked = ended == -keys::F1 || ended == -keys::F5;
+    const EditResult ended = editField(program, level.field);
+    const bool unchecked = ended.endedBy(keys::F1) || ended.endedBy(keys::F5);
     // A refused value keeps the cursor in the field; the key that ended the edit is dropped.
     if (!unchecked && !validateShowingStored(program, level)) continue;
     if (level.formType == FORM_STATEMENT) updateStatementTotal(program, level.page);
-    const KeyCode key = static_cast<KeyCode>(ended < 0 ? -ended : ended);
+    const KeyCode key = ended.key;
     if (moveByKey(program, level, key)) continue;
     if (!isEntryFunctionKey(key)) {
       beep(program);

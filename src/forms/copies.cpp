@@ -96,18 +96,18 @@ void initCopyData(FormStore& program, int formType) {
 
 // Both transfers are made even when the first fails, so the requested copy becomes the
 // resident one; the result is 1 only when every transfer succeeded.
-int switchResidentCopy(FormStore& program, int formType, int copyIndex) {
+bool switchResidentCopy(FormStore& program, int formType, int copyIndex) {
   FormType& type = program.formTypes[formType];
   if (type.maxCopies <= 1 || type.residentCopy == 0) {
     type.residentCopy = static_cast<uint8_t>(copyIndex);
-    return 1;
+    return true;
   }
-  if (type.residentCopy == copyIndex) return 1;
-  int result = writeCopyToWorkFile(program, type.residentCopy);
+  if (type.residentCopy == copyIndex) return true;
+  bool result = writeCopyToWorkFile(program, type.residentCopy);
   if (program.copies[copyIndex].workOffset == -1) {
     initCopyData(program, formType);
   } else if (!readCopyFromWorkFile(program, copyIndex)) {
-    result = 0;
+    result = false;
   }
   type.residentCopy = static_cast<uint8_t>(copyIndex);
   return result;

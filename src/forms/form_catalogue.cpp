@@ -116,15 +116,15 @@ void setBuiltInDataSizes(FormTypeTable& table) {
   for (int t = 0; t < FORM_TYPE_COUNT; ++t) table[t].dataSize = BUILT_IN_DATA_SIZES[t];
 }
 
-int loadFormCatalogue(FormStore& program) {
+bool loadFormCatalogue(FormStore& program) {
   int handle = 0;
-  if (program.files().openDataFile(CATALOGUE_FILE_NAME, handle) != platform::DOS_OK) return 0;
+  if (program.files().openDataFile(CATALOGUE_FILE_NAME, handle) != platform::DOS_OK) return false;
   auto lines = readCatalogueLines(program, handle);
   program.files().close(handle);
-  if (!lines || !fitsPools(*lines)) return 0;
+  if (!lines || !fitsPools(*lines)) return false;
   fillTable(program.formTypes, *lines);
   setBuiltInDataSizes(program.formTypes);
-  return 1;
+  return true;
 }
 
 }  // namespace nytax

@@ -8,12 +8,12 @@ void clearReturn(FormStore& program);
 // table itself is left as it is.
 void resetCopyCounts(FormStore& program);
 void initCopyData(FormStore& program, int formType);
-int switchResidentCopy(FormStore& program, int formType, int copyIndex);
+bool switchResidentCopy(FormStore& program, int formType, int copyIndex);
 // Makes a copy current again, its screen tables and its values, after work on other forms;
 // nothing for the main screen (form type 0).
 void restoreCurrentCopy(FormStore& program, int formType, int copyIndex);
-int writeCopyToWorkFile(FormStore& program, int copyIndex);
-int readCopyFromWorkFile(FormStore& program, int copyIndex);
+bool writeCopyToWorkFile(FormStore& program, int copyIndex);
+bool readCopyFromWorkFile(FormStore& program, int copyIndex);
 int nthCopyOfType(FormStore& program, int formType, int n);
 void onLeaveCopy(FormStore& program, int formType, int copyIndex);
 void onEnterCopy(FormStore& program, int formType, int copyIndex);

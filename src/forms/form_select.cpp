@@ -50,20 +50,20 @@ void selectFormType(FormStore& program, int formType) {
   if (!isMainForm(formType)) pageIn(program, formType);
 }
 
-int loadScreenDefinition(FormStore& program, int formType) {
+bool loadScreenDefinition(FormStore& program, int formType) {
   selectFormType(program, formType);
   FormType& type = program.formTypes[formType];
   ScreenTables& tables = program.screens;
   if (formType == FORM_MAIN_SCREEN) {
-    if (type.copyCount != 0) return 1;
-    const int loaded = parseScreenFile(program, FORM_MAIN_SCREEN, "NYSCREEN.S89");
+    if (type.copyCount != 0) return true;
+    const bool loaded = parseScreenFile(program, FORM_MAIN_SCREEN, "NYSCREEN.S89");
     if (loaded) type.copyCount = 1;
     return loaded;
   }
   if (isMainForm(formType)) type.copyCount = 1;
-  if (tables.screenTablesType == formType) return 1;
+  if (tables.screenTablesType == formType) return true;
   if (tables.screenTablesType != 0) saveScreenToCache(program, tables.screenTablesType);
-  int loaded = 1;
+  bool loaded = true;
   if (type.cachedTextPool.valid) {
     restoreScreenFromCache(program, formType);
   } else {

@@ -7,8 +7,8 @@ namespace nytax {
 struct FormStore;
 
 void selectFormType(FormStore& program, int formType);
-int loadScreenDefinition(FormStore& program, int formType);
-int parseScreenFile(FormStore& program, int formType, std::string_view path);
+bool loadScreenDefinition(FormStore& program, int formType);
+bool parseScreenFile(FormStore& program, int formType, std::string_view path);
 void saveScreenToCache(FormStore& program, int formType);
 void restoreScreenFromCache(FormStore& program, int formType);
 std::string buildPath(std::string_view directory, std::string_view name,

@@ -249,10 +249,10 @@ int openScreenFile(platform::DosFiles& files, std::string_view path, int& handle
 
 }  // namespace
 
-int parseScreenFile(FormStore& program, int formType, std::string_view path) {
+bool parseScreenFile(FormStore& program, int formType, std::string_view path) {
   platform::DosFiles& files = program.files();
   int handle = -1;
-  if (openScreenFile(files, path, handle) != platform::DOS_OK) return 0;
+  if (openScreenFile(files, path, handle) != platform::DOS_OK) return false;
   program.notices->showMessage(MESSAGE_WORKING);
 
   ParsedScreen screen;
@@ -269,10 +269,10 @@ int parseScreenFile(FormStore& program, int formType, std::string_view path) {
   if (!complete) {
     program.notices->showMessage(formType == FORM_MAIN_SCREEN ? MESSAGE_MAIN_SCREEN_MISSING
                                                       : MESSAGE_SCREEN_NOT_AVAILABLE);
-    return 0;
+    return false;
   }
   storeScreen(program, screen);
-  return 1;
+  return true;
 }
 
 }  // namespace nytax

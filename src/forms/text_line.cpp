@@ -7,14 +7,14 @@ int TextFileReader::nextByte() {
   return bytes_.next(byte) ? byte : -1;
 }
 
-int readTextLine(TextFileReader& file, TextLine& line) {
+bool readTextLine(TextFileReader& file, TextLine& line) {
   int length = 0;
   line.overlong = false;
   for (;;) {
     int byte = file.nextByte();
     if (byte < 0) {
       line.text[0] = '\0';
-      return 0;
+      return false;
     }
     if (byte == '\n') break;
     if (byte == '\r') continue;
@@ -25,7 +25,7 @@ int readTextLine(TextFileReader& file, TextLine& line) {
     }
   }
   line.text[length] = '\0';
-  return 1;
+  return true;
 }
 
 }  // namespace nytax

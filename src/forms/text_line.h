@@ -33,6 +33,6 @@ struct TextLine {
 // Reads characters up to LF, drops every CR, and stores the rest with a terminator.
 // Returns 1 for a complete line; 0 when the file ends (or a read fails) before the LF, in
 // which case the partial line is discarded.
-int readTextLine(TextFileReader& file, TextLine& line);
+bool readTextLine(TextFileReader& file, TextLine& line);
 
 }  // namespace nytax

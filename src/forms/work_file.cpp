@@ -9,15 +9,14 @@
 namespace nytax {
 namespace {
 
-
-int failed(FormStore& program) {
+bool failed(FormStore& program) {
   program.notices->showMessage(MESSAGE_WORK_FILE_ERROR);
-  return 0;
+  return false;
 }
 
 }  // namespace
 
-int writeCopyToWorkFile(FormStore& program, int copyIndex) {
+bool writeCopyToWorkFile(FormStore& program, int copyIndex) {
   FormCopy& copy = program.copies[copyIndex];
   if (!loadScreenDefinition(program, copy.formType)) return failed(program);
   platform::DosFiles& files = program.files();
@@ -36,11 +35,11 @@ int writeCopyToWorkFile(FormStore& program, int copyIndex) {
   files.write(program.workFile, tables.currentData, dataSize, written);
   files.write(program.workFile, tables.currentFieldStatus, statusSize, statusWritten);
   if (written != dataSize || statusWritten != statusSize) return failed(program);
-  return 1;
+  return true;
 }
 
 // A short read is not an error: the bytes not read keep what they held.
-int readCopyFromWorkFile(FormStore& program, int copyIndex) {
+bool readCopyFromWorkFile(FormStore& program, int copyIndex) {
   const FormCopy& copy = program.copies[copyIndex];
   platform::DosFiles& files = program.files();
   uint32_t position = 0;
@@ -54,7 +53,7 @@ int readCopyFromWorkFile(FormStore& program, int copyIndex) {
   files.read(program.workFile, tables.currentData, program.formTypes[copy.formType].dataSize, got);
   files.read(program.workFile, tables.currentFieldStatus,
              program.formTypes[copy.formType].lastField + 1u, got);
-  return 1;
+  return true;
 }
 
 }  // namespace nytax

@@ -38,7 +38,7 @@ bool isInitialValue(const FieldDescriptor& field) {
 
 int fieldValueBytes(const FieldDescriptor& field) { return kindValueSize(field.kind, field.width); }
 
-int writeFieldRecord(ReturnStore& program, int handle, int fieldNumber) {
+bool writeFieldRecord(ReturnStore& program, int handle, int fieldNumber) {
   const FieldDescriptor& field = program.screens.currentFields[fieldNumber];
   const uint8_t status = program.screens.currentFieldStatus[fieldNumber];
   std::array<uint8_t, FIELD_RECORD_HEAD + 256> record{};
@@ -47,7 +47,7 @@ int writeFieldRecord(ReturnStore& program, int handle, int fieldNumber) {
   record[5] = field.kind;
   record[6] = status;
   const bool changed = !isInitialValue(field);
-  if (!changed && status == 0) return 1;
+  if (!changed && status == 0) return true;
   int length = FIELD_RECORD_HEAD;
   const bool text = kindLetterOf(field.kind) == 'A';
   if (field.storage != nullptr && (changed || !text)) {
@@ -58,7 +58,7 @@ int writeFieldRecord(ReturnStore& program, int handle, int fieldNumber) {
   putUint16(record.data(), static_cast<uint16_t>(length));
   uint32_t written = 0;
   program.files().write(handle, record.data(), length, written);
-  return written == static_cast<uint32_t>(length) ? 1 : 0;
+  return written == static_cast<uint32_t>(length);
 }
 
 }  // namespace nytax

@@ -18,6 +18,6 @@ int fieldValueBytes(const FieldDescriptor& field);
 // Writes the record of field `fieldNumber` of the current copy, in one write, when the
 // field is not at its initial value or its status byte is set. 1 when written or not
 // needed, 0 on a short write.
-int writeFieldRecord(ReturnStore& program, int handle, int fieldNumber);
+bool writeFieldRecord(ReturnStore& program, int handle, int fieldNumber);
 
 }  // namespace nytax

@@ -57,25 +57,25 @@ void attachToLine(uint8_t& status, int n) {
 
 }  // namespace
 
-int primeCreateCopy(ReturnStore& program, int formType) {
+bool primeCreateCopy(ReturnStore& program, int formType) {
   program.notices->showMessage(MESSAGE_WORKING);
-  if (formType <= 0 || formType >= PRIME_CHAIN_TYPES) return 0;
+  if (formType <= 0 || formType >= PRIME_CHAIN_TYPES) return false;
   const PrimeChainRow chain = chainOf(program, formType);
   const int parentType = chain.parentType;
-  if (parentType == 0) return 0;
+  if (parentType == 0) return false;
   if (program.copies.lastCopyIndex + copiesNeeded(program, formType) >= MAX_COPIES) {
     // Nothing is created, not even the parent, when the whole chain does not fit.
     program.notices->showMessage(MESSAGE_NO_MORE_FORMS);
-    return 0;
+    return false;
   }
   if (program.formTypes[parentType].copyCount == 0 && !primeCreateCopy(program, parentType)) {
-    return 0;
+    return false;
   }
   const int parent = program.formTypes[parentType].residentCopy;
   if (!loadScreenDefinition(program, parentType) ||
       chain.secondLine > program.formTypes[parentType].lastField ||
       chain.line > program.formTypes[parentType].lastField) {
-    return 0;
+    return false;
   }
   const int n = ++program.copies.lastCopyIndex;
   FormType& type = program.formTypes[formType];
@@ -103,7 +103,7 @@ int primeCreateCopy(ReturnStore& program, int formType) {
   chainCopy(program, formType, n);
   loadScreenDefinition(program, formType);
   initCopyData(program, formType);
-  return 1;
+  return true;
 }
 
 }  // namespace nytax

@@ -76,15 +76,15 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-const std::array<PrimeMapRow, PRIME_MAP_ROWS + 1>& mapOf(const ReturnStore& program) {
-  return program.copies[0].formType == FORM_RESIDENT ? RESIDENT_PRIME_MAP : NONRESIDENT_PRIME_MAP;
+// The state field the row feeds on this return's main form.
+const PrimeTarget& targetOf(const ReturnStore& program, const PrimeMapRow& row) {
+  return row.target(program.copies[0].formType != FORM_RESIDENT);
 }
 
 // The row for the federal field, or -1.
-int findRow(const ReturnStore& program, int federalForm, int federalField) {
-  const auto& map = mapOf(program);
-  for (int i = 0; i < static_cast<int>(map.size()); ++i) {
-    const PrimeMapRow& row = map[i];
+int findRow(int federalForm, int federalField) {
+  for (int i = 0; i < static_cast<int>(PRIME_MAP.size()); ++i) {
+    const PrimeMapRow& row = PRIME_MAP[i];
     if (row.federalForm > LAST_FEDERAL_FORM || row.federalForm > federalForm) return -1;
     if (row.federalForm == federalForm && row.federalField == federalField) return i;
   }
@@ -93,8 +93,8 @@ int findRow(const ReturnStore& program, int federalForm, int federalField) {
 
 // Consecutive rows with one state field sum into it: the first stores, the others add.
 bool addsToPrevious(const ReturnStore& program, int rowIndex) {
-  const auto& map = mapOf(program);
-  return rowIndex > 0 && map[rowIndex - 1].stateField == map[rowIndex].stateField;
+  return rowIndex > 0 && targetOf(program, PRIME_MAP[rowIndex - 1]).stateField ==
+                             targetOf(program, PRIME_MAP[rowIndex]).stateField;
 }
 
 // The withholding rows: amounts and the state or locality they were withheld for.
@@ -139,10 +139,11 @@ void collectWithheld(Priming& priming, char kind, const uint8_t* value, int size
 
 // Writes a value into the state field of the current form; a text is cut to the field's
 // storage and keeps its terminator.
-void storeValue(ReturnStore& program, int rowIndex, const PrimeMapRow& row, const uint8_t* value,
-                int size) {
-  if (row.stateField > program.formTypes[row.stateForm].lastField) return;
-  const FieldDescriptor& field = program.screens.currentFields[row.stateField];
+void storeValue(ReturnStore& program, int rowIndex, const uint8_t* value, int size) {
+  const PrimeMapRow& row = PRIME_MAP[rowIndex];
+  const PrimeTarget& target = targetOf(program, row);
+  if (target.stateField > program.formTypes[target.stateForm].lastField) return;
+  const FieldDescriptor& field = program.screens.currentFields[target.stateField];
   const int room = fieldValueBytes(field);
   if (field.storage == nullptr) return;
   const bool add = addsToPrevious(program, rowIndex);
@@ -176,10 +177,10 @@ void storeValue(ReturnStore& program, int rowIndex, const PrimeMapRow& row, cons
 
 bool isWithholdingKind(char kind) { return std::strchr("WSLTC", kind) != nullptr; }
 
-void noteCheckMark(Priming& priming, const PrimeMapRow& row) {
-  if (row.stateForm != FORM_RESIDENT && row.stateForm != FORM_NONRESIDENT) return;
+void noteCheckMark(Priming& priming, const PrimeTarget& target) {
+  if (target.stateForm != FORM_RESIDENT && target.stateForm != FORM_NONRESIDENT) return;
   for (size_t i = 0; i < std::size(CHECK_MARK_ROWS); ++i) {
-    if (row.stateField == CHECK_MARK_ROWS[i]) priming.checkMarkHeld[i] = true;
+    if (target.stateField == CHECK_MARK_ROWS[i]) priming.checkMarkHeld[i] = true;
   }
 }
 
@@ -188,10 +189,11 @@ bool primeField(Priming& priming) {
   ReturnStore& program = priming.program;
   const ReturnRecordReader& reader = priming.reader;
   if (reader.payloadSize() < FIELD_PAYLOAD_HEAD) return false;
-  const int rowIndex = findRow(program, priming.federalForm, getUint16(reader.payload()));
+  const int rowIndex = findRow(priming.federalForm, getUint16(reader.payload()));
   if (rowIndex < 0) return true;
-  const PrimeMapRow& row = mapOf(program)[rowIndex];
-  const int stateForm = row.stateForm;
+  const PrimeMapRow& row = PRIME_MAP[rowIndex];
+  const PrimeTarget& target = targetOf(program, row);
+  const int stateForm = target.stateForm;
   if (program.formTypes[stateForm].copyCount == 0) {
     // A form the copy table had no room for is not asked for again by later records.
     if (priming.refused[stateForm] || !primeCreateCopy(program, stateForm)) {
@@ -209,8 +211,8 @@ bool primeField(Priming& priming) {
     priming.withholdingHeld = true;
     collectWithheld(priming, row.kind, value, size);
   } else {
-    noteCheckMark(priming, row);
-    storeValue(program, rowIndex, row, value, size);
+    noteCheckMark(priming, target);
+    storeValue(program, rowIndex, value, size);
   }
   return true;
 }
@@ -270,7 +272,7 @@ void finishMainForm(ReturnStore& program, const Priming& priming) {
 
 }  // namespace
 
-int primeReturn(ReturnStore& program) {
+bool primeReturn(ReturnStore& program) {
   const int formType = program.screens.screenTablesType;
   const int copyIndex = program.formTypes[formType].residentCopy;
   const auto& folder = program.options.federalPath;
@@ -280,7 +282,7 @@ int primeReturn(ReturnStore& program) {
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
     program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
-    return 0;
+    return false;
   }
   // Even a file that turns out damaged has given the return its earlier records.
   program.unsavedChanges = true;
@@ -295,9 +297,9 @@ int primeReturn(ReturnStore& program) {
   restoreCurrentCopy(program, formType, copyIndex);
   if (!whole) {
     program.notices->showMessage(MESSAGE_ERROR_LOADING);
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 }  // namespace nytax

@@ -72,7 +72,7 @@ void Loader::readCopy() {
   copy.workOffset = -1;
   program.copies[i] = copy;
   const int t = copy.formType;
-  tablesCurrent = loadScreenDefinition(program, t) != 0;
+  tablesCurrent = loadScreenDefinition(program, t);
   if (!tablesCurrent) note(MESSAGE_ERROR_LOADING);
   FormType& type = program.formTypes[t];
   if (t != FORM_RESIDENT && t != FORM_NONRESIDENT) ++type.copyCount;
@@ -194,13 +194,13 @@ void readRecords(Loader& loader) {
 
 }  // namespace
 
-int loadReturnFile(ReturnStore& program, std::string_view path) {
+bool loadReturnFile(ReturnStore& program, std::string_view path) {
   forgetCopies(program);
   platform::DosFiles& files = program.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
     program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
-    return 0;
+    return false;
   }
   Loader loader{program, ReturnRecordReader(program, handle)};
   readRecords(loader);
@@ -216,7 +216,7 @@ int loadReturnFile(ReturnStore& program, std::string_view path) {
   }
   if (loader.error == 0) {
     program.unsavedChanges = false;
-    return 1;
+    return true;
   }
   if (loader.copiesRead > 0 && loader.highestAttachedCopy > program.copies.lastCopyIndex &&
       !cutLinesToCopiesNotRead(program)) {
@@ -225,10 +225,10 @@ int loadReturnFile(ReturnStore& program, std::string_view path) {
     program.copies[0] = FormCopy{};
   }
   program.notices->showMessage(loader.error);
-  return 0;
+  return false;
 }
 
-int loadReturn(ReturnStore& program) {
+bool loadReturn(ReturnStore& program) {
   const std::string path = buildPath(
       std::string_view(program.options.returnsPath.data(), program.options.returnsPath.size()),
       std::string_view(program.returnName.data(), program.returnName.size()), ".NY9");

@@ -75,13 +75,13 @@ int creationFailure(const platform::DosFiles& files, int error) {
                                               : MESSAGE_INVALID_FILENAME;
 }
 
-int writeReturnFile(ReturnStore& program, std::string_view path) {
+bool writeReturnFile(ReturnStore& program, std::string_view path) {
   platform::DosFiles& files = program.files();
   files.criticalErrorCode = 255;
   int handle = -1;
   if (int error = files.createReplacement(path, handle); error != platform::DOS_OK) {
     program.notices->showMessage(creationFailure(files, error));
-    return 0;
+    return false;
   }
   showSavingProgress(program);
   Writer writer{program, handle};
@@ -100,7 +100,7 @@ int writeReturnFile(ReturnStore& program, std::string_view path) {
     writer.failure = MESSAGE_CANT_WRITE_RETURN;
   }
   if (writer.failure != 0) program.notices->showMessage(writer.failure);
-  return writer.failure == 0 ? 1 : 0;
+  return writer.failure == 0;
 }
 
 }  // namespace nytax

@@ -48,30 +48,30 @@ int lockFailure(const platform::DosFiles& files, int error) {
                                                : MESSAGE_CANT_WRITE_RETURN;
 }
 
-int backUpAndWrite(ReturnStore& program, const std::string& returnPath,
-                   const std::string& backupPath) {
+bool backUpAndWrite(ReturnStore& program, const std::string& returnPath,
+                    const std::string& backupPath) {
   // Without its backup the previous return would be lost: nothing is saved.
   if (!backupPath.empty() && program.files().keepCopy(returnPath, backupPath) != platform::DOS_OK) {
     program.notices->showMessage(MESSAGE_CANT_WRITE_RETURN);
-    return 0;
+    return false;
   }
   return writeReturnFile(program, returnPath);
 }
 
 }  // namespace
 
-int saveReturn(ReturnStore& program, const ReplaceQuestion& ask) {
+bool saveReturn(ReturnStore& program, const ReplaceQuestion& ask) {
   const auto& folder = program.options.returnsPath;
   const auto& name = program.returnName;
   return saveReturnAs(program, std::string_view(folder.data(), folder.size()),
                       std::string_view(name.data(), name.size()), ask);
 }
 
-int saveReturnAs(ReturnStore& program, std::string_view directory, std::string_view name,
-                 const ReplaceQuestion& ask) {
+bool saveReturnAs(ReturnStore& program, std::string_view directory, std::string_view name,
+                  const ReplaceQuestion& ask) {
   if (!isReturnName(name)) {
     program.notices->showMessage(MESSAGE_INVALID_FILENAME);
-    return 0;
+    return false;
   }
   const ReturnPaths paths{buildPath(directory, name, ".NY9"), buildPath(directory, name, ".BAK")};
   const int formType = program.screens.screenTablesType;
@@ -79,11 +79,11 @@ int saveReturnAs(ReturnStore& program, std::string_view directory, std::string_v
   const int exists = returnFileExists(program, paths.file);
   if (exists < 0) {
     program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
-    return 0;
+    return false;
   }
   char answer = REPLACE_OVERWRITE;
   if (exists) answer = ask(program, paths.file, paths.backup);
-  int result = 0;
+  bool result = false;
   if (answer == REPLACE_KEEP_BACKUP || answer == REPLACE_OVERWRITE) {
     result = replaceReturnFile(program, paths.file,
                                answer == REPLACE_KEEP_BACKUP ? paths.backup : std::string());
@@ -93,16 +93,16 @@ int saveReturnAs(ReturnStore& program, std::string_view directory, std::string_v
   return result;
 }
 
-int replaceReturnFile(ReturnStore& program, const std::string& returnPath,
-                      const std::string& backupPath) {
+bool replaceReturnFile(ReturnStore& program, const std::string& returnPath,
+                       const std::string& backupPath) {
   platform::DosFiles& files = program.files();
   files.criticalErrorCode = NO_CRITICAL_ERROR;
   int lock = -1;
   if (int error = files.lockName(returnPath, lock); error != platform::DOS_OK) {
     program.notices->showMessage(lockFailure(files, error));
-    return 0;
+    return false;
   }
-  const int result = backUpAndWrite(program, returnPath, backupPath);
+  const bool result = backUpAndWrite(program, returnPath, backupPath);
   files.unlockName(lock);
   return result;
 }

@@ -47,12 +47,12 @@ bool hasUnsavedWork(const ReturnStore& program) {
   return program.unsavedChanges && (type == FORM_RESIDENT || type == FORM_NONRESIDENT);
 }
 
-int saveUnsavedWork(ReturnStore& program) {
-  if (!hasUnsavedWork(program)) return 0;
+bool saveUnsavedWork(ReturnStore& program) {
+  if (!hasUnsavedWork(program)) return false;
   QuietNotices quiet(program);
   const int formType = program.screens.screenTablesType;
   const int copyIndex = program.formTypes[formType].residentCopy;
-  const int result = replaceReturnFile(program, rescuePath(program), std::string());
+  const bool result = replaceReturnFile(program, rescuePath(program), std::string());
   restoreCurrentCopy(program, formType, copyIndex);
   return result;
 }

@@ -20,6 +20,6 @@ bool hasUnsavedWork(const ReturnStore& program);
 
 // Writes the rescue file when there is unsaved work: 1 when it was written, 0 when there
 // was nothing to keep or it could not be written. Tells nobody: the screen may be gone.
-int saveUnsavedWork(ReturnStore& program);
+bool saveUnsavedWork(ReturnStore& program);
 
 }  // namespace nytax

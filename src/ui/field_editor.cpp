@@ -186,28 +186,28 @@ void storeNoting(Program& program, Edit& edit) {
 
 }  // namespace
 
-KeyCode editField(Program& program, int field) {
+EditResult editField(Program& program, int field) {
   Edit edit{program.screens.currentFields[field],
             kindLetter(program.screens.currentFields[field].kind),
             program.screens.currentFields[field].width,
             {}};
   readBufferFromScreen(program, edit);
-  KeyCode result = 0;
+  EditResult result{0, EditEnding::END_KEY};
   for (;;) {
     if (edit.width > 0) showEditing(program, edit);
     const KeyCode key = readKey(program);
     if (program.ui.messagePending) clearPendingMessage(program);
     const KeyClass keyClass = classifyKey(program.ui.keySet, key);
     if (keyClass == KeyClass::END) {
-      result = static_cast<KeyCode>(-key);
+      result = {key, EditEnding::END_KEY};
       break;
     }
     if (keyClass == KeyClass::MOVE) {
-      result = key;
+      result = {key, EditEnding::MOVE_KEY};
       break;
     }
     if (handleKey(program, edit, field, keyClass, key)) {
-      result = keys::TAB;
+      result = {keys::TAB, EditEnding::FIELD_FILLED};
       break;
     }
   }

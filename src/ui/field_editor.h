@@ -6,10 +6,21 @@
 namespace nytax {
 struct Program;
 
+// How an edit ended: by an end key or an active function key, by a move key, or by typing
+// that filled the field.
+enum class EditEnding { END_KEY, MOVE_KEY, FIELD_FILLED };
 
-// Edits field `field` of the current tables. The result is negative (minus the key) for an
-// end key or an active function key, positive for a move key, and TAB when typing filled
-// the field. A touched field's value is stored back by its kind.
-KeyCode editField(Program& program, int field);
+// The key that ended an edit and how; a filled field ends with TAB.
+struct EditResult {
+  KeyCode key;
+  EditEnding ending;
+
+  bool operator==(const EditResult&) const = default;
+  bool endedBy(KeyCode endKey) const { return ending == EditEnding::END_KEY && key == endKey; }
+};
+
+// Edits field `field` of the current tables. A touched field's value is stored back by its
+// kind.
+EditResult editField(Program& program, int field);
 
 }  // namespace nytax

@@ -125,11 +125,12 @@ KeyCode runMenuPage(Program& program, int formType, int page, int startField) {
       clearWorkArea(program);
       drawPage(program, formType, page, true);
     }
-    const KeyCode result = editField(program, field);
+    const EditResult result = editField(program, field);
     const std::vector<uint8_t> typed = storedBytes(program.screens.currentFields[field]);
-    if (result != -keys::F1 && checkMenuField(program, field, page) == 0) continue;
+    if (!result.endedBy(keys::F1) && checkMenuField(program, field, page) == 0) continue;
     showIfRewritten(program, field, typed);
-    switch (result) {
+    if (result.ending == EditEnding::END_KEY) return result.key;
+    switch (result.key) {
       case keys::TAB:
       case keys::ENTER: {
         const int next = nextField(program, formType, page, field);
@@ -158,7 +159,7 @@ KeyCode runMenuPage(Program& program, int formType, int page, int startField) {
         field = previousPage(program, formType, page);
         break;
       default:
-        return static_cast<KeyCode>(result < 0 ? -result : result);
+        return result.key;
     }
   }
 }

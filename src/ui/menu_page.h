@@ -6,9 +6,8 @@
 namespace nytax {
 struct Program;
 
-
-// Runs the page (the caller has drawn the key bar and the page) and returns, as a positive
-// code, the end key or function key that ended an edit, or the set's wrapResult when Tab
+// Runs the page (the caller has drawn the key bar and the page) and returns the end key,
+// function key or unhandled move key that ended an edit, or the set's wrapResult when Tab
 // or Enter wrap from the page's last field to its first. Values are in their storage.
 // The cursor starts on `startField` when it is given, else on the first enterable field.
 KeyCode runMenuPage(Program& program, int formType, int page, int startField = -1);

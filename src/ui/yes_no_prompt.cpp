@@ -60,8 +60,7 @@ int askYesNo(Program& program, const char* question) {
 
   Answer result = Answer::NONE;
   while (result == Answer::NONE) {
-    const KeyCode code = editField(program, screen.pageFirstField[QUESTION_PAGE]);
-    const KeyCode key = static_cast<KeyCode>(code < 0 ? -code : code);
+    const KeyCode key = editField(program, screen.pageFirstField[QUESTION_PAGE]).key;
     program.screen.currentAttribute = attribute(program, ATTR_MESSAGE);
     clearWindow(program, STATUS_ROW, 1, STATUS_ROW, 53);
     result = answerForKey(key, answer[0]);

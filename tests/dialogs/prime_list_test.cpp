@@ -17,7 +17,7 @@ using testing::PrimeFixture;
 class PrimeListTest : public ::testing::Test {
  protected:
   PrimeListTest() {
-    EXPECT_EQ(loadScreenDefinition(f.program(), FORM_MAIN_SCREEN), 1);
+    EXPECT_TRUE(loadScreenDefinition(f.program(), FORM_MAIN_SCREEN));
     f.writeFederal("ALPHA", returnWithWages("Alpha's federal", 100));
     f.writeFederal("BETA", returnWithWages("Beta's federal", 200));
   }
@@ -75,7 +75,7 @@ TEST_F(PrimeListTest, AFileThatWillNotReadShowsTheListAgain) {
 
 TEST(PrimeEmptyListTest, NoFederalReturnIsSaidAndNothingChanges) {
   PrimeFixture f;
-  ASSERT_EQ(loadScreenDefinition(f.program(), FORM_MAIN_SCREEN), 1);
+  ASSERT_TRUE(loadScreenDefinition(f.program(), FORM_MAIN_SCREEN));
   EXPECT_EQ(primeFromFederal(f.program()), 0);
   // The message rang and held before the form-entry frame came back.
   EXPECT_EQ(f.test().console().bells, 1);

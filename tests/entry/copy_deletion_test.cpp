@@ -31,8 +31,8 @@ class CopyDeletionTest : public testing::EntryTest {
   }
   void makeResident(int copy) {
     const int type = program().copies[copy].formType;
-    ASSERT_EQ(loadScreenDefinition(program(), type), 1);
-    ASSERT_EQ(switchResidentCopy(program(), type, copy), 1);
+    ASSERT_TRUE(loadScreenDefinition(program(), type));
+    ASSERT_TRUE(switchResidentCopy(program(), type, copy));
   }
   void setValue(int copy, int row, int32_t value) {
     makeResident(copy);

@@ -51,7 +51,7 @@ class BuiltReturn {
     p.copies[0].nextCopy = 0;
     p.copies[0].firstChild = p.copies[0].prevSibling = p.copies[0].nextSibling = -1;
     p.formTypes[mainForm].copyCount = 1;
-    EXPECT_EQ(loadScreenDefinition(p, mainForm), 1);
+    EXPECT_TRUE(loadScreenDefinition(p, mainForm));
     initCopyData(p, mainForm);
   }
   ~BuiltReturn() {
@@ -61,8 +61,8 @@ class BuiltReturn {
   Program& program() { return test_.program(); }
 
   int attach(int formType, int parent, int parentField) {
-    EXPECT_EQ(loadScreenDefinition(program(), program().copies[parent].formType), 1);
-    EXPECT_EQ(loadScreenDefinition(program(), formType), 1);
+    EXPECT_TRUE(loadScreenDefinition(program(), program().copies[parent].formType));
+    EXPECT_TRUE(loadScreenDefinition(program(), formType));
     const int index = testing::attachCopy(program(), formType, parent, parentField);
     EXPECT_GT(index, 0);
     initCopyData(program(), formType);

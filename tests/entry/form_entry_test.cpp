@@ -117,7 +117,7 @@ TEST_F(FormEntryTest, AReturnJustLoadedOrNewLeavesWithoutAQuestion) {
   press({keys::F2, keys::ESC});
   runToTheEnd();
   clearReturn(program());
-  ASSERT_EQ(loadReturnFile(program(), "C:LOADED.NY9"), 1);
+  ASSERT_TRUE(loadReturnFile(program(), "C:LOADED.NY9"));
   press({keys::ESC});
   runToTheEnd();
   EXPECT_EQ(mainLong(CALCULATED_LINE), 1200);

@@ -40,8 +40,8 @@ class FormsStatusTest : public testing::EntryTest {
 
   int attach(int type, int parent, int row) {
     const int parentType = program().copies[parent].formType;
-    EXPECT_EQ(loadScreenDefinition(program(), parentType), 1);
-    EXPECT_EQ(switchResidentCopy(program(), parentType, parent), 1);
+    EXPECT_TRUE(loadScreenDefinition(program(), parentType));
+    EXPECT_TRUE(switchResidentCopy(program(), parentType, parent));
     const int copy = createSupportingCopy(program(), type, parent, row);
     EXPECT_GT(copy, 0);
     return copy;

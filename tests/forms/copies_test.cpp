@@ -41,7 +41,7 @@ class CopiesTest : public ::testing::Test {
     addCopy(1, PAYMENTS, 1);
     addCopy(2, PAYMENTS, 2);
     chain(PAYMENTS, 1, 2);
-    ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+    ASSERT_TRUE(loadScreenDefinition(program(), PAYMENTS));
   }
   void TearDown() override {
     if (program().workFile >= 0) program().files().close(program().workFile);
@@ -71,7 +71,7 @@ class CopiesTest : public ::testing::Test {
 };
 
 TEST_F(CopiesTest, CopiesOfAMultiCopyTypeTakeTurnsThroughTheWorkFile) {
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 1), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 1));
   EXPECT_EQ(workFile().size(), 0u);
   initCopyData(program(), PAYMENTS);
   setMoney(paged(), 111);
@@ -79,7 +79,7 @@ TEST_F(CopiesTest, CopiesOfAMultiCopyTypeTakeTurnsThroughTheWorkFile) {
   status(PAYMENTS)[4] = 0x85;
 
   // The second copy's first opening: the first copy's record is appended, the second is blank.
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 2), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 2));
   EXPECT_EQ(workFile().size(), 33u);
   EXPECT_EQ(program().copies[1].workOffset, 0);
   EXPECT_EQ(program().formTypes[PAYMENTS].residentCopy, 2);
@@ -88,15 +88,15 @@ TEST_F(CopiesTest, CopiesOfAMultiCopyTypeTakeTurnsThroughTheWorkFile) {
   setMoney(paged(), 222);
   status(PAYMENTS)[4] = 0x02;
 
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 1), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 1));
   EXPECT_EQ(workFile().size(), 66u);
   EXPECT_EQ(program().copies[2].workOffset, 33);
   EXPECT_EQ(moneyAt(paged()), 111);
   EXPECT_EQ(moneyAt(paged() + 24), 7);
   EXPECT_EQ(status(PAYMENTS)[4], 0x85);
 
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 2), 1);
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 1), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 2));
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 1));
   const std::string file = workFile();
   ASSERT_EQ(file.size(), 66u);  // rewritten in place
   EXPECT_EQ(moneyAt(reinterpret_cast<const uint8_t*>(file.data())), 111);
@@ -106,52 +106,52 @@ TEST_F(CopiesTest, CopiesOfAMultiCopyTypeTakeTurnsThroughTheWorkFile) {
 }
 
 TEST_F(CopiesTest, SwappingReachesTheTypeEvenWhenAnotherIsCurrent) {
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 1), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 1));
   initCopyData(program(), PAYMENTS);
   setMoney(paged() + 4, 41);
-  ASSERT_EQ(loadScreenDefinition(program(), MINIMUM_TAX), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), MINIMUM_TAX));
   setMoney(paged(), 99);
 
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 2), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 2));
   EXPECT_EQ(program().screens.pagedType, PAYMENTS);
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 1), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 1));
   EXPECT_EQ(moneyAt(paged() + 4), 41);
-  ASSERT_EQ(loadScreenDefinition(program(), MINIMUM_TAX), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), MINIMUM_TAX));
   EXPECT_EQ(moneyAt(paged()), 99);
 }
 
 TEST_F(CopiesTest, ASingleCopyTypeNeverWritesToTheWorkFile) {
   addCopy(3, MINIMUM_TAX, 1);
   addCopy(4, MINIMUM_TAX, 2);
-  ASSERT_EQ(loadScreenDefinition(program(), MINIMUM_TAX), 1);
-  EXPECT_EQ(switchResidentCopy(program(), MINIMUM_TAX, 3), 1);
-  EXPECT_EQ(switchResidentCopy(program(), MINIMUM_TAX, 4), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), MINIMUM_TAX));
+  EXPECT_TRUE(switchResidentCopy(program(), MINIMUM_TAX, 3));
+  EXPECT_TRUE(switchResidentCopy(program(), MINIMUM_TAX, 4));
   EXPECT_EQ(program().formTypes[MINIMUM_TAX].residentCopy, 4);
   EXPECT_EQ(workFile().size(), 0u);
   EXPECT_EQ(program().copies[3].workOffset, -1);
 }
 
 TEST_F(CopiesTest, AFailedTransferIsReportedAndTheCopyStillBecomesResident) {
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 1), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 1));
   program().files().close(program().workFile);
   program().workFile = WORK_FILE_INVALID;
   const int bells = test_.console().bells;
 
-  EXPECT_EQ(switchResidentCopy(program(), PAYMENTS, 2), 0);
+  EXPECT_FALSE(switchResidentCopy(program(), PAYMENTS, 2));
   EXPECT_EQ(program().formTypes[PAYMENTS].residentCopy, 2);
   EXPECT_EQ(test_.console().bells, bells + 1);
   EXPECT_NE(test_.screenRow(24).find("Error with temp storage file"), std::string::npos);
 }
 
 TEST_F(CopiesTest, EitherTransferFailingMakesTheSwitchFail) {
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 1), 1);
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 2), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 1));
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 2));
   setMoney(paged(), 222);
-  ASSERT_EQ(switchResidentCopy(program(), PAYMENTS, 1), 1);
+  ASSERT_TRUE(switchResidentCopy(program(), PAYMENTS, 1));
 
   // The record of copy 1 cannot be written in full; copy 2 still comes back.
   program().files().writeBudget = 10;
-  EXPECT_EQ(switchResidentCopy(program(), PAYMENTS, 2), 0);
+  EXPECT_FALSE(switchResidentCopy(program(), PAYMENTS, 2));
   EXPECT_EQ(program().formTypes[PAYMENTS].residentCopy, 2);
   EXPECT_EQ(moneyAt(paged()), 222);
   EXPECT_NE(test_.screenRow(24).find("Error with temp storage file"), std::string::npos);
@@ -159,7 +159,7 @@ TEST_F(CopiesTest, EitherTransferFailingMakesTheSwitchFail) {
   // Copy 1's record cannot be positioned at; the write of copy 2 succeeds.
   program().files().writeBudget.reset();
   program().copies[1].workOffset = -5;
-  EXPECT_EQ(switchResidentCopy(program(), PAYMENTS, 1), 0);
+  EXPECT_FALSE(switchResidentCopy(program(), PAYMENTS, 1));
   EXPECT_EQ(program().formTypes[PAYMENTS].residentCopy, 1);
 }
 
@@ -174,7 +174,7 @@ TEST_F(CopiesTest, ANewMainFormIsBlankWithFilingStatusOne) {
       .field({.kind = 'I', .width = 2})
       .field({.kind = '$', .width = 10});
   test_.writeFile("IT201.S89", file.bytes());
-  ASSERT_EQ(loadScreenDefinition(program(), FORM_RESIDENT), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), FORM_RESIDENT));
   auto& resident = program().data.resident;
   resident.fill(0xEE);
   std::memset(status(FORM_RESIDENT), 0x81, 30);

@@ -21,7 +21,7 @@ TEST(FormCatalogue, LineGivesEveryField) {
               "IT201ATT,Other, title,-4,300,IT-201-AT,\n"
               "LONG,Long id,7,1,ABCDEFGHIJKL,\n"
               "NOCOMMA,Fifth without comma,x,  9,ID5\n");
-  ASSERT_EQ(loadFormCatalogue(t.program()), 1);
+  ASSERT_TRUE(loadFormCatalogue(t.program()));
   const FormTypeTable& table = t.program().formTypes;
 
   EXPECT_STREQ(table[1].fileName, "ABC");
@@ -46,7 +46,7 @@ TEST(FormCatalogue, LineGivesEveryField) {
 TEST(FormCatalogue, CopyLimitKeepsLowEightBitsAndSequenceSixteen) {
   TestProgram t;
   t.writeFile("NYFORMS.S89", "A,T,70000,300,\n");
-  ASSERT_EQ(loadFormCatalogue(t.program()), 1);
+  ASSERT_TRUE(loadFormCatalogue(t.program()));
   EXPECT_EQ(t.program().formTypes[0].maxCopies, 44);
   EXPECT_EQ(t.program().formTypes[0].sequenceNumber, static_cast<int16_t>(70000 & 0xFFFF));
 }
@@ -56,7 +56,7 @@ TEST(FormCatalogue, LineEndsAndLastLineWithoutLineFeed) {
        {"A,One,1,1,\nB,Two,2,2,\nC,Three,3,3,", "A,One,1,1,\r\nB,Two,2,2,\r\nC,Three"}) {
     TestProgram t;
     t.writeFile("NYFORMS.S89", text);
-    ASSERT_EQ(loadFormCatalogue(t.program()), 1) << text;
+    ASSERT_TRUE(loadFormCatalogue(t.program())) << text;
     const FormTypeTable& table = t.program().formTypes;
     EXPECT_STREQ(table[0].fileName, "A");
     EXPECT_STREQ(table[1].title, "Two");
@@ -68,7 +68,7 @@ TEST(FormCatalogue, LineEndsAndLastLineWithoutLineFeed) {
 TEST(FormCatalogue, CarriageReturnsAnywhereAreDropped) {
   TestProgram t;
   t.writeFile("NYFORMS.S89", "A\rB,Ti\rtle,1,2,\r\r\n");
-  ASSERT_EQ(loadFormCatalogue(t.program()), 1);
+  ASSERT_TRUE(loadFormCatalogue(t.program()));
   EXPECT_STREQ(t.program().formTypes[0].fileName, "AB");
   EXPECT_STREQ(t.program().formTypes[0].title, "Title");
 }
@@ -76,7 +76,7 @@ TEST(FormCatalogue, CarriageReturnsAnywhereAreDropped) {
 TEST(FormCatalogue, EmptyCatalogueHasOnlyBuiltInDataSizes) {
   TestProgram t;
   t.writeFile("NYFORMS.S89", "");
-  ASSERT_EQ(loadFormCatalogue(t.program()), 1);
+  ASSERT_TRUE(loadFormCatalogue(t.program()));
   const FormTypeTable& table = t.program().formTypes;
   const int sizes[FORM_TYPE_COUNT] = {0,  902, 88,  170, 512, 282, 270, 1662,
                                       28, 332, 366, 902, 88,  34,  0};
@@ -92,7 +92,7 @@ TEST(FormCatalogue, LinesAfterTheFifteenthAreNotRead) {
   text += "this sixteenth line would be rejected\n";
   TestProgram t;
   t.writeFile("NYFORMS.S89", text);
-  ASSERT_EQ(loadFormCatalogue(t.program()), 1);
+  ASSERT_TRUE(loadFormCatalogue(t.program()));
   EXPECT_STREQ(t.program().formTypes[14].fileName, "F14");
 }
 
@@ -171,7 +171,7 @@ TEST(FormCatalogue, BinaryGarbageLoadsOrIsRefused) {
 
 TEST(FormCatalogue, MissingFileIsRefused) {
   TestProgram t(std::map<std::string, std::string>{{"NYTAX89_DATA", "/nonexistent/nytax89-data"}});
-  EXPECT_EQ(loadFormCatalogue(t.program()), 0);
+  EXPECT_FALSE(loadFormCatalogue(t.program()));
 }
 
 }  // namespace

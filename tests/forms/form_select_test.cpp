@@ -95,10 +95,10 @@ TEST_F(FormSelectTest, TheMainScreenLeavesTheDataAreaAsItWas) {
 
 TEST_F(FormSelectTest, TheMainScreenIsReadOnceAndStays) {
   test_.writeFile("NYSCREEN.S89", ScreenFileBuilder().text(1, 1, 0, "MENU").fields(2).bytes());
-  ASSERT_EQ(loadScreenDefinition(program(), FORM_MAIN_SCREEN), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), FORM_MAIN_SCREEN));
   EXPECT_EQ(program().formTypes[FORM_MAIN_SCREEN].copyCount, 1);
   std::filesystem::remove(test_.folder() / "NYSCREEN.S89");
-  EXPECT_EQ(loadScreenDefinition(program(), FORM_MAIN_SCREEN), 1);
+  EXPECT_TRUE(loadScreenDefinition(program(), FORM_MAIN_SCREEN));
   EXPECT_EQ(program().screens.screenTablesType, 0);
 }
 
@@ -106,14 +106,14 @@ TEST_F(FormSelectTest, AFormWhoseFileIsMissingLeavesTheResidentTablesInPlace) {
   testing::nameFormType(program(), FORM_RESIDENT, "IT201", "Resident return", 1);
   testing::nameFormType(program(), 5, "NYC", "City earnings", 2);
   test_.writeFile("IT201.S89", ScreenFileBuilder().text(1, 1, 0, "IT-201").fields(4).bytes());
-  ASSERT_EQ(loadScreenDefinition(program(), FORM_RESIDENT), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), FORM_RESIDENT));
   EXPECT_EQ(program().formTypes[FORM_RESIDENT].copyCount, 1);
 
-  EXPECT_EQ(loadScreenDefinition(program(), 5), 0);
+  EXPECT_FALSE(loadScreenDefinition(program(), 5));
   EXPECT_EQ(program().screens.screenTablesType, FORM_RESIDENT);
   EXPECT_STREQ(program().screens.formTexts[0].text, "IT-201");
   std::filesystem::remove(test_.folder() / "IT201.S89");
-  EXPECT_EQ(loadScreenDefinition(program(), FORM_RESIDENT), 1);
+  EXPECT_TRUE(loadScreenDefinition(program(), FORM_RESIDENT));
   EXPECT_EQ(program().screens.formFields[1].storage, program().data.resident.data() + 52);
 }
 

@@ -43,19 +43,19 @@ class ScreenCacheTest : public ::testing::Test {
 
 TEST_F(ScreenCacheTest, SwitchingBackToACachedFormNeedsNoDiskAndNoMessage) {
   testing::planFormMemory(program());
-  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), PAYMENTS));
   program().screens.formFields[2].kind |= FIELD_SKIP;  // as a list dialog does at run time
   const std::string payments = testing::residentTablesOf(program(), PAYMENTS);
   removeFile("EST.S89");
-  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), CREDITS));
   const std::string credits = testing::residentTablesOf(program(), CREDITS);
   removeFile("ATT.S89");
   program().ui.messagePending = false;
 
-  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), PAYMENTS));
   EXPECT_EQ(testing::residentTablesOf(program(), PAYMENTS), payments);
   EXPECT_EQ(program().screens.screenTablesType, PAYMENTS);
-  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), CREDITS));
   EXPECT_EQ(testing::residentTablesOf(program(), CREDITS), credits);
   EXPECT_FALSE(program().ui.messagePending);
 }
@@ -63,9 +63,9 @@ TEST_F(ScreenCacheTest, SwitchingBackToACachedFormNeedsNoDiskAndNoMessage) {
 TEST_F(ScreenCacheTest, AFormTakesWholeParagraphsCountingNineBytesAFieldAndFiveAText) {
   testing::planFormMemory(program());
   const uint32_t start = program().data.cacheNext;
-  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), PAYMENTS));
   EXPECT_EQ(program().data.cacheFree, testing::FULL_CACHE_PARAGRAPHS);
-  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), CREDITS));
 
   const FormType& type = program().formTypes[PAYMENTS];
   EXPECT_EQ(type.textPoolSize, 11);
@@ -76,27 +76,27 @@ TEST_F(ScreenCacheTest, AFormTakesWholeParagraphsCountingNineBytesAFieldAndFiveA
   EXPECT_EQ(program().data.cacheNext, start + 96);
 
   // Credits: 22 fields, 1 text of 8 pool bytes: 198 + 5 + 8 = 211 bytes, 14 paragraphs.
-  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), PAYMENTS));
   EXPECT_EQ(program().formTypes[CREDITS].cachedTextPool.offset, start + 96);
   EXPECT_EQ(program().data.cacheFree, testing::FULL_CACHE_PARAGRAPHS - 6 - 14);
   // Displaced again, a form reuses its place.
-  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
-  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), CREDITS));
+  ASSERT_TRUE(loadScreenDefinition(program(), PAYMENTS));
   EXPECT_EQ(program().data.cacheFree, testing::FULL_CACHE_PARAGRAPHS - 6 - 14);
   EXPECT_EQ(program().data.cacheNext, start + 96 + 14 * 16);
 }
 
 TEST_F(ScreenCacheTest, WithoutRoomAFormIsReadAgainWithoutUsingMoreLabelSpace) {
   testing::planFormMemory(program(), 5);
-  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), PAYMENTS));
   const std::string payments = testing::residentTablesOf(program(), PAYMENTS);
   const int labelsEnd = program().screens.labelPoolFree;
-  ASSERT_EQ(loadScreenDefinition(program(), CREDITS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), CREDITS));
   EXPECT_FALSE(program().formTypes[PAYMENTS].cachedTextPool.valid);
   EXPECT_EQ(program().data.cacheFree, 5u);
   program().ui.messagePending = false;
 
-  ASSERT_EQ(loadScreenDefinition(program(), PAYMENTS), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), PAYMENTS));
   EXPECT_TRUE(program().ui.messagePending);  // read from its file again
   EXPECT_EQ(testing::residentTablesOf(program(), PAYMENTS), payments);
   EXPECT_EQ(program().screens.labelPoolFree, labelsEnd);

@@ -50,7 +50,7 @@ TEST_F(ScreenFileTest, ReadsPagesTextsAndFieldsIntoTheFormTables) {
       .field({.row = 6, .column = 1, .kind = 'q', .width = 3});
   test_.writeFile("EST.S89", file.bytes());
 
-  ASSERT_EQ(parseScreenFile(program(), PAYMENTS, "EST.S89"), 1);
+  ASSERT_TRUE(parseScreenFile(program(), PAYMENTS, "EST.S89"));
 
   const FormType& type = program().formTypes[PAYMENTS];
   EXPECT_EQ(type.lastPage, 2);
@@ -97,7 +97,7 @@ TEST_F(ScreenFileTest, AFileWithoutPageMarkersIsAllPageZero) {
   ScreenFileBuilder file;
   file.text(1, 1, 0, "A").fields(3).text(2, 1, 0, "B");
   test_.writeFile("EST.S89", file.bytes());
-  ASSERT_EQ(parseScreenFile(program(), PAYMENTS, "EST.S89"), 1);
+  ASSERT_TRUE(parseScreenFile(program(), PAYMENTS, "EST.S89"));
   const FormType& type = program().formTypes[PAYMENTS];
   EXPECT_EQ(type.lastPage, 0);
   EXPECT_EQ(type.pageFirstField[0], 0);
@@ -107,7 +107,7 @@ TEST_F(ScreenFileTest, AFileWithoutPageMarkersIsAllPageZero) {
 
 TEST_F(ScreenFileTest, AMissingFileChangesNothingAndShowsNothing) {
   const std::string before = testing::screenStateOf(program(), PAYMENTS);
-  EXPECT_EQ(parseScreenFile(program(), PAYMENTS, "EST.S89"), 0);
+  EXPECT_FALSE(parseScreenFile(program(), PAYMENTS, "EST.S89"));
   EXPECT_EQ(testing::screenStateOf(program(), PAYMENTS), before);
   EXPECT_FALSE(program().ui.messagePending);
 }
@@ -182,7 +182,7 @@ TEST_F(ScreenFileTest, AFileBeyondTheCapacitiesIsRejectedAndTheTablesStayAsTheyW
     testing::nameFormType(p, PAYMENTS, "EST", "Estimated payments", 1);
     testing::nameFormType(p, CREDITS, "ATT", "Credits", 1);
     fresh.writeFile("ATT.S89", ScreenFileBuilder().text(1, 1, 0, "credits").fields(5).bytes());
-    ASSERT_EQ(parseScreenFile(p, CREDITS, "ATT.S89"), 1);
+    ASSERT_TRUE(parseScreenFile(p, CREDITS, "ATT.S89"));
     fresh.writeFile("FILE.S89", c.bytes);
     const std::string before = testing::screenStateOf(p, c.formType);
     const int bells = fresh.console().bells;
@@ -211,18 +211,18 @@ TEST_F(ScreenFileTest, AFileEndingInsideARecordIsRejectedAtEveryCut) {
   const std::string& bytes = file.bytes();
   const auto& starts = file.recordStarts();
   test_.writeFile("ATT.S89", ScreenFileBuilder().text(1, 1, 0, "credits").fields(5).bytes());
-  ASSERT_EQ(parseScreenFile(program(), CREDITS, "ATT.S89"), 1);
+  ASSERT_TRUE(parseScreenFile(program(), CREDITS, "ATT.S89"));
   const std::string before = testing::screenStateOf(program(), PAYMENTS);
 
   for (size_t length = starts[2] + 1; length < bytes.size(); ++length) {
     if (std::find(starts.begin(), starts.end(), length) != starts.end()) continue;
     SCOPED_TRACE(length);
     test_.writeFile("EST.S89", bytes.substr(0, length));
-    EXPECT_EQ(parseScreenFile(program(), PAYMENTS, "EST.S89"), 0);
+    EXPECT_FALSE(parseScreenFile(program(), PAYMENTS, "EST.S89"));
     EXPECT_EQ(testing::screenStateOf(program(), PAYMENTS), before);
   }
   test_.writeFile("EST.S89", bytes);
-  EXPECT_EQ(parseScreenFile(program(), PAYMENTS, "EST.S89"), 1);
+  EXPECT_TRUE(parseScreenFile(program(), PAYMENTS, "EST.S89"));
 }
 
 TEST_F(ScreenFileTest, ReadingAFileAgainWritesItsLabelsAtTheSamePlace) {
@@ -235,15 +235,15 @@ TEST_F(ScreenFileTest, ReadingAFileAgainWritesItsLabelsAtTheSamePlace) {
       "ATT.S89",
       ScreenFileBuilder().text(1, 1, 0, "t").field({.supportType = 0, .label = "x"}).bytes());
 
-  ASSERT_EQ(parseScreenFile(program(), PAYMENTS, "EST.S89"), 1);
+  ASSERT_TRUE(parseScreenFile(program(), PAYMENTS, "EST.S89"));
   const char* start = program().formTypes[PAYMENTS].labelPoolStart;
   EXPECT_EQ(start, program().screens.labelPool.data());
   EXPECT_EQ(program().screens.labelPoolFree, 5);  // "1", "2b" and their terminators
-  ASSERT_EQ(parseScreenFile(program(), CREDITS, "ATT.S89"), 1);
+  ASSERT_TRUE(parseScreenFile(program(), CREDITS, "ATT.S89"));
   EXPECT_EQ(program().formTypes[CREDITS].labelPoolStart, start + 5);
   EXPECT_EQ(program().screens.labelPoolFree, 7);
 
-  ASSERT_EQ(parseScreenFile(program(), PAYMENTS, "EST.S89"), 1);
+  ASSERT_TRUE(parseScreenFile(program(), PAYMENTS, "EST.S89"));
   EXPECT_EQ(program().formTypes[PAYMENTS].labelPoolStart, start);
   EXPECT_EQ(program().screens.labelPoolFree, 7);
   EXPECT_EQ(program().screens.formFields[1].lineLabel, start + 2);
@@ -257,12 +257,12 @@ TEST_F(ScreenFileTest, LabelsReadAgainMayNotGrowIntoTheNextForms) {
   test_.writeFile(
       "ATT.S89",
       ScreenFileBuilder().text(1, 1, 0, "t").field({.supportType = 0, .label = "x"}).bytes());
-  ASSERT_EQ(parseScreenFile(program(), PAYMENTS, "EST.S89"), 1);
-  ASSERT_EQ(parseScreenFile(program(), CREDITS, "ATT.S89"), 1);
+  ASSERT_TRUE(parseScreenFile(program(), PAYMENTS, "EST.S89"));
+  ASSERT_TRUE(parseScreenFile(program(), CREDITS, "ATT.S89"));
   test_.writeFile(
       "EST.S89",
       ScreenFileBuilder().text(1, 1, 0, "t").field({.supportType = 0, .label = "123"}).bytes());
-  EXPECT_EQ(parseScreenFile(program(), PAYMENTS, "EST.S89"), 0);
+  EXPECT_FALSE(parseScreenFile(program(), PAYMENTS, "EST.S89"));
   EXPECT_STREQ(program().formTypes[CREDITS].labelPoolStart, "x");
 }
 
@@ -271,7 +271,7 @@ TEST_F(ScreenFileTest, MainScreenFieldsKeepTheStorageTheirDialogsGaveThem) {
   program().screens.menuFields[0].storage = &value;
   test_.writeFile("NYSCREEN.S89",
                   ScreenFileBuilder().text(1, 1, 0, "MAIN MENU").fields(2, 'B', 1).bytes());
-  ASSERT_EQ(parseScreenFile(program(), FORM_MAIN_SCREEN, "NYSCREEN.S89"), 1);
+  ASSERT_TRUE(parseScreenFile(program(), FORM_MAIN_SCREEN, "NYSCREEN.S89"));
   EXPECT_EQ(program().screens.menuFields[0].storage, &value);
   EXPECT_EQ(program().screens.menuFields[1].storage, nullptr);
   EXPECT_STREQ(program().screens.menuTexts[0].text, "MAIN MENU");

@@ -18,9 +18,9 @@ TEST(ShippedScreensTest, EveryShippedFormLoadsAndComesBackFromTheCacheUnchanged)
   const std::filesystem::path data = NYTAX_BUILD_DATA_DIR;
   testing::TestProgram test(std::map<std::string, std::string>{{"NYTAX89_DATA", data.string()}});
   Program& program = test.program();
-  ASSERT_EQ(loadFormCatalogue(program), 1);
+  ASSERT_TRUE(loadFormCatalogue(program));
   testing::planFormMemory(program);
-  ASSERT_EQ(loadScreenDefinition(program, FORM_MAIN_SCREEN), 1);
+  ASSERT_TRUE(loadScreenDefinition(program, FORM_MAIN_SCREEN));
 
   std::map<int, std::string> firstLoad;
   // Every form type but the field-less type 14 ships its screen.
@@ -29,7 +29,7 @@ TEST(ShippedScreensTest, EveryShippedFormLoadsAndComesBackFromTheCacheUnchanged)
     ASSERT_NE(name, nullptr) << t;
     SCOPED_TRACE(name);
     ASSERT_TRUE(std::filesystem::exists(data / (std::string(name) + ".S89")));
-    ASSERT_EQ(loadScreenDefinition(program, t), 1);
+    ASSERT_TRUE(loadScreenDefinition(program, t));
     firstLoad[t] = testing::residentTablesOf(program, t);
     // Together the shipped forms fit the full cache, so no form switch reads the disk.
     saveScreenToCache(program, t);
@@ -42,7 +42,7 @@ TEST(ShippedScreensTest, EveryShippedFormLoadsAndComesBackFromTheCacheUnchanged)
   }
   for (const auto& [t, tables] : firstLoad) {
     SCOPED_TRACE(t);
-    ASSERT_EQ(loadScreenDefinition(program, t), 1);
+    ASSERT_TRUE(loadScreenDefinition(program, t));
     EXPECT_EQ(testing::residentTablesOf(program, t), tables);
   }
 }

@@ -47,7 +47,7 @@ TEST_F(KeptReturn, ADamagedFileLeavesNoReturnToGoBackToOrToSaveOverIt) {
   ASSERT_EQ(startNewReturn(p, FORM_RESIDENT), 1);
   writeText(p, FORM_RESIDENT, 0, "DAMAGED TAXPAYER");
   writeMoney(p, FORM_RESIDENT, 23, 1234500);
-  ASSERT_EQ(writeReturnFile(p, "C:WHOLE.NY9"), 1);
+  ASSERT_TRUE(writeReturnFile(p, "C:WHOLE.NY9"));
   const std::string whole = t.readFile("WHOLE.NY9");
   // The file ends inside its last field record: the main form's copy record was read.
   const std::string damaged = whole.substr(0, whole.size() - 3);

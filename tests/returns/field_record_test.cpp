@@ -54,7 +54,7 @@ class FieldRecordTest : public ::testing::Test {
     fixture_.makeCurrent(0);
     int handle = -1;
     EXPECT_EQ(program.files().create("C:\\FIELD.DAT", handle), platform::DOS_OK);
-    EXPECT_EQ(writeFieldRecord(program, handle, row), 1);
+    EXPECT_TRUE(writeFieldRecord(program, handle, row));
     program.files().close(handle);
     return fixture_.test().readFile("FIELD.DAT");
   }
@@ -123,7 +123,7 @@ TEST_F(FieldRecordTest, AShortWriteFails) {
   int handle = -1;
   ASSERT_EQ(program.files().create("C:\\FIELD.DAT", handle), platform::DOS_OK);
   program.files().writeBudget = 10;
-  EXPECT_EQ(writeFieldRecord(program, handle, row), 0);
+  EXPECT_FALSE(writeFieldRecord(program, handle, row));
   program.files().close(handle);
 }
 

@@ -92,7 +92,7 @@ TEST(PrimeCopiesTest, AnExistingParentGetsTheNewFormAfterItsOtherChildren) {
   PrimeFixture f;
   Program& program = f.program();
   // An other-state credit form hangs on line 0 of form 2, which is created with it.
-  ASSERT_EQ(primeCreateCopy(program, OTHER_STATE_FORM), 1);
+  ASSERT_TRUE(primeCreateCopy(program, OTHER_STATE_FORM));
   ASSERT_EQ(program.copies.lastCopyIndex, 2);
   ASSERT_EQ(program.copies[2].formType, OTHER_STATE_FORM);
   ASSERT_EQ(program.copies[1].firstChild, 2);
@@ -124,10 +124,10 @@ TEST_P(PrimeFullTableTest, NoRoomForTheFormsChainCreatesNothing) {
   PrimeFixture f;
   Program& program = f.program();
   while (program.copies.lastCopyIndex < c.usedCopies) {
-    ASSERT_EQ(primeCreateCopy(program, c.fillerForm), 1);
+    ASSERT_TRUE(primeCreateCopy(program, c.fillerForm));
   }
   const int parentCopies = program.formTypes[CREDITS_FORM].copyCount;
-  EXPECT_EQ(primeCreateCopy(program, MINIMUM_TAX_FORM), 0);
+  EXPECT_FALSE(primeCreateCopy(program, MINIMUM_TAX_FORM));
   EXPECT_TRUE(f.showsMessage(16));
   // Priming says it once however many values the form would have received.
   const int bellsBefore = f.test().console().bells;
@@ -153,7 +153,7 @@ TEST(PrimeCopiesTest, AnOverriddenLineKeepsItsOverrideWhenAFormIsAttached) {
   PrimeFixture f;
   Program& program = f.program();
   program.data.fieldStatus[FORM_RESIDENT][86] = STATUS_OVERRIDE;
-  ASSERT_EQ(primeCreateCopy(program, CREDITS_FORM), 1);
+  ASSERT_TRUE(primeCreateCopy(program, CREDITS_FORM));
   EXPECT_EQ(program.data.fieldStatus[FORM_RESIDENT][86], STATUS_OVERRIDE | 1);
 }
 
@@ -168,7 +168,7 @@ TEST(PrimeCopiesTest, FormsWithoutAParentInTheChainAreNotCreated) {
                {FORM_NONRESIDENT, 4}};
   for (const auto& c : cases) {
     PrimeFixture f(c.mainType);
-    EXPECT_EQ(primeCreateCopy(f.program(), c.formType), 0) << c.mainType << ":" << c.formType;
+    EXPECT_FALSE(primeCreateCopy(f.program(), c.formType)) << c.mainType << ":" << c.formType;
     EXPECT_EQ(f.program().copies.lastCopyIndex, 0) << c.mainType << ":" << c.formType;
     EXPECT_EQ(f.program().formTypes[c.formType].copyCount, 0) << c.mainType << ":" << c.formType;
   }

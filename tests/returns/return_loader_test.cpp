@@ -79,7 +79,7 @@ class ReturnLoaderTest : public ::testing::Test {
  protected:
   ReturnLoaderTest() {
     fillReturn(saved_);
-    EXPECT_EQ(writeReturnFile(saved_.program(), "C:\\SAVED.NY9"), 1);
+    EXPECT_TRUE(writeReturnFile(saved_.program(), "C:\\SAVED.NY9"));
     file_ = saved_.test().readFile("SAVED.NY9");
     records_ = splitRecords(file_);
   }
@@ -126,7 +126,7 @@ TEST_F(ReturnLoaderTest, SavingLoadingAndSavingAgainGivesTheSameReturn) {
     EXPECT_EQ(after.formTypes[t].firstCopy, before.formTypes[t].firstCopy);
     EXPECT_EQ(after.formTypes[t].lastCopy, before.formTypes[t].lastCopy);
   }
-  ASSERT_EQ(writeReturnFile(after, "C:\\AGAIN.NY9"), 1);
+  ASSERT_TRUE(writeReturnFile(after, "C:\\AGAIN.NY9"));
   EXPECT_EQ(withoutClock(loaded_.test().readFile("AGAIN.NY9")), withoutClock(file_));
 }
 
@@ -134,11 +134,11 @@ TEST_F(ReturnLoaderTest, SavingLoadingAndSavingAgainGivesTheSameReturn) {
 // value; the loader must not give the return the '1' a new main form starts with.
 TEST_F(ReturnLoaderTest, ABlankFilingStatusStaysBlankThroughSavingAndLoading) {
   saved_.program().data.resident[FILING_STATUS_OFFSET] = ' ';
-  ASSERT_EQ(writeReturnFile(saved_.program(), "C:\\BLANK.NY9"), 1);
+  ASSERT_TRUE(writeReturnFile(saved_.program(), "C:\\BLANK.NY9"));
   const std::string blank = saved_.test().readFile("BLANK.NY9");
   ASSERT_EQ(load(blank), 1);
   EXPECT_EQ(loaded_.program().data.resident[FILING_STATUS_OFFSET], ' ');
-  ASSERT_EQ(writeReturnFile(loaded_.program(), "C:\\AGAIN.NY9"), 1);
+  ASSERT_TRUE(writeReturnFile(loaded_.program(), "C:\\AGAIN.NY9"));
   EXPECT_EQ(withoutClock(loaded_.test().readFile("AGAIN.NY9")), withoutClock(blank));
   // A status that was saved is read back.
   ASSERT_EQ(load(file_), 1);
@@ -169,7 +169,7 @@ TEST_F(ReturnLoaderTest, AStrayByteAfterTheLastRecordAndAnEndRecordAreAccepted) 
 }
 
 TEST_F(ReturnLoaderTest, AFileThatDoesNotOpenIsADiskDriveError) {
-  EXPECT_EQ(loadReturnFile(loaded_.program(), "C:\\NONE.NY9"), 0);
+  EXPECT_FALSE(loadReturnFile(loaded_.program(), "C:\\NONE.NY9"));
   EXPECT_NE(message().find("Disk drive error"), std::string::npos);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ReturnLoaderTest, LoadReturnReadsTheNamedReturnFromTheReturnsFolder) {
   loaded_.test().writeFile("TAX/SAVED.NY9", file_);
   std::memcpy(program.options.returnsPath.data(), "C:\\TAX", 7);
   std::memcpy(program.returnName.data(), "SAVED   ", 9);
-  ASSERT_EQ(loadReturn(program), 1);
+  ASSERT_TRUE(loadReturn(program));
   EXPECT_EQ(program.copies.lastCopyIndex, 4);
 }
 

@@ -50,7 +50,7 @@ class ReturnWriterTest : public ::testing::Test {
 TEST_F(ReturnWriterTest, ACopyAtItsInitialValuesGivesTheSmallestFile) {
   program().data.resident[FILING_STATUS_OFFSET] = ' ';
   program().carry.setMinimumTaxState(12345);
-  ASSERT_EQ(writeReturnFile(program(), "C:\\BLANK.NY9"), 1);
+  ASSERT_TRUE(writeReturnFile(program(), "C:\\BLANK.NY9"));
   const std::string file = fixture_.test().readFile("BLANK.NY9");
   EXPECT_EQ(file.size(), 185u);
   EXPECT_EQ(file, headAndCarry(file) + copyRecord(0));
@@ -58,7 +58,7 @@ TEST_F(ReturnWriterTest, ACopyAtItsInitialValuesGivesTheSmallestFile) {
 }
 
 TEST_F(ReturnWriterTest, ANewReturnAlsoHoldsItsFilingStatus) {
-  ASSERT_EQ(writeReturnFile(program(), "C:\\NEW.NY9"), 1);
+  ASSERT_TRUE(writeReturnFile(program(), "C:\\NEW.NY9"));
   const std::string file = fixture_.test().readFile("NEW.NY9");
   ASSERT_EQ(file.size(), 193u);
   const uint8_t kind = program().screens.formFields[18].kind;
@@ -81,7 +81,7 @@ TEST_F(ReturnWriterTest, EachCopyIsFollowedByItsFieldRecordsInFieldOrder) {
   const uint8_t lineKind = fixture_.field(0, LINE).kind;
   ASSERT_EQ(kindValueSize(lineKind, 0), 4);
   program().data.resident[FILING_STATUS_OFFSET] = ' ';
-  ASSERT_EQ(writeReturnFile(program(), "C:\\TWO.NY9"), 1);
+  ASSERT_TRUE(writeReturnFile(program(), "C:\\TWO.NY9"));
 
   const std::string mainRecords = std::string(
                                       "\x0B\x00"
@@ -111,7 +111,7 @@ TEST_F(ReturnWriterTest, EachCopyIsFollowedByItsFieldRecordsInFieldOrder) {
 TEST_F(ReturnWriterTest, ANameDosRefusesIsAnInvalidFilename) {
   for (const char* path : {"C:\\.NY9", "C:\\A*B.$$$", "C:\\A?.$$$", "C:\\A:B.$$$"}) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(writeReturnFile(program(), path), 0);
+    EXPECT_FALSE(writeReturnFile(program(), path));
     EXPECT_NE(row24().find("Invalid filename"), std::string::npos);
   }
   for (const auto& entry : std::filesystem::directory_iterator(fixture_.test().folder())) {
@@ -122,9 +122,9 @@ TEST_F(ReturnWriterTest, ANameDosRefusesIsAnInvalidFilename) {
 TEST(ReturnWriter, ADriveThatIsNotReadyIsADiskDriveError) {
   testing::ReturnFixture fixture(
       std::map<std::string, std::string>{{"NYTAX89_DRIVE_A", "/nonexistent/nytax-drive"}});
-  EXPECT_EQ(writeReturnFile(fixture.program(), "A:\\X.NY9"), 0);
+  EXPECT_FALSE(writeReturnFile(fixture.program(), "A:\\X.NY9"));
   EXPECT_NE(fixture.test().screenRow(STATUS_ROW).find("Disk drive error"), std::string::npos);
-  EXPECT_EQ(writeReturnFile(fixture.program(), "Q:\\X.NY9"), 0);
+  EXPECT_FALSE(writeReturnFile(fixture.program(), "Q:\\X.NY9"));
   EXPECT_NE(fixture.test().screenRow(STATUS_ROW).find("Invalid filename"), std::string::npos);
 }
 
@@ -134,7 +134,7 @@ TEST_F(ReturnWriterTest, AShortWriteStopsTheSaveWithTheFullDiskMessage) {
     SCOPED_TRACE(budget);
     fixture_.test().writeFile("FULL.NY9", "previous");
     program().files().writeBudget = budget;
-    EXPECT_EQ(writeReturnFile(program(), "C:\\FULL.NY9"), 0);
+    EXPECT_FALSE(writeReturnFile(program(), "C:\\FULL.NY9"));
     EXPECT_NE(row24().find("Diskette error (probably full)"), std::string::npos);
     // The file at the path is the previous one, and the new one is gone.
     EXPECT_EQ(fixture_.test().readFile("FULL.NY9"), "previous");
@@ -147,7 +147,7 @@ TEST_F(ReturnWriterTest, AShortWriteStopsTheSaveWithTheFullDiskMessage) {
 TEST_F(ReturnWriterTest, ACopyWhoseScreenIsMissingCannotBeWritten) {
   const int copy = fixture_.addCopy(testing::SUPPORT_TYPE, 0, 20, "20");
   program().copies[copy].formType = 4;  // no screen file for type 4
-  EXPECT_EQ(writeReturnFile(program(), "C:\\MISSING.NY9"), 0);
+  EXPECT_FALSE(writeReturnFile(program(), "C:\\MISSING.NY9"));
   EXPECT_NE(row24().find("Can't write tax return to disk"), std::string::npos);
 }
 
@@ -155,7 +155,7 @@ TEST_F(ReturnWriterTest, ACopyThatCannotBeBroughtInIsALoadingError) {
   fixture_.addCopy(testing::SUPPORT_TYPE, 0, 20, "20");
   fixture_.addCopy(testing::SUPPORT_TYPE, 0, 21, "21");
   program().workFile = WORK_FILE_INVALID;
-  EXPECT_EQ(writeReturnFile(program(), "C:\\SWAP.NY9"), 0);
+  EXPECT_FALSE(writeReturnFile(program(), "C:\\SWAP.NY9"));
   EXPECT_NE(row24().find("Error loading tax return"), std::string::npos);
 }
 

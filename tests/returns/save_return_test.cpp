@@ -241,12 +241,11 @@ TEST(SaveReturn, ADriveErrorOnTheExistenceTestStopsTheSave) {
   testing::ReturnFixture fixture(
       std::map<std::string, std::string>{{"NYTAX89_DRIVE_A", "/nonexistent/nytax-drive"}});
   int asked = 0;
-  EXPECT_EQ(saveReturnAs(fixture.program(), "A:\\", "SMITH",
-                         [&](ReturnStore&, const std::string&, const std::string&) {
-                           ++asked;
-                           return REPLACE_OVERWRITE;
-                         }),
-            0);
+  EXPECT_FALSE(saveReturnAs(fixture.program(), "A:\\", "SMITH",
+                            [&](ReturnStore&, const std::string&, const std::string&) {
+                              ++asked;
+                              return REPLACE_OVERWRITE;
+                            }));
   EXPECT_EQ(asked, 0);
   EXPECT_NE(fixture.test().screenRow(STATUS_ROW).find("Disk drive error"), std::string::npos);
 }

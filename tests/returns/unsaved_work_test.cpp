@@ -39,11 +39,11 @@ class UnsavedWorkTest : public ::testing::Test {
 TEST_F(UnsavedWorkTest, UnsavedChangesAreWrittenAsTheReturnFileWouldBe) {
   name("SMITH");
   EXPECT_EQ(rescuePath(program()), "C:\\TAX\\SMITH.SAV");
-  ASSERT_EQ(saveUnsavedWork(program()), 1);
-  ASSERT_EQ(writeReturnFile(program(), "C:\\TAX\\SMITH.NY9"), 1);
+  ASSERT_TRUE(saveUnsavedWork(program()));
+  ASSERT_TRUE(writeReturnFile(program(), "C:\\TAX\\SMITH.NY9"));
   EXPECT_EQ(fixture_.test().readFile("TAX/SMITH.SAV"), fixture_.test().readFile("TAX/SMITH.NY9"));
   // It loads as a return, with the value of the supporting copy.
-  ASSERT_EQ(loadReturnFile(program(), "C:\\TAX\\SMITH.SAV"), 1);
+  ASSERT_TRUE(loadReturnFile(program(), "C:\\TAX\\SMITH.SAV"));
   EXPECT_FALSE(program().unsavedChanges);
   fixture_.makeCurrent(copy_);
   EXPECT_EQ(getUint32(program().screens.currentFields[0].storage), 4321u);
@@ -51,14 +51,14 @@ TEST_F(UnsavedWorkTest, UnsavedChangesAreWrittenAsTheReturnFileWouldBe) {
 
 TEST_F(UnsavedWorkTest, AReturnWithoutANameIsKeptAsTax89AndNothingIsWrittenWithoutChanges) {
   name("");
-  ASSERT_EQ(saveUnsavedWork(program()), 1);
+  ASSERT_TRUE(saveUnsavedWork(program()));
   EXPECT_TRUE(fs::exists(fixture_.test().folder() / "TAX" / "TAX89.SAV"));
   fs::remove(fixture_.test().folder() / "TAX" / "TAX89.SAV");
   program().unsavedChanges = false;
-  EXPECT_EQ(saveUnsavedWork(program()), 0);
+  EXPECT_FALSE(saveUnsavedWork(program()));
   program().unsavedChanges = true;
   program().copies[0].formType = 0;  // no return in memory
-  EXPECT_EQ(saveUnsavedWork(program()), 0);
+  EXPECT_FALSE(saveUnsavedWork(program()));
   EXPECT_TRUE(fs::is_empty(fixture_.test().folder() / "TAX"));
 }
 

@@ -90,7 +90,7 @@ class CatalogueRobustness : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(shipped_.empty());
     test_.writeFile("NYFORMS.S89", shipped_);
-    ASSERT_EQ(loadFormCatalogue(test_.program()), 1);
+    ASSERT_TRUE(loadFormCatalogue(test_.program()));
   }
 
   // Loads the bytes over the shipped catalogue; `result` gets the loader's answer.
@@ -107,7 +107,7 @@ class CatalogueRobustness : public ::testing::Test {
       const std::string table = catalogueProblems(test_.program().formTypes);
       if (!table.empty()) problems.add("loaded: ", table);
       test_.writeFile("NYFORMS.S89", shipped_);
-      if (loadFormCatalogue(test_.program()) != 1)
+      if (!loadFormCatalogue(test_.program()))
         problems.add("the shipped catalogue does not load again");
     }
     return problems.text();
@@ -134,7 +134,7 @@ TEST_F(CatalogueRobustness, EveryTruncationLoadsTheWholeLinesBeforeTheCut) {
     MutantInFlight inFlight(mutant.description);
     testing::TestProgram fresh;
     fresh.writeFile("NYFORMS.S89", mutant.bytes);
-    if (loadFormCatalogue(fresh.program()) != 1) {
+    if (!loadFormCatalogue(fresh.program())) {
       failures.add(mutant.description, "refused");
       continue;
     }
@@ -184,7 +184,7 @@ TEST(CatalogueAtStartUp, ARefusedCatalogueEndsTheStartWithMessage0) {
     MutantInFlight inFlight(mutant.description);
     testing::TestProgram probe;
     probe.writeFile("NYFORMS.S89", mutant.bytes);
-    const bool loads = loadFormCatalogue(probe.program()) == 1;
+    const bool loads = loadFormCatalogue(probe.program());
     testing::TestProgram test(
         std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}});
     test.writeFile("NYFORMS.S89", mutant.bytes);

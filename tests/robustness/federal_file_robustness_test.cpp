@@ -95,14 +95,14 @@ class FederalFileRobustness : public ::testing::Test {
       problems.add(primed ? "primed: " : "after the failure: ", state.problems);
     if (!state.usable || !problems.empty()) return problems.text();
     // Whatever priming left is the return in memory, which the user may save.
-    if (writeReturnFile(program(), "C:PRIMED.NY9") != 1) {
+    if (!writeReturnFile(program(), "C:PRIMED.NY9")) {
       problems.add("the primed return cannot be saved: message ",
                    testing::shownMessage(shipped_.test()));
       return problems.text();
     }
     EXPECT_EQ(openWorkFile(program(), '2'), 1);
     clearReturn(program());
-    if (loadReturnFile(program(), "C:PRIMED.NY9") != 1) {
+    if (!loadReturnFile(program(), "C:PRIMED.NY9")) {
       problems.add("the primed return does not load again: message ",
                    testing::shownMessage(shipped_.test()));
     }

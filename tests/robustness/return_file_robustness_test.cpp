@@ -99,7 +99,7 @@ class ReturnFileRobustness : public ::testing::Test {
   }
 
   std::string save(const std::string& name) {
-    if (writeReturnFile(program(), "C:" + name + ".NY9") != 1) return {};
+    if (!writeReturnFile(program(), "C:" + name + ".NY9")) return {};
     return shipped_.test().readFile(name + ".NY9");
   }
 
@@ -192,7 +192,7 @@ TEST_F(ReturnFileRobustness, AFailedLoadLeavesNoLineLeadingToACopyNotRead) {
   ASSERT_EQ(load("DAMAGED", file), 0);
   EXPECT_EQ(testing::shownMessage(shipped_.test()), MESSAGE_ERROR_LOADING);
   ASSERT_EQ(program().copies.lastCopyIndex, 0);
-  ASSERT_EQ(loadScreenDefinition(program(), FORM_RESIDENT), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), FORM_RESIDENT));
   EXPECT_EQ(program().screens.currentFieldStatus[STATEMENT_LINE] & STATUS_COPY_MASK, 0)
       << "line " << STATEMENT_LINE << " leads to a copy that was not read";
   const int opened = openSupportingForm(program(), 0, STATEMENT_LINE);

@@ -134,7 +134,7 @@ class ScreenFileRobustness : public ::testing::Test {
     testing::Problems problems;
     // A small form of its own, so that the tables hold another form when the file is read.
     const int other = formType == 8 ? 13 : 8;
-    if (loadScreenDefinition(program(), other) != 1) problems.add("form ", other, " does not load");
+    if (!loadScreenDefinition(program(), other)) problems.add("form ", other, " does not load");
     shipped_.test().writeFile(fileNameOf(formType), bytes);
     mutantBytes_ = bytes;
     shipped_.forgetMessages();
@@ -232,7 +232,7 @@ class ScreenFileRobustness : public ::testing::Test {
       if (!broke.empty()) problems.add("main menu: ", broke);
     }
     shipped_.test().writeFile("NYSCREEN.S89", mainScreen_);
-    if (parseScreenFile(program(), FORM_MAIN_SCREEN, "NYSCREEN.S89") != 1) {
+    if (!parseScreenFile(program(), FORM_MAIN_SCREEN, "NYSCREEN.S89")) {
       problems.add("the shipped main screen does not load again");
     }
     return problems.text();

@@ -58,13 +58,13 @@ class SampleSourcesTest : public ::testing::Test {
   void load() {
     ASSERT_EQ(openWorkFile(program(), '2'), 1);
     clearReturn(program());
-    ASSERT_EQ(loadReturnFile(program(), "C:CASE.NY9"), 1);
+    ASSERT_TRUE(loadReturnFile(program(), "C:CASE.NY9"));
   }
   // Makes the copy resident with its form current.
   void use(int copy) {
     const int formType = program().copies[copy].formType;
-    ASSERT_EQ(loadScreenDefinition(program(), formType), 1);
-    ASSERT_EQ(switchResidentCopy(program(), formType, copy), 1);
+    ASSERT_TRUE(loadScreenDefinition(program(), formType));
+    ASSERT_TRUE(switchResidentCopy(program(), formType, copy));
   }
 
   TestProgram test_;

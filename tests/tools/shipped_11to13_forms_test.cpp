@@ -230,9 +230,9 @@ TEST(ShippedNonresidentForms, FollowTheirLayoutsLinksAndPages) {
     test.writeFile("NYFORMS.S89", builtFile("NYFORMS.S89"));
     test.writeFile(form.name + ".S89", bytes);
     Program& program = test.program();
-    ASSERT_EQ(loadFormCatalogue(program), 1);
+    ASSERT_TRUE(loadFormCatalogue(program));
     EXPECT_STREQ(program.formTypes[form.type].fileName, form.name.c_str());
-    ASSERT_EQ(parseScreenFile(program, form.type, form.name + ".S89"), 1);
+    ASSERT_TRUE(parseScreenFile(program, form.type, form.name + ".S89"));
     EXPECT_EQ(program.formTypes[form.type].lastField + 1, layoutRowCount(form.type));
   }
 }

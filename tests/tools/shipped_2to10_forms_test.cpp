@@ -334,8 +334,8 @@ void checkProgramReads(const SupportingForm& form, const ScreenSource& source) {
   test.writeFile("NYFORMS.S89", readFile(std::string(NYTAX_BUILD_DATA_DIR) + "/NYFORMS.S89"));
   test.writeFile(form.name + ".S89", encodeScreenFile(source));
   Program& program = test.program();
-  ASSERT_EQ(loadFormCatalogue(program), 1);
-  ASSERT_EQ(parseScreenFile(program, form.type, form.name + ".S89"), 1);
+  ASSERT_TRUE(loadFormCatalogue(program));
+  ASSERT_TRUE(parseScreenFile(program, form.type, form.name + ".S89"));
   EXPECT_EQ(program.formTypes[form.type].lastField + 1, layoutRowCount(form.type));
   EXPECT_EQ(program.formTypes[form.type].lastPage, form.pages);
   for (const auto& [row, type] : form.supports) {

@@ -172,7 +172,7 @@ TEST(ShippedMainScreen, TheProgramReadsIt) {
   testing::TestProgram test;
   test.writeFile("NYSCREEN.S89", builtFile("NYSCREEN.S89"));
   Program& program = test.program();
-  ASSERT_EQ(parseScreenFile(program, 0, "NYSCREEN.S89"), 1);
+  ASSERT_TRUE(parseScreenFile(program, 0, "NYSCREEN.S89"));
   const FormType& main = program.formTypes[0];
   EXPECT_EQ(main.lastPage, 21);
   int fields = 0;
@@ -211,8 +211,8 @@ TEST(ShippedResidentForm, LinesSupportTheFormsPrimingAttaches) {
   test.writeFile("NYFORMS.S89", builtFile("NYFORMS.S89"));
   test.writeFile("IT201.S89", builtFile("IT201.S89"));
   Program& program = test.program();
-  ASSERT_EQ(loadFormCatalogue(program), 1);
-  ASSERT_EQ(parseScreenFile(program, 1, "IT201.S89"), 1);
+  ASSERT_TRUE(loadFormCatalogue(program));
+  ASSERT_TRUE(parseScreenFile(program, 1, "IT201.S89"));
   EXPECT_EQ(program.formTypes[1].lastField + 1, layoutRowCount(1));
   const auto& fields = program.screens.formFields;
   const std::map<int, int> supported = {{86, 2}, {96, 5}, {100, 6}, {105, 4}, {109, 8}, {116, 10}};
@@ -226,7 +226,7 @@ TEST(ShippedCatalogue, NamesFormsWithShortBaseNames) {
   testing::TestProgram test;
   test.writeFile("NYFORMS.S89", builtFile("NYFORMS.S89"));
   Program& program = test.program();
-  ASSERT_EQ(loadFormCatalogue(program), 1);
+  ASSERT_TRUE(loadFormCatalogue(program));
   for (int type = 1; type <= 13; ++type) {
     const FormType& form = program.formTypes[type];
     ASSERT_NE(form.fileName, nullptr) << type;

@@ -54,13 +54,13 @@ class ShippedSamplesTest : public ::testing::Test {
   void loadSample() {
     ASSERT_EQ(openWorkFile(program(), '2'), 1);
     clearReturn(program());
-    ASSERT_EQ(loadReturnFile(program(), "C:SAMPLE.NY9"), 1);
+    ASSERT_TRUE(loadReturnFile(program(), "C:SAMPLE.NY9"));
   }
 
   // The value bytes of every field of the main form, as a return file holds them.
   std::string mainFormValue(int row) {
     const int mainType = program().copies[0].formType;
-    EXPECT_EQ(loadScreenDefinition(program(), mainType), 1);
+    EXPECT_TRUE(loadScreenDefinition(program(), mainType));
     const FieldDescriptor& field = program().screens.currentFields[row];
     return std::string(reinterpret_cast<const char*>(field.storage), fieldValueBytes(field));
   }
@@ -77,7 +77,7 @@ TEST_F(ShippedSamplesTest, TheReturnIsWhatRecalculatingAndSavingItAgainWrites) {
     ADD_FAILURE() << "AGAIN.NY9 did not exist";
     return REPLACE_CANCEL;
   };
-  ASSERT_EQ(saveReturnAs(program(), "C:", "AGAIN", never), 1);
+  ASSERT_TRUE(saveReturnAs(program(), "C:", "AGAIN", never));
   std::string again = test_.readFile("AGAIN.NY9");
   ASSERT_EQ(again.size(), sampleReturn_.size());
   // The save stamps its own date and time; everything else is the same return.
@@ -110,8 +110,8 @@ TEST_F(ShippedSamplesTest, TheEstimatedPaymentsCopyFeedsItsLine) {
   const int copy = program().formTypes[ESTIMATED_PAYMENTS_FORM].firstCopy;
   EXPECT_EQ(program().copies[copy].parentField, ESTIMATED_PAYMENTS_LINE);
   EXPECT_EQ(fieldStatusOf(program(), FORM_RESIDENT)[ESTIMATED_PAYMENTS_LINE], copy);
-  ASSERT_EQ(loadScreenDefinition(program(), ESTIMATED_PAYMENTS_FORM), 1);
-  ASSERT_EQ(switchResidentCopy(program(), ESTIMATED_PAYMENTS_FORM, copy), 1);
+  ASSERT_TRUE(loadScreenDefinition(program(), ESTIMATED_PAYMENTS_FORM));
+  ASSERT_TRUE(switchResidentCopy(program(), ESTIMATED_PAYMENTS_FORM, copy));
   Money payments = 0;
   for (int row = 0; row < 6; ++row) payments += readMoney(program(), ESTIMATED_PAYMENTS_FORM, row);
   EXPECT_GT(payments, 0);
@@ -121,8 +121,10 @@ TEST_F(ShippedSamplesTest, TheEstimatedPaymentsCopyFeedsItsLine) {
 TEST_F(ShippedSamplesTest, TheFederalSamplePrimesEveryFederalLineOfTheReturn) {
   loadSample();
   std::map<int, std::string> expected;
-  for (const PrimeMapRow& row : RESIDENT_PRIME_MAP) {
-    if (row.stateForm == FORM_RESIDENT) expected[row.stateField] = mainFormValue(row.stateField);
+  for (const PrimeMapRow& row : PRIME_MAP) {
+    const PrimeTarget& target = row.resident;
+    if (target.stateForm == FORM_RESIDENT)
+      expected[target.stateField] = mainFormValue(target.stateField);
   }
   ASSERT_EQ(openWorkFile(program(), '1'), 1);
   ASSERT_EQ(startNewReturn(program(), FORM_RESIDENT), 1);
@@ -132,7 +134,7 @@ TEST_F(ShippedSamplesTest, TheFederalSamplePrimesEveryFederalLineOfTheReturn) {
     program().screens.currentFields[row].storage[0] = static_cast<uint8_t>(expected[row][0]);
   }
   std::memcpy(program().returnName.data(), "SAMPLE  ", 9);
-  ASSERT_EQ(primeReturn(program()), 1);
+  ASSERT_TRUE(primeReturn(program()));
   for (const auto& [row, value] : expected) EXPECT_EQ(mainFormValue(row), value) << "1:" << row;
   // No empty match: the names, the wages, the dependents and the state and city tax withheld
   // of both W-2 forms come from the federal sample.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,21 @@
 #include "ui/ui_state.h"
 
 namespace nytax {
+
+// Failures name the key and how the edit ended.
+void PrintTo(const EditResult& result, std::ostream* out) {
+  static constexpr const char* ENDINGS[] = {"end key", "move key", "field filled"};
+  *out << ENDINGS[static_cast<int>(result.ending)] << " " << result.key;
+}
+
 namespace {
 
 using testing::kindOf;
 using testing::ScreenFixture;
+
+EditResult endedBy(KeyCode key) { return {key, EditEnding::END_KEY}; }
+EditResult movedBy(KeyCode key) { return {key, EditEnding::MOVE_KEY}; }
+constexpr EditResult FILLED{keys::TAB, EditEnding::FIELD_FILLED};
 
 class FieldEditorTest : public ::testing::Test {
  protected:
@@ -26,7 +38,7 @@ class FieldEditorTest : public ::testing::Test {
   platform::HeadlessConsole& console() { return test.console(); }
 
   // Draws page 1 as a screen shows it, queues the keys and edits the field.
-  KeyCode edit(int field, const std::vector<int>& keyCodes) {
+  EditResult edit(int field, const std::vector<int>& keyCodes) {
     drawPage(program(), 0, 1, false);
     for (int key : keyCodes) console().pushKey(key);
     return editField(program(), field);
@@ -39,31 +51,31 @@ class FieldEditorTest : public ::testing::Test {
 TEST_F(FieldEditorTest, AFunctionKeyEndsTheEditOnlyWhenTheSetGivesItALabel) {
   const int field = screen.field(5, 20, kindOf('A'), 4);
   useKeySet(program(), MAIN_MENU_KEYS);
-  EXPECT_EQ(edit(field, {keys::F3, keys::ESC}), -keys::ESC);
+  EXPECT_EQ(edit(field, {keys::F3, keys::ESC}), endedBy(keys::ESC));
   EXPECT_EQ(console().bells, 1);
 
   useKeySet(program(), FORM_ENTRY_KEYS);
-  EXPECT_EQ(edit(field, {keys::F3}), -keys::F3);
+  EXPECT_EQ(edit(field, {keys::F3}), endedBy(keys::F3));
   EXPECT_EQ(console().bells, 1);
 }
 
 TEST_F(FieldEditorTest, EnterMovesOnTheFormScreenAndEndsOnTheMainMenu) {
   const int field = screen.field(5, 20, kindOf('A'), 4);
   useKeySet(program(), FORM_ENTRY_KEYS);
-  EXPECT_EQ(edit(field, {keys::ENTER}), keys::ENTER);
+  EXPECT_EQ(edit(field, {keys::ENTER}), movedBy(keys::ENTER));
   useKeySet(program(), MAIN_MENU_KEYS);
-  EXPECT_EQ(edit(field, {keys::ENTER}), -keys::ENTER);
+  EXPECT_EQ(edit(field, {keys::ENTER}), endedBy(keys::ENTER));
 }
 
 TEST_F(FieldEditorTest, PageKeysAreRefusedUnlessTheSetLetsThemEndTheEdit) {
   const int field = screen.field(5, 20, kindOf('A'), 4);
   useKeySet(program(), MAIN_MENU_KEYS);
-  EXPECT_EQ(edit(field, {keys::PGDN, keys::ESC}), -keys::ESC);
+  EXPECT_EQ(edit(field, {keys::PGDN, keys::ESC}), endedBy(keys::ESC));
   EXPECT_EQ(console().bells, 1);
   useKeySet(program(), FORM_ENTRY_KEYS);
-  EXPECT_EQ(edit(field, {keys::PGDN}), keys::PGDN);
+  EXPECT_EQ(edit(field, {keys::PGDN}), movedBy(keys::PGDN));
   useKeySet(program(), SETUP_KEYS);
-  EXPECT_EQ(edit(field, {keys::PGUP}), -keys::PGUP);
+  EXPECT_EQ(edit(field, {keys::PGUP}), endedBy(keys::PGUP));
   EXPECT_EQ(console().bells, 1);
 }
 
@@ -76,7 +88,7 @@ TEST_F(FieldEditorTest, TypingAtTheFirstPositionReplacesTheShownAmount) {
 
   console().pushKey('7');
   console().pushKey(keys::TAB);
-  EXPECT_EQ(editField(program(), field), keys::TAB);
+  EXPECT_EQ(editField(program(), field), movedBy(keys::TAB));
   EXPECT_EQ(screen.longAt(field), 700);
   // The field shows the normalised text in the field colour, with a blank either side.
   EXPECT_EQ(test.screenRow(5).substr(18, 10), "     7.00 ");
@@ -109,13 +121,13 @@ TEST_F(FieldEditorTest, MovingThroughAFieldStoresWhatTheScreenShows) {
   screen.setLong(amount, 999);
   console().pushKey(keys::RIGHT);
   console().pushKey(keys::TAB);
-  EXPECT_EQ(editField(program(), text), keys::TAB);
+  EXPECT_EQ(editField(program(), text), movedBy(keys::TAB));
   EXPECT_EQ(screen.textAt(text), "     ");
   EXPECT_EQ(screen.storage(text)[5], 0);
 
   console().pushKey(keys::RIGHT);
   console().pushKey(keys::TAB);
-  EXPECT_EQ(editField(program(), amount), keys::TAB);
+  EXPECT_EQ(editField(program(), amount), movedBy(keys::TAB));
   EXPECT_EQ(screen.longAt(amount), 1250);
 }
 
@@ -126,24 +138,24 @@ TEST_F(FieldEditorTest, LeavingWithoutTouchingStoresNothing) {
   drawPage(program(), 0, 1, false);
   screen.setLong(field, 999);
   console().pushKey(keys::TAB);
-  EXPECT_EQ(editField(program(), field), keys::TAB);
+  EXPECT_EQ(editField(program(), field), movedBy(keys::TAB));
   EXPECT_EQ(screen.longAt(field), 999);
 }
 
 TEST_F(FieldEditorTest, AYesNoFieldAnswersAsSoonAsYOrNIsTyped) {
   const int field = screen.field(5, 20, kindOf('Y'), 1);
   useKeySet(program(), FORM_ENTRY_KEYS);
-  EXPECT_EQ(edit(field, {'x', '1', 'y'}), keys::TAB);
+  EXPECT_EQ(edit(field, {'x', '1', 'y'}), FILLED);
   EXPECT_EQ(console().bells, 2);
   EXPECT_EQ(screen.storage(field)[0], 'Y');
-  EXPECT_EQ(edit(field, {'n'}), keys::TAB);
+  EXPECT_EQ(edit(field, {'n'}), FILLED);
   EXPECT_EQ(screen.storage(field)[0], 'N');
 }
 
 TEST_F(FieldEditorTest, FillingTheFieldAdvancesByItself) {
   const int field = screen.field(5, 20, kindOf('I'), 3);
   useKeySet(program(), FORM_ENTRY_KEYS);
-  EXPECT_EQ(edit(field, {'1', '2', '3'}), keys::TAB);
+  EXPECT_EQ(edit(field, {'1', '2', '3'}), FILLED);
   const uint8_t* p = screen.storage(field);
   EXPECT_EQ(static_cast<int16_t>(p[0] | p[1] << 8), 123);
   EXPECT_EQ(console().keysLeft(), 0u);
@@ -161,7 +173,7 @@ TEST_P(FieldKindTest, TakesOnlyTheCharactersOfItsKind) {
   const AcceptCase& c = GetParam();
   const int field = screen.field(5, 20, kindOf(c.kind), 6);
   useKeySet(program(), FORM_ENTRY_KEYS);
-  EXPECT_EQ(edit(field, {c.key, keys::ESC}), -keys::ESC);
+  EXPECT_EQ(edit(field, {c.key, keys::ESC}), endedBy(keys::ESC));
   EXPECT_EQ(console().bells, c.accepted ? 0 : 1);
   // A text field shows a typed character where it was typed (an amount is normalised).
   if (c.kind == 'A' || c.kind == 'B') {
@@ -197,7 +209,7 @@ TEST_P(EditKeysTest, ChangeTheTextAtTheCursor) {
   useKeySet(program(), FORM_ENTRY_KEYS);
   std::vector<int> keyCodes = GetParam().keys;
   keyCodes.push_back(keys::TAB);
-  EXPECT_EQ(edit(field, keyCodes), keys::TAB);
+  EXPECT_EQ(edit(field, keyCodes), movedBy(keys::TAB));
   EXPECT_EQ(screen.textAt(field), GetParam().stored);
 }
 
@@ -218,12 +230,12 @@ TEST_F(FieldEditorTest, InsertModeShowsItsIndicatorAndCarriesOverToTheNextField)
   const int second = screen.field(6, 20, kindOf('A'), 4);
   screen.setText(second, "ABCD");
   useKeySet(program(), FORM_ENTRY_KEYS);
-  EXPECT_EQ(edit(first, {keys::INS, keys::TAB}), keys::TAB);
+  EXPECT_EQ(edit(first, {keys::INS, keys::TAB}), movedBy(keys::TAB));
   EXPECT_TRUE(program().ui.insertMode);
   EXPECT_EQ(test.screenRow(24).substr(62, 3), "INS");
-  EXPECT_EQ(edit(second, {keys::RIGHT, 'x', keys::TAB}), keys::TAB);
+  EXPECT_EQ(edit(second, {keys::RIGHT, 'x', keys::TAB}), movedBy(keys::TAB));
   EXPECT_EQ(screen.textAt(second), "AxBC");
-  EXPECT_EQ(edit(second, {keys::INS, keys::TAB}), keys::TAB);
+  EXPECT_EQ(edit(second, {keys::INS, keys::TAB}), movedBy(keys::TAB));
   EXPECT_FALSE(program().ui.insertMode);
   EXPECT_EQ(test.screenRow(24).substr(62, 3), "   ");
 }
@@ -242,7 +254,7 @@ TEST_F(FieldEditorTest, ALineWithASupportingFormRefusesEntryButLetsTheCursorMove
   // The next key clears the message; moving away still works and stores nothing new.
   console().pushKey(keys::DEL);
   console().pushKey(keys::TAB);
-  EXPECT_EQ(editField(program(), field), keys::TAB);
+  EXPECT_EQ(editField(program(), field), movedBy(keys::TAB));
   EXPECT_FALSE(program().ui.messagePending);
   EXPECT_EQ(screen.longAt(field), 1250);
   EXPECT_EQ(test.screenRow(5).substr(19, 10), "     12.50");
@@ -252,7 +264,7 @@ TEST_F(FieldEditorTest, TheRoundingOptionRoundsTypedDollars) {
   const int field = screen.field(5, 20, kindOf('$'), 10);
   program().options.roundToDollars = 'Y';
   useKeySet(program(), FORM_ENTRY_KEYS);
-  EXPECT_EQ(edit(field, {'1', '2', '.', '5', keys::TAB}), keys::TAB);
+  EXPECT_EQ(edit(field, {'1', '2', '.', '5', keys::TAB}), movedBy(keys::TAB));
   EXPECT_EQ(screen.longAt(field), 1300);
   EXPECT_EQ(test.screenRow(5).substr(19, 10), "     13.00");
 }
@@ -260,7 +272,7 @@ TEST_F(FieldEditorTest, TheRoundingOptionRoundsTypedDollars) {
 TEST_F(FieldEditorTest, WholeNumbersAreRightJustifiedAndParsed) {
   const int number = screen.field(5, 20, kindOf('N'), 8);
   useKeySet(program(), FORM_ENTRY_KEYS);
-  EXPECT_EQ(edit(number, {'4', '2', keys::TAB}), keys::TAB);
+  EXPECT_EQ(edit(number, {'4', '2', keys::TAB}), movedBy(keys::TAB));
   EXPECT_EQ(screen.longAt(number), 42);
   EXPECT_EQ(test.screenRow(5).substr(19, 8), "      42");
 }
@@ -269,7 +281,7 @@ TEST_F(FieldEditorTest, AFieldOfNoWidthOnlyWaitsForAnEndingKey) {
   const int field = screen.field(5, 20, kindOf('A'), 0);
   useKeySet(program(), FORM_ENTRY_KEYS);
   const std::string before = test.screenRow(5);
-  EXPECT_EQ(edit(field, {'a', keys::LEFT, keys::F2}), -keys::F2);
+  EXPECT_EQ(edit(field, {'a', keys::LEFT, keys::F2}), endedBy(keys::F2));
   EXPECT_EQ(console().bells, 0);
   EXPECT_EQ(test.screenRow(5), before);
 }
