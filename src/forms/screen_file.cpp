@@ -202,6 +202,8 @@ void storeTexts(FormStore& program, const ParsedScreen& screen) {
   ScreenTables& tables = program.screens;
   char* pool = mainScreen ? tables.menuTextPool.data() : tables.textPool.data();
   ScreenText* texts = mainScreen ? tables.menuTexts.data() : tables.formTexts.data();
+  // The pool is bytes, each text of it with its own terminator.
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
   std::memcpy(pool, screen.textPool.data(), screen.textPool.size());
   for (size_t i = 0; i < screen.texts.size(); ++i) {
     texts[i] = screen.texts[i].entry;
