@@ -199,10 +199,11 @@ int parentOf(ImportContext& context, int formType, const Json& copy, const std::
   enterCopy(context, parent->second, where);
   const FieldDescriptor& line = lineAt(context, parentType, row, where + ".parentField");
   if (line.width == 0 || line.supportType != formType) {
-    const std::string label = line.lineLabel != nullptr ? line.lineLabel : std::to_string(row);
+    const std::string named = line.lineLabel != nullptr ? std::string("line ") + line.lineLabel
+                                                        : "row " + std::to_string(row);
     failImport(context.source, where + ".parentField",
-               "line " + label + " of " + formName(context.program, parentType) +
-                   " takes no copy of " + formName(context.program, formType));
+               named + " of " + formName(context.program, parentType) + " takes no copy of " +
+                   formName(context.program, formType));
   }
   return parent->second;
 }

@@ -178,7 +178,7 @@ TEST_F(ImportCommandTest, ShapeErrorsNameTheirPlace) {
       {withCopy({{"form", "STMT"}, {"parentType", 1}, {"parentCopyNumber", 1}}).dump(),
        "DATA.json: copies[1]: has no parentField"},
       {withCopy(onNoLine).dump(),
-       "DATA.json: copies[1].parentField: line 0 of IT201 takes no copy of STMT"},
+       "DATA.json: copies[1].parentField: row 0 of IT201 takes no copy of STMT"},
       {withCopy(onAttachmentLine).dump(),
        "DATA.json: copies[1].parentField: line ATT of IT201 takes no copy of STMT"},
       {withCopy(statementField).dump(),
