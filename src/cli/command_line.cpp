@@ -29,8 +29,9 @@ void describe(CLI::App& app) {
       "on the terminal; the subcommands below work on return files without it.");
   app.footer(
       "Exit status: 0 success, 1 a file cannot be read, is damaged or cannot be "
-      "written (or, for diff, the returns differ; for set, a value is refused), 2 a usage "
-      "error, 8 the program cannot start. With several files, the worst of them.\nSee nytax89(1).");
+      "written (or, for diff, the returns differ; for set, a value is refused; for import, "
+      "the document does not fit the forms), 2 a usage error, 8 the program cannot start. "
+      "With several files, the worst of them.\nSee nytax89(1).");
   app.set_version_flag("--version", std::string(PROGRAM_NAME) + " " + NYTAX_VERSION,
                        "Print the version and exit");
   // At most one; a missing one is reported after parsing, so that a stray argument is
@@ -92,6 +93,16 @@ void addPrime(CLI::App& app, PrimeRequest& request) {
   prime->add_flag("--nonresident", request.nonresident,
                   "Start a nonresident and part-year return instead of a resident one");
   prime->add_flag("--force", request.force, "Replace the output file when it exists");
+}
+
+void addImport(CLI::App& app, ImportRequest& request) {
+  CLI::App* import = app.add_subcommand(
+      "import", "Build a return from the JSON document show --json prints, and save it");
+  import->add_option("DATA", request.data, "The JSON document, or - for standard input")
+      ->required();
+  import->add_option("-o,--output", request.output, "The return file to write (NAME.NY9)")
+      ->required();
+  import->add_flag("--force", request.force, "Replace the output file when it exists");
 }
 
 void addPdf(CLI::App& app, PdfCommandRequest& request) {
@@ -184,6 +195,8 @@ int runCommandLine(int argc, char** argv) {
   addDiff(app, diff);
   PrimeRequest prime;
   addPrime(app, prime);
+  ImportRequest import;
+  addImport(app, import);
   PdfCommandRequest pdf;
   addPdf(app, pdf);
   PrintRequest print;
@@ -195,8 +208,10 @@ int runCommandLine(int argc, char** argv) {
     return app.exit(error) == 0 ? EXIT_SUCCESS_STATUS : EXIT_USAGE_ERROR;
   }
   if (app.get_subcommands().empty()) {
-    return report("a subcommand is required (show, recalc, set, diff, prime, print or pdf); see --help",
-                  EXIT_USAGE_ERROR);
+    return report(
+        "a subcommand is required (show, recalc, set, diff, prime, import, print or pdf); "
+        "see --help",
+        EXIT_USAGE_ERROR);
   }
   try {
     if (app.got_subcommand("show")) {
@@ -208,6 +223,7 @@ int runCommandLine(int argc, char** argv) {
     if (app.got_subcommand("recalc")) return runRecalc(recalc, processEnvironment);
     if (app.got_subcommand("set")) return runSet(set, processEnvironment);
     if (app.got_subcommand("diff")) return runDiff(diff, processEnvironment, std::cout);
+    if (app.got_subcommand("import")) return runImport(import, processEnvironment, std::cin);
     if (app.got_subcommand("pdf")) return runPdf(pdf, processEnvironment, std::cin);
     if (app.got_subcommand("print")) {
       print.settings.mainFormLayout = digitOf(printNumbers.layout);

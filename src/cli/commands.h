@@ -50,6 +50,12 @@ struct PrimeRequest {
   bool force = false;
 };
 
+struct ImportRequest {
+  std::string data;  // a document of `show --json`, or "-" for standard input
+  std::string output;
+  bool force = false;
+};
+
 struct PdfCommandRequest {
   std::string stream;  // a print stream file, or "-" for standard input
   std::string output;
@@ -82,6 +88,8 @@ int runSet(const SetRequest& request, const platform::Environment& environment);
 int runDiff(const DiffRequest& request, const platform::Environment& environment,
             std::ostream& out);
 int runPrime(const PrimeRequest& request, const platform::Environment& environment);
+int runImport(const ImportRequest& request, const platform::Environment& environment,
+              std::istream& in);
 int runPrint(const PrintRequest& request, const platform::Environment& environment,
              std::ostream& out);
 int runPdf(const PdfCommandRequest& request, const platform::Environment& environment,

@@ -1,7 +1,6 @@
 // `prime`: a new resident or nonresident return primed from a federal return file as F3
 // primes it (which recalculates it), saved as a new return file.
 #include <cstring>
-#include <filesystem>
 
 #include "forms/message_numbers.h"
 #include "cli/command_failure.h"
@@ -9,6 +8,7 @@
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
 #include "cli/host_return.h"
+#include "cli/new_return.h"
 #include "cli/shown_message.h"
 #include "forms/form_copies.h"
 #include "program.h"
@@ -18,29 +18,6 @@
 
 namespace nytax::cli {
 namespace {
-
-
-void requireExtension(const HostFile& file, const char* extension, const char* role) {
-  if (file.extension != extension) {
-    failOnUsage(file.argument + ": the " + role + " must be a file NAME" + extension);
-  }
-}
-
-void refuseExisting(const HostFile& output) {
-  std::error_code error;
-  if (std::filesystem::exists(output.host, error)) {
-    failOnFile(output.argument, "exists already (--force replaces it)");
-  }
-}
-
-void startReturn(HeadlessSession& session, int formType) {
-  Program& program = session.program();
-  session.openWorkFile('1');
-  clearReturn(program);
-  if (startNewReturn(program, formType)) return;
-  failOnFile(program.formTypes[formType].fileName ? program.formTypes[formType].fileName : "",
-             shownMessage(program, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1));
-}
 
 // The federal file is found as F3 finds it: in the federal folder of the options, under the
 // return's name.

@@ -42,7 +42,10 @@ FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
     }
     case 'B':
     case 'Y':
-      if (field.storage != nullptr) report.text = std::string(1, static_cast<char>(*field.storage));
+      // An unset character (a zero byte) is the empty text, told apart from a blank.
+      if (field.storage != nullptr && *field.storage != 0) {
+        report.text = std::string(1, static_cast<char>(*field.storage));
+      }
       break;
     case 'I':
       report.numeric = true;

@@ -1,5 +1,6 @@
 #pragma once
 // Stored texts are PC bytes (code page 437); standard output and JSON carry UTF-8.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,10 @@ namespace nytax::cli {
 // Printable ASCII stays as it is; every other byte becomes the UTF-8 form of the glyph the
 // PC shows for it.
 std::string utf8FromCp437(std::string_view bytes);
+
+// The PC bytes of UTF-8 text, each character the byte whose glyph it is (the reverse of
+// `utf8FromCp437`); nothing when the text is no UTF-8 or has a character the code page
+// lacks.
+std::optional<std::string> cp437FromUtf8(std::string_view text);
 
 }  // namespace nytax::cli

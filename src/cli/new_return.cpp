@@ -1,0 +1,39 @@
+#include "cli/new_return.h"
+
+#include <filesystem>
+
+#include "cli/command_failure.h"
+#include "cli/headless_session.h"
+#include "cli/host_file.h"
+#include "cli/shown_message.h"
+#include "forms/form_copies.h"
+#include "forms/message_numbers.h"
+#include "menu/main_menu.h"
+#include "program.h"
+#include "ui/messages.h"
+
+namespace nytax::cli {
+
+void requireExtension(const HostFile& file, const char* extension, const char* role) {
+  if (file.extension != extension) {
+    failOnUsage(file.argument + ": the " + role + " must be a file NAME" + extension);
+  }
+}
+
+void refuseExisting(const HostFile& output) {
+  std::error_code error;
+  if (std::filesystem::exists(output.host, error)) {
+    failOnFile(output.argument, "exists already (--force replaces it)");
+  }
+}
+
+void startReturn(HeadlessSession& session, int formType) {
+  Program& program = session.program();
+  session.openWorkFile('1');
+  clearReturn(program);
+  if (startNewReturn(program, formType)) return;
+  failOnFile(program.formTypes[formType].fileName ? program.formTypes[formType].fileName : "",
+             shownMessage(program, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1));
+}
+
+}  // namespace nytax::cli
