@@ -34,8 +34,8 @@ using testing::TestProgram;
 // The shipped layout of each form type of the full return, under the screen file names the
 // return's catalogue gives them (statements print without a layout).
 constexpr std::pair<const char*, const char*> LAYOUTS[] = {
-    {"RES", "IT201"}, {"CRED", "I201A"}, {"MIN", "IT220"},  {"PROP", "IT214"},
-    {"CITY", "NY203"}, {"YONK", "Y203"}, {"PAY", "ESTPY"},  {"OTHR", "I112R"},
+    {"RES", "IT201"},  {"CRED", "I201A"}, {"MIN", "IT220"},  {"PROP", "IT214"},
+    {"CITY", "NY203"}, {"YONK", "Y203"},  {"PAY", "ESTPY"},  {"OTHR", "I112R"},
     {"PEN", "I2105"},  {"NONR", "IT203"}, {"NCRD", "I203A"}, {"DAYS", "I203B"},
 };
 

@@ -4,13 +4,13 @@
 // while a return is being entered.
 #include <benchmark/benchmark.h>
 
-#include "forms/form_fields.h"
 #include "calc/recalculation.h"
 #include "forms/form_copies.h"
+#include "forms/form_fields.h"
 #include "forms/storage_layout.h"
 #include "full_return.h"
-#include "program.h"
 #include "menu/main_menu.h"
+#include "program.h"
 #include "support/test_program.h"
 
 namespace nytax {

@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/field_value.h"
 #include "forms/form_copies.h"
 #include "forms/screen_tables.h"
 #include "full_return.h"
+#include "menu/main_menu.h"
 #include "program.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
-#include "menu/main_menu.h"
 #include "support/test_program.h"
-#include "forms/field_value.h"
 
 namespace nytax {
 namespace {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "support/finding.h"
 #include "forms/formatting.h"
+#include "support/finding.h"
 
 namespace {
 

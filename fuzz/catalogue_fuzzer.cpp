@@ -10,11 +10,11 @@
 #include <map>
 #include <string>
 
-#include "forms/message_numbers.h"
 #include "forms/form_catalogue.h"
 #include "forms/form_copies.h"
-#include "robustness/robustness_fixture.h"
+#include "forms/message_numbers.h"
 #include "menu/main_menu.h"
+#include "robustness/robustness_fixture.h"
 #include "support/finding.h"
 #include "support/fuzz_input.h"
 #include "ui/page_display.h"
@@ -78,8 +78,7 @@ void workOnTheForms(Program& program) {
     if (nytax::startNewReturn(program, mainType) == 1) drawEveryPage(program, mainType);
   }
   for (int formType = 2; formType <= 13; ++formType) {
-    if (nytax::isMainForm(formType) || program.formTypes[formType].fileName == nullptr)
-      continue;
+    if (nytax::isMainForm(formType) || program.formTypes[formType].fileName == nullptr) continue;
     if (nytax::loadScreenDefinition(program, formType) == 1) drawEveryPage(program, formType);
   }
 }

@@ -7,17 +7,16 @@
 #include <cstdint>
 #include <cstring>
 
-#include "forms/message_numbers.h"
 #include "calc/recalculation.h"
 #include "forms/form_copies.h"
-#include "returns/federal_priming.h"
+#include "forms/message_numbers.h"
 #include "menu/main_menu.h"
+#include "returns/federal_priming.h"
 #include "support/finding.h"
 #include "support/fuzz_input.h"
 #include "support/return_round_trip.h"
 
 namespace {
-
 
 std::string primeProblems(nytax::testing::ShippedProgram& shipped, const std::string& bytes,
                           int mainType) {

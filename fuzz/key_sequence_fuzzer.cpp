@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "support/headless_console.h"
 #include "robustness/robustness_fixture.h"
 #include "startup/options_file.h"
 #include "startup/startup.h"
 #include "support/finding.h"
+#include "support/headless_console.h"
 #include "support/key_script.h"
 #include "support/return_round_trip.h"
 

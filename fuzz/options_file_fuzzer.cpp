@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "robustness/robustness_fixture.h"
 #include "forms/options.h"
+#include "robustness/robustness_fixture.h"
 #include "startup/options_file.h"
 #include "support/finding.h"
 #include "support/fuzz_input.h"

@@ -5,14 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "forms/message_numbers.h"
 #include "calc/recalculation.h"
+#include "forms/message_numbers.h"
 #include "support/finding.h"
 #include "support/fuzz_input.h"
 #include "support/return_round_trip.h"
 
 namespace {
-
 
 std::string loadProblems(nytax::testing::ShippedProgram& shipped, const std::string& bytes) {
   using namespace nytax;

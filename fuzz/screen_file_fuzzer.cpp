@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/message_numbers.h"
 #include "entry/form_entry.h"
 #include "forms/form_copies.h"
-#include "support/headless_console.h"
-#include "robustness/robustness_fixture.h"
+#include "forms/message_numbers.h"
 #include "menu/main_menu.h"
+#include "robustness/robustness_fixture.h"
 #include "support/finding.h"
 #include "support/fuzz_input.h"
+#include "support/headless_console.h"
 #include "ui/keyboard.h"
 #include "ui/page_display.h"
 

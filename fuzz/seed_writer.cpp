@@ -12,13 +12,13 @@
 #include "forms/form_catalogue.h"
 #include "forms/form_copies.h"
 #include "forms/form_type.h"
+#include "forms/formatting.h"
+#include "menu/main_menu.h"
 #include "returns/return_writer.h"
 #include "robustness/robustness_fixture.h"
-#include "menu/main_menu.h"
 #include "startup/options_file.h"
 #include "support/federal_file_builder.h"
 #include "support/key_script.h"
-#include "forms/formatting.h"
 #include "ui/keyboard.h"
 
 namespace {

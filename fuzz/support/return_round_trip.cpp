@@ -4,9 +4,9 @@
 
 #include "forms/carry_block.h"
 #include "forms/form_copies.h"
+#include "menu/main_menu.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
-#include "menu/main_menu.h"
 
 namespace nytax::fuzzing {
 

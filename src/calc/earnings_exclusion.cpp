@@ -1,7 +1,7 @@
 #include "calc/earnings_exclusion.h"
 
-#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
+#include "forms/form_fields.h"
 
 namespace nytax {
 

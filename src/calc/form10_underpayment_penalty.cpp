@@ -7,17 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "forms/carry_block.h"
 #include "calc/form_computations.h"
-#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
 #include "calc/payment_dates.h"
-#include "platform/little_endian.h"
 #include "calc/single_precision.h"
-#include "forms/screen_definition.h"
-#include "forms/storage_layout.h"
+#include "forms/carry_block.h"
+#include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
+#include "forms/storage_layout.h"
+#include "platform/little_endian.h"
 
 namespace nytax {
 namespace {

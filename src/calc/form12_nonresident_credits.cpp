@@ -2,8 +2,8 @@
 // with its totals on form 11 and the minimum tax taken after line 9.
 #include "calc/credits_and_taxes.h"
 #include "calc/form_computations.h"
-#include "forms/form_type.h"
 #include "forms/form_lines.h"
+#include "forms/form_type.h"
 
 namespace nytax {
 

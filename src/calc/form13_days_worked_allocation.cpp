@@ -1,10 +1,10 @@
 // Wages allocated by the days worked in New York.
 #include "calc/form_computations.h"
-#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
-#include "forms/screen_definition.h"
+#include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

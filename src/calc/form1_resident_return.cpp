@@ -2,13 +2,13 @@
 // city and Yonkers taxes, credits, payments, and the refund or balance due.
 #include <algorithm>
 
-#include "forms/carry_block.h"
 #include "calc/deduction_rules.h"
 #include "calc/form_computations.h"
 #include "calc/household_credits.h"
 #include "calc/line_arithmetic.h"
 #include "calc/main_form_lines.h"
 #include "calc/rate_schedules.h"
+#include "forms/carry_block.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
 

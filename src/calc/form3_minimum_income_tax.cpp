@@ -1,11 +1,11 @@
 // Minimum income tax: two columns of preference items (even rows the first column, odd rows
 // the second), the state minimum tax and, for a city resident, the city minimum tax.
 #include "calc/form_computations.h"
-#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
-#include "forms/screen_definition.h"
+#include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

@@ -5,9 +5,9 @@
 #include "calc/earnings_exclusion.h"
 #include "calc/form_computations.h"
 #include "forms/form_fields.h"
-#include "forms/screen_definition.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

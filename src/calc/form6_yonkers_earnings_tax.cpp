@@ -4,11 +4,11 @@
 #include "calc/earnings_allocation.h"
 #include "calc/earnings_exclusion.h"
 #include "calc/form_computations.h"
-#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
-#include "forms/screen_definition.h"
+#include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

@@ -1,12 +1,12 @@
 // Estimated payments: their total is the main form's payments line, and each payment is
 // carried for the underpayment penalty.
-#include "forms/carry_block.h"
 #include "calc/form_computations.h"
-#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
-#include "forms/screen_definition.h"
+#include "forms/carry_block.h"
+#include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

@@ -5,11 +5,11 @@
 #include <array>
 
 #include "calc/form_computations.h"
-#include "forms/form_fields.h"
 #include "calc/line_arithmetic.h"
-#include "forms/screen_definition.h"
+#include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "forms/form_fields.h"
 #include "calc/money.h"
+#include "forms/form_fields.h"
 #include "forms/form_store.h"
 
 namespace nytax {
@@ -31,7 +31,8 @@ inline Money sumMoneyRows(const FormStore& program, int formType, std::initializ
 }
 
 // The sum of 16-bit count rows of one form type.
-inline int16_t sumCountRows(const FormStore& program, int formType, std::initializer_list<int> rows) {
+inline int16_t sumCountRows(const FormStore& program, int formType,
+                            std::initializer_list<int> rows) {
   int16_t sum = 0;
   for (int row : rows) sum = addCounts(sum, readShort(program, formType, row));
   return sum;

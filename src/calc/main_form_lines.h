@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "calc/money.h"
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
-#include "calc/money.h"
 
 namespace nytax {
 struct FormStore;

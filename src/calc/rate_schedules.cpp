@@ -1,9 +1,9 @@
 #include "calc/rate_schedules.h"
 
-#include "forms/form_fields.h"
 #include "calc/single_precision.h"
-#include "forms/form_type.h"
+#include "forms/form_fields.h"
 #include "forms/form_lines.h"
+#include "forms/form_type.h"
 
 namespace nytax {
 namespace {

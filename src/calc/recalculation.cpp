@@ -3,11 +3,11 @@
 #include <array>
 
 #include "calc/form_computations.h"
-#include "forms/form_fields.h"
 #include "forms/form_copies.h"
-#include "forms/screen_definition.h"
+#include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

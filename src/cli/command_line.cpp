@@ -135,28 +135,31 @@ std::optional<char> digitOf(const std::optional<int>& number) {
 
 void addPrint(CLI::App& app, PrintRequest& request, PrintNumbers& numbers) {
   CLI::App* print = app.add_subcommand(
-      "print", "Recalculate a return and print it as F7 does, into a file, a PDF document or "
-               "standard output, with the print settings of RO89.OPT changed by the options");
+      "print",
+      "Recalculate a return and print it as F7 does, into a file, a PDF document or "
+      "standard output, with the print settings of RO89.OPT changed by the options");
   print->add_option("FILE", request.file, "The return file (NAME.NY9)")->required();
-  print->add_option("-o,--output", request.output,
-                    "Where the print goes: a .pdf file gets a PDF document, any other file the "
-                    "printer stream, - standard output (a file is replaced if it exists)")
+  print
+      ->add_option("-o,--output", request.output,
+                   "Where the print goes: a .pdf file gets a PDF document, any other file the "
+                   "printer stream, - standard output (a file is replaced if it exists)")
       ->required();
   print->add_option("--layout", numbers.layout, "Layout variant of the main forms, 1 to 4")
       ->check(CLI::Range(1, 4));
-  print->add_option("--support-layout", numbers.supportLayout,
-                    "Layout variant of the other forms, 1 to 3")
+  print
+      ->add_option("--support-layout", numbers.supportLayout,
+                   "Layout variant of the other forms, 1 to 3")
       ->check(CLI::Range(1, 3));
-  print->add_option("--printer-type", numbers.printerType,
-                    "Printer type, 1 to 7 (5: HP LaserJet)")
+  print->add_option("--printer-type", numbers.printerType, "Printer type, 1 to 7 (5: HP LaserJet)")
       ->check(CLI::Range(1, 7));
   print->add_flag("--page-file", request.settings.buildPageFile,
                   "Build a page file (one copy, layout variant 2) instead of printing");
   print->add_option("--copies", request.settings.copies, "Number of copies, 1 to 9")
       ->check(CLI::Range(1, 9));
-  print->add_option("--form", request.forms,
-                    "Print only this form (catalogue file name such as IT201, or title); "
-                    "may be given several times")
+  print
+      ->add_option("--form", request.forms,
+                   "Print only this form (catalogue file name such as IT201, or title); "
+                   "may be given several times")
       ->take_all();
 }
 

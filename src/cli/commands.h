@@ -2,8 +2,8 @@
 // The subcommands, each run on a headless session of the program (`pdf` needs none: it
 // works on a print stream alone).
 #include <istream>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -38,6 +38,7 @@ void selectNamedForms(PrintStore& program, const std::vector<std::string>& names
     return;
   }
   std::vector<int> formTypes;
+  formTypes.reserve(names.size());
   for (const std::string& name : names) formTypes.push_back(formTypeNamed(program, name));
   PrintRun& run = program.print;
   run.selectedByCopy.fill('N');

@@ -36,7 +36,7 @@ uint32_t memoryOf(const platform::Environment& environment) {
 
 }  // namespace
 
-HeadlessSession::HeadlessSession(platform::Environment environment)
+HeadlessSession::HeadlessSession(const platform::Environment& environment)
     : privateFolder_(makePrivateFolder()), drives_(environment) {
   try {
     const uint32_t memory = memoryOf(environment);

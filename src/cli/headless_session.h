@@ -18,7 +18,7 @@ class HeadlessSession {
  public:
   // Starts the program in the current folder with the process environment. A fatal
   // start-up error leaves as FatalStartupError; a bad NYTAX89_MEMORY as CommandFailure.
-  explicit HeadlessSession(platform::Environment environment);
+  explicit HeadlessSession(const platform::Environment& environment);
   // Closes and removes the work file and the private folder.
   ~HeadlessSession();
   HeadlessSession(const HeadlessSession&) = delete;

@@ -2,7 +2,6 @@
 // primes it (which recalculates it), saved as a new return file.
 #include <cstring>
 
-#include "forms/message_numbers.h"
 #include "cli/command_failure.h"
 #include "cli/commands.h"
 #include "cli/headless_session.h"
@@ -11,9 +10,10 @@
 #include "cli/new_return.h"
 #include "cli/shown_message.h"
 #include "forms/form_copies.h"
+#include "forms/message_numbers.h"
+#include "menu/main_menu.h"
 #include "program.h"
 #include "returns/federal_priming.h"
-#include "menu/main_menu.h"
 #include "ui/messages.h"
 
 namespace nytax::cli {

@@ -30,9 +30,7 @@ constexpr const char* STANDARD_OUTPUT = "-";
 // error.
 class CommandPrintScreen : public QuietPrintScreen {
  public:
-  void report(std::string_view message) override {
-    std::cerr << "nytax89: " << message << '\n';
-  }
+  void report(std::string_view message) override { std::cerr << "nytax89: " << message << '\n'; }
 };
 
 void applySettings(Options& options, const PrintSettingsRequest& settings) {

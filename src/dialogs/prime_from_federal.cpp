@@ -1,15 +1,15 @@
 #include "dialogs/prime_from_federal.h"
-#include "forms/message_numbers.h"
 
 #include <cstring>
 #include <string_view>
 
+#include "dialogs/return_list_screen.h"
 #include "forms/main_screen_pages.h"
+#include "forms/message_numbers.h"
 #include "program.h"
-#include "ui/entry_frame.h"
 #include "returns/federal_priming.h"
 #include "returns/return_directory.h"
-#include "dialogs/return_list_screen.h"
+#include "ui/entry_frame.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 

@@ -1,7 +1,6 @@
 #include "dialogs/print_options.h"
 
 #include "dialogs/printer_ready.h"
-
 #include "forms/decimal_text.h"
 #include "forms/main_screen_pages.h"
 #include "forms/options.h"

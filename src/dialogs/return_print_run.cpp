@@ -79,8 +79,7 @@ int printOpenReturn(Program& program, std::string_view runName) {
   showMessage(program, MESSAGE_LOADING);
   if (choosePrintedCopies(program) != 1) return PRINT_ESCAPE;
   clearMessageArea(program);
-  return printsIntoFile(program) ? printIntoFile(program, runName)
-                                 : printToPort(program, runName);
+  return printsIntoFile(program) ? printIntoFile(program, runName) : printToPort(program, runName);
 }
 
 }  // namespace nytax

@@ -1,15 +1,15 @@
 #include "dialogs/return_tasks.h"
-#include "forms/message_numbers.h"
-#include "forms/main_screen_pages.h"
 
 #include <cstring>
 #include <string>
 
+#include "dialogs/return_list_screen.h"
 #include "forms/form_copies.h"
+#include "forms/main_screen_pages.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "returns/return_directory.h"
-#include "dialogs/return_list_screen.h"
 #include "returns/return_loader.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -17,7 +17,6 @@
 
 namespace nytax {
 namespace {
-
 
 std::string_view returnsFolder(const Program& program) {
   return std::string_view(program.options.returnsPath.data(), program.options.returnsPath.size());

@@ -1,20 +1,20 @@
 #include "dialogs/save_screen.h"
-#include "forms/main_screen_pages.h"
 
 #include <array>
 #include <string_view>
 
-#include "ui/page_binding.h"
+#include "dialogs/ask_replace.h"
+#include "forms/main_screen_pages.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "dialogs/ask_replace.h"
-#include "ui/entry_frame.h"
 #include "returns/return_directory.h"
 #include "returns/save_return.h"
+#include "ui/entry_frame.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
 #include "ui/menu_page.h"
+#include "ui/page_binding.h"
 #include "ui/page_display.h"
 
 namespace nytax {

@@ -4,7 +4,6 @@
 namespace nytax {
 struct Program;
 
-
 // Edits the options until Esc or F10. Locations, rounding and the preparer's texts change
 // as they are typed (a new returns location makes the list of saved returns stale); the
 // colours and the work-file path change when the screen is left.

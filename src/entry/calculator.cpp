@@ -1,5 +1,4 @@
 #include "entry/calculator.h"
-#include "forms/main_screen_pages.h"
 
 #include <array>
 #include <cctype>
@@ -10,15 +9,16 @@
 
 #include "calc/money.h"
 #include "calc/single_precision.h"
-#include "ui/page_binding.h"
-#include "forms/screen_definition.h"
-#include "program.h"
 #include "forms/field_value.h"
 #include "forms/formatting.h"
+#include "forms/main_screen_pages.h"
+#include "forms/screen_definition.h"
+#include "program.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
 #include "ui/menu_page.h"
+#include "ui/page_binding.h"
 #include "ui/page_display.h"
 
 namespace nytax {

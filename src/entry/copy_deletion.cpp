@@ -5,11 +5,11 @@
 #include "calc/supporting_results.h"
 #include "forms/data_areas.h"
 #include "forms/field_kinds.h"
+#include "forms/field_value.h"
 #include "forms/form_copies.h"
 #include "forms/form_lines.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "forms/field_value.h"
 
 namespace nytax {
 namespace {

@@ -1,5 +1,6 @@
 #include "entry/form_entry.h"
-#include "forms/main_screen_pages.h"
+
+#include <vector>
 
 #include "calc/recalculation.h"
 #include "entry/entry_level.h"
@@ -7,9 +8,9 @@
 #include "entry/validation.h"
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
+#include "forms/main_screen_pages.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "ui/result_line.h"
 #include "ui/entry_frame.h"
 #include "ui/field_editor.h"
 #include "ui/function_key_sets.h"
@@ -17,10 +18,9 @@
 #include "ui/messages.h"
 #include "ui/navigation.h"
 #include "ui/page_display.h"
+#include "ui/result_line.h"
 #include "ui/screen.h"
 #include "ui/stored_value.h"
-
-#include <vector>
 
 namespace nytax {
 namespace {

@@ -1,19 +1,18 @@
 // The forms status screen of the form-entry screen: the forms list with marks that open
 // or delete copies.
 #include "entry/forms_status.h"
-#include "forms/message_numbers.h"
 
 #include <cctype>
 
 #include "dialogs/forms_list.h"
 #include "entry/copy_deletion.h"
 #include "forms/main_screen_pages.h"
+#include "forms/message_numbers.h"
 #include "program.h"
 #include "ui/messages.h"
 
 namespace nytax {
 namespace {
-
 
 bool markIs(char mark, char wanted) {
   return std::toupper(static_cast<unsigned char>(mark)) == wanted;

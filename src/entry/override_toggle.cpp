@@ -1,6 +1,6 @@
 #include "entry/override_toggle.h"
-#include "forms/message_numbers.h"
 
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "ui/screen.h"

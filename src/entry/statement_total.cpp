@@ -2,9 +2,9 @@
 
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
+#include "forms/formatting.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "forms/formatting.h"
 #include "ui/navigation.h"
 #include "ui/screen.h"
 

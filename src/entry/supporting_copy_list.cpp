@@ -4,10 +4,9 @@
 #include <array>
 #include <cstring>
 
-#include "forms/message_numbers.h"
-#include "ui/page_binding.h"
-#include "forms/main_screen_pages.h"
 #include "entry/supporting_forms.h"
+#include "forms/main_screen_pages.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "ui/function_key_sets.h"
@@ -15,6 +14,7 @@
 #include "ui/key_help.h"
 #include "ui/menu_page.h"
 #include "ui/messages.h"
+#include "ui/page_binding.h"
 #include "ui/page_display.h"
 
 namespace nytax {

@@ -1,12 +1,12 @@
 #include "entry/supporting_forms.h"
-#include "forms/message_numbers.h"
 
 #include <cstring>
 
 #include "forms/form_copies.h"
+#include "forms/formatting.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "forms/formatting.h"
 #include "ui/messages.h"
 
 namespace nytax {
@@ -131,6 +131,5 @@ LineCopies collectLineCopies(Program& program, int parentCopy, int formType, int
   }
   return line;
 }
-
 
 }  // namespace nytax

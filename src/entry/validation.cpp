@@ -136,8 +136,7 @@ int validateField(Program& program, int formType, int index) {
   if (code == "mm") return storedShort(field) <= 12 ? 1 : fail(program, MSG_INVALID_VALUE);
   if (code == "dd") return storedShort(field) <= 31 ? 1 : fail(program, MSG_INVALID_VALUE);
   if (code == "MDY") {
-    return dateRuleHolds(reinterpret_cast<const char*>(value)) ? 1
-                                                                : fail(program, MSG_BAD_DATE);
+    return dateRuleHolds(reinterpret_cast<const char*>(value)) ? 1 : fail(program, MSG_BAD_DATE);
   }
   if (code == "X") {
     value[0] = static_cast<uint8_t>(std::toupper(value[0]));

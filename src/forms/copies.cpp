@@ -5,8 +5,8 @@
 #include "forms/data_areas.h"
 #include "forms/field_kinds.h"
 #include "forms/form_copies.h"
-#include "forms/screen_definition.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

@@ -1,8 +1,8 @@
 #include "forms/field_storage.h"
 
 #include "forms/data_areas.h"
-#include "forms/storage_layout.h"
 #include "forms/form_store.h"
+#include "forms/storage_layout.h"
 
 namespace nytax {
 

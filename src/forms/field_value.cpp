@@ -1,4 +1,5 @@
 #include "forms/field_value.h"
+
 #include "platform/little_endian.h"
 
 namespace nytax {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "forms/decimal_text.h"
+#include "forms/form_store.h"
 #include "forms/form_type.h"
 #include "forms/text_line.h"
-#include "forms/form_store.h"
 
 namespace nytax {
 

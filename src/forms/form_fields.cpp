@@ -4,9 +4,9 @@
 #include <cstring>
 #include <utility>
 
+#include "forms/form_store.h"
 #include "forms/storage_layout.h"
 #include "platform/little_endian.h"
-#include "forms/form_store.h"
 
 namespace nytax {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "forms/data_areas.h"
-#include "forms/screen_definition.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "forms/data_areas.h"
-#include "forms/screen_definition.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 #include "platform/little_endian.h"
 
 namespace nytax {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/message_numbers.h"
 #include "forms/byte_reader.h"
 #include "forms/field_kinds.h"
 #include "forms/field_storage.h"
+#include "forms/form_store.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
-#include "forms/form_store.h"
 
 namespace nytax {
 namespace {
@@ -270,7 +270,7 @@ bool parseScreenFile(FormStore& program, int formType, std::string_view path) {
   files.close(handle);
   if (!complete) {
     program.notices->showMessage(formType == FORM_MAIN_SCREEN ? MESSAGE_MAIN_SCREEN_MISSING
-                                                      : MESSAGE_SCREEN_NOT_AVAILABLE);
+                                                              : MESSAGE_SCREEN_NOT_AVAILABLE);
     return false;
   }
   storeScreen(program, screen);

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "forms/form_fields.h"
 #include "forms/form_copies.h"
-#include "forms/screen_definition.h"
+#include "forms/form_fields.h"
 #include "forms/form_store.h"
+#include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {

@@ -2,9 +2,9 @@
 // its data area, its FormData followed by its FieldStatus bytes. A record is appended the
 // first time its copy is written and rewritten in place afterwards.
 #include "forms/form_copies.h"
+#include "forms/form_store.h"
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "forms/form_store.h"
 
 namespace nytax {
 namespace {

@@ -1,27 +1,26 @@
 #include "menu/main_menu.h"
-#include "forms/message_numbers.h"
-#include "forms/main_screen_pages.h"
 
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "entry/form_entry.h"
-#include "ui/page_binding.h"
-#include "forms/form_copies.h"
-#include "forms/screen_definition.h"
-#include "platform/terminal_restore.h"
-#include "platform/terminal_restore.h"
-#include "program.h"
 #include "dialogs/print_from_menu.h"
 #include "dialogs/return_tasks.h"
 #include "dialogs/setup_screen.h"
+#include "entry/form_entry.h"
+#include "forms/form_copies.h"
 #include "forms/formatting.h"
+#include "forms/main_screen_pages.h"
+#include "forms/message_numbers.h"
+#include "forms/screen_definition.h"
+#include "platform/terminal_restore.h"
+#include "program.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
 #include "ui/menu_page.h"
 #include "ui/messages.h"
+#include "ui/page_binding.h"
 #include "ui/page_display.h"
 #include "ui/screen.h"
 

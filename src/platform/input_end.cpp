@@ -1,9 +1,9 @@
 #include "platform/input_end.h"
 
-#include <cerrno>
-
 #include <poll.h>
 #include <sys/ioctl.h>
+
+#include <cerrno>
 
 namespace nytax::platform {
 

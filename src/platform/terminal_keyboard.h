@@ -18,8 +18,8 @@ class TerminalKeyboard {
  public:
   // `onResize` runs whenever the terminal reports a new size while keys are read. While
   // `screenShown` says no (the terminal is too small to show the screen), keys typed are
-  // dropped with the bell, so that nothing is typed into a screen the user cannot see. When the input
-  // (curses reads `inputDescriptor`) ends, the program is asked to end as on a hang-up.
+  // dropped with the bell, so that nothing is typed into a screen the user cannot see. When the
+  // input (curses reads `inputDescriptor`) ends, the program is asked to end as on a hang-up.
   TerminalKeyboard(std::function<void()> onResize, std::function<bool()> screenShown,
                    int inputDescriptor = STDIN_FILENO)
       : onResize_(std::move(onResize)),

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "forms/field_kinds.h"
+#include "forms/formatting.h"
 #include "forms/screen_tables.h"
 #include "print/group_thousands.h"
 #include "print/print_store.h"
-#include "forms/formatting.h"
 
 namespace nytax {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <utility>
 
-#include "forms/form_fields.h"
 #include "forms/data_areas.h"
+#include "forms/form_fields.h"
+#include "forms/formatting.h"
 #include "print/line_siblings.h"
 #include "print/main_form_texts.h"
 #include "print/print_store.h"
-#include "forms/formatting.h"
 
 namespace nytax {
 namespace {

@@ -11,8 +11,8 @@
 #include "print/line_buffer.h"
 #include "print/page_start.h"
 #include "print/print_output.h"
-#include "print/section_output.h"
 #include "print/print_store.h"
+#include "print/section_output.h"
 
 namespace nytax {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "forms/form_fields.h"
-#include "print/print_store.h"
 #include "forms/formatting.h"
+#include "print/print_store.h"
 
 namespace nytax {
 

@@ -11,8 +11,8 @@
 #include "print/form_class.h"
 #include "print/layout_commands.h"
 #include "print/line_buffer.h"
-#include "print/section_output.h"
 #include "print/print_store.h"
+#include "print/section_output.h"
 
 namespace nytax {
 namespace {

@@ -18,7 +18,9 @@ namespace nytax {
 namespace {
 
 // The reset a LaserJet takes, having no ESC/P codes.
-constexpr std::string_view PCL_RESET = "\x1b" "E";
+constexpr std::string_view PCL_RESET =
+    "\x1b"
+    "E";
 
 bool flag(const Options& options, int position) { return options.printFlags[position] == 'Y'; }
 

@@ -9,8 +9,8 @@ struct PrintStore;
 
 // Where the attaching statements print among the form types.
 constexpr int STATEMENTS_ENTRY = 900;
-constexpr std::array<int, 14> PRINT_ORDER = {1, 11, 2, 12, 9, 3, 4, 13, 5, 6, 10,
-                                             STATEMENTS_ENTRY, 8, 7};
+constexpr std::array<int, 14> PRINT_ORDER = {1, 11, 2, 12, 9, 3, 4, 13, 5, 6, 10, STATEMENTS_ENTRY,
+                                             8, 7};
 
 // Prints the open return (recalculated by the caller) with the print settings of
 // `program.options`. In page-file mode the run prints one copy into the return's file, in

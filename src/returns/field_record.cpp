@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "forms/field_kinds.h"
-#include "returns/return_store.h"
 #include "returns/return_file.h"
+#include "returns/return_store.h"
 
 namespace nytax {
 namespace {

@@ -1,13 +1,12 @@
 #include <cstring>
 
+#include "forms/form_copies.h"
 #include "forms/message_numbers.h"
-#include "forms/form_copies.h"
-#include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "forms/screen_tables.h"
-#include "returns/return_store.h"
 #include "returns/federal_priming.h"
 #include "returns/prime_map.h"
+#include "returns/return_store.h"
 
 namespace nytax {
 namespace {

@@ -122,37 +122,37 @@ const std::array<PrimeMapRow, PRIME_MAP_ROWS + 1> PRIME_MAP{{
 }};
 
 const std::array<PrimeChainRow, PRIME_CHAIN_TYPES> RESIDENT_PRIME_CHAIN{{
-    {0, 0, 0},  // 0
-    {0, 0, 0},  // 1
-    {it201::TYPE, it201::credits_attachment, it201::credits_attachment},  // 2
-    {it201_att::TYPE, it201_att::minimum_tax, it201_att::minimum_tax},  // 3
-    {it201::TYPE, it201::property_tax_credit, it201::property_tax_credit},  // 4
-    {it201::TYPE, it201::city_earnings_tax, it201::city_earnings_tax},  // 5
-    {it201::TYPE, it201::yonkers_earnings_tax, it201::yonkers_earnings_tax},  // 6
-    {0, 0, 0},  // 7
-    {it201::TYPE, it201::estimated_payments, it201::estimated_payments},  // 8
+    {0, 0, 0},                                                                        // 0
+    {0, 0, 0},                                                                        // 1
+    {it201::TYPE, it201::credits_attachment, it201::credits_attachment},              // 2
+    {it201_att::TYPE, it201_att::minimum_tax, it201_att::minimum_tax},                // 3
+    {it201::TYPE, it201::property_tax_credit, it201::property_tax_credit},            // 4
+    {it201::TYPE, it201::city_earnings_tax, it201::city_earnings_tax},                // 5
+    {it201::TYPE, it201::yonkers_earnings_tax, it201::yonkers_earnings_tax},          // 6
+    {0, 0, 0},                                                                        // 7
+    {it201::TYPE, it201::estimated_payments, it201::estimated_payments},              // 8
     {it201_att::TYPE, it201_att::other_state_credit, it201_att::other_state_credit},  // 9
-    {it201::TYPE, it201::penalty, it201::penalty},  // 10
-    {0, 0, 0},  // 11
-    {0, 0, 0},  // 12
-    {0, 0, 0},  // 13
+    {it201::TYPE, it201::penalty, it201::penalty},                                    // 10
+    {0, 0, 0},                                                                        // 11
+    {0, 0, 0},                                                                        // 12
+    {0, 0, 0},                                                                        // 13
 }};
 
 const std::array<PrimeChainRow, PRIME_CHAIN_TYPES> NONRESIDENT_PRIME_CHAIN{{
-    {0, 0, 0},  // 0
-    {0, 0, 0},  // 1
-    {0, 0, 0},  // 2
-    {it203_att::TYPE, it203_att::minimum_tax, it203_att::minimum_tax},  // 3
-    {0, 0, 0},  // 4
-    {it203::TYPE, it203::city_earnings_tax, it203::city_earnings_tax},  // 5
-    {it203::TYPE, it203::yonkers_earnings_tax, it203::yonkers_earnings_tax},  // 6
-    {0, 0, 0},  // 7
-    {it203::TYPE, it203::estimated_payments, it203::estimated_payments},  // 8
+    {0, 0, 0},                                                                        // 0
+    {0, 0, 0},                                                                        // 1
+    {0, 0, 0},                                                                        // 2
+    {it203_att::TYPE, it203_att::minimum_tax, it203_att::minimum_tax},                // 3
+    {0, 0, 0},                                                                        // 4
+    {it203::TYPE, it203::city_earnings_tax, it203::city_earnings_tax},                // 5
+    {it203::TYPE, it203::yonkers_earnings_tax, it203::yonkers_earnings_tax},          // 6
+    {0, 0, 0},                                                                        // 7
+    {it203::TYPE, it203::estimated_payments, it203::estimated_payments},              // 8
     {it203_att::TYPE, it203_att::other_state_credit, it203_att::other_state_credit},  // 9
-    {it203::TYPE, it203::penalty, it203::penalty},  // 10
-    {0, 0, 0},  // 11
-    {it203::TYPE, it203::credits_attachment, it203::credits_attachment},  // 12
-    {0, 0, 0},  // 13
+    {it203::TYPE, it203::penalty, it203::penalty},                                    // 10
+    {0, 0, 0},                                                                        // 11
+    {it203::TYPE, it203::credits_attachment, it203::credits_attachment},              // 12
+    {0, 0, 0},                                                                        // 13
 }};
 
 }  // namespace nytax

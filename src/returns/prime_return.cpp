@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "forms/message_numbers.h"
 #include "calc/recalculation.h"
 #include "forms/form_copies.h"
+#include "forms/form_lines.h"
 #include "forms/form_type.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
-#include "returns/return_store.h"
 #include "returns/federal_priming.h"
 #include "returns/field_record.h"
 #include "returns/prime_map.h"
 #include "returns/return_file.h"
-#include "forms/form_lines.h"
+#include "returns/return_store.h"
 
 namespace nytax {
 namespace {

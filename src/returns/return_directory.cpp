@@ -1,15 +1,15 @@
 #include "returns/return_directory.h"
-#include "forms/message_numbers.h"
-#include "forms/main_screen_pages.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
 
+#include "forms/main_screen_pages.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "returns/return_store.h"
 #include "returns/return_file.h"
+#include "returns/return_store.h"
 
 namespace nytax {
 namespace {
@@ -52,7 +52,8 @@ void blankField(std::array<char, N>& target) {
 
 }  // namespace
 
-int readReturnDirectory(ReturnStore& program, std::string_view directory, std::string_view extension) {
+int readReturnDirectory(ReturnStore& program, std::string_view directory,
+                        std::string_view extension) {
   ReturnDirectory& list = program.returnDirectory;
   if (!program.returnListStale) return list.count;
   platform::DosFiles& files = program.files();
@@ -102,7 +103,8 @@ void readReturnSummary(ReturnStore& program, int index, int row, int titlePage) 
     copyField(summary.description, header.data() + HEADER_DESCRIPTION);
   }
   if (opened) files.close(handle);
-  if (files.criticalErrorCode != NO_CRITICAL_ERROR) program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
+  if (files.criticalErrorCode != NO_CRITICAL_ERROR)
+    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
 }
 
 bool listHoldsName(const ReturnDirectory& list, std::string_view name) {

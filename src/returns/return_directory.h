@@ -10,7 +10,6 @@ struct ReturnStore;
 constexpr int MAX_LISTED_RETURNS = 250;
 constexpr int LIST_ROWS = 13;
 
-
 // One character per listed name and a terminator.
 using SelectionMarks = std::array<char, MAX_LISTED_RETURNS + 1>;
 
@@ -35,7 +34,8 @@ struct ReturnDirectory {
 // The names of the files with `extension` in `directory`: searched again only when the
 // return list is stale, otherwise the names held. Shows message 10 (drive error), 13 (no
 // file) or 26 (the list is full). Returns the number of names.
-int readReturnDirectory(ReturnStore& program, std::string_view directory, std::string_view extension);
+int readReturnDirectory(ReturnStore& program, std::string_view directory,
+                        std::string_view extension);
 
 // Fills the summary of screen row `row` from the header of listed name `index`: the
 // federal return for the prime list (title page 21), the ".NY9" file otherwise. A file

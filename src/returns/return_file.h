@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/little_endian.h"
 #include "forms/form_copy.h"
+#include "platform/little_endian.h"
 
 namespace nytax {
 struct ReturnStore;

@@ -1,5 +1,4 @@
 #include "returns/return_loader.h"
-#include "forms/message_numbers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,10 +7,11 @@
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
 #include "forms/form_lines.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "returns/return_store.h"
 #include "returns/field_record.h"
 #include "returns/return_file.h"
+#include "returns/return_store.h"
 
 namespace nytax {
 namespace {

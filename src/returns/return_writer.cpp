@@ -1,17 +1,16 @@
 #include "returns/return_writer.h"
-#include "forms/message_numbers.h"
 
 #include <array>
 
 #include "forms/form_copies.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "returns/return_store.h"
 #include "returns/field_record.h"
 #include "returns/return_file.h"
+#include "returns/return_store.h"
 
 namespace nytax {
 namespace {
-
 
 // The message of the first failure, 0 while none.
 struct Writer {

@@ -1,7 +1,7 @@
 #include "returns/save_return.h"
-#include "forms/message_numbers.h"
 
 #include "forms/form_copies.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "platform/dos_names.h"
 #include "returns/return_store.h"

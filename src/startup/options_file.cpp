@@ -6,9 +6,9 @@
 #include <string>
 
 #include "forms/decimal_text.h"
+#include "forms/options.h"
 #include "forms/text_line.h"
 #include "program.h"
-#include "forms/options.h"
 
 namespace nytax {
 

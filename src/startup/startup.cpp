@@ -1,17 +1,17 @@
 #include "startup/startup.h"
-#include "forms/message_numbers.h"
 
 #include <string>
 
 #include "forms/field_kinds.h"
 #include "forms/form_catalogue.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "menu/main_menu.h"
 #include "platform/ending_request.h"
 #include "platform/terminal_restore.h"
-#include "returns/unsaved_work.h"
 #include "print/pdf_port_renderer.h"
+#include "program.h"
+#include "returns/unsaved_work.h"
 #include "startup/options_file.h"
 #include "ui/messages.h"
 #include "ui/screen.h"

@@ -1,14 +1,14 @@
 #include "ui/field_editor.h"
-#include "forms/message_numbers.h"
 
 #include <cctype>
 #include <cstring>
 #include <vector>
 
 #include "forms/decimal_text.h"
-#include "program.h"
 #include "forms/field_value.h"
 #include "forms/formatting.h"
+#include "forms/message_numbers.h"
+#include "program.h"
 #include "ui/messages.h"
 #include "ui/result_line.h"
 #include "ui/screen.h"

@@ -1,8 +1,8 @@
 #include "ui/key_help.h"
-#include "forms/main_screen_pages.h"
 
 #include <array>
 
+#include "forms/main_screen_pages.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "ui/keyboard.h"

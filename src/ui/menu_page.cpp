@@ -1,16 +1,16 @@
 #include "ui/menu_page.h"
-#include "forms/message_numbers.h"
-#include "forms/main_screen_pages.h"
 
 #include <cctype>
 #include <cstring>
 #include <vector>
 
+#include "forms/field_value.h"
+#include "forms/formatting.h"
+#include "forms/main_screen_pages.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "ui/field_editor.h"
-#include "forms/field_value.h"
-#include "forms/formatting.h"
 #include "ui/messages.h"
 #include "ui/navigation.h"
 #include "ui/page_display.h"

@@ -1,6 +1,6 @@
 #include "ui/messages.h"
-#include "forms/message_numbers.h"
 
+#include "forms/message_numbers.h"
 #include "program.h"
 #include "ui/screen.h"
 

@@ -11,7 +11,7 @@ void showMessage(Program& program, int number);
 void showStatusText(Program& program, const char* text);
 
 constexpr int KEY_LABEL_COUNT = 24;
-const char* keyLabel(int index);     // six characters
+const char* keyLabel(int index);  // six characters
 const char* keyHelpText(int index);
 
 }  // namespace nytax

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "program.h"
 #include "forms/field_value.h"
 #include "forms/formatting.h"
+#include "program.h"
 #include "ui/screen.h"
 
 namespace nytax {

@@ -24,7 +24,7 @@ struct ScreenState {
   std::array<uint8_t, 6> attributes{7, 7, 7, 7, 7, 7};
   uint8_t backgroundNibble = 0;  // 16 x background colour
   uint8_t backgroundColour = 0;
-  uint8_t blankAttribute = 0;    // ATTR_BLANK
+  uint8_t blankAttribute = 0;  // ATTR_BLANK
   uint8_t savedCursorStart = 6;
   uint8_t savedCursorEnd = 7;
   std::array<char, 6> lastClockText{};

@@ -1,14 +1,14 @@
 #include "ui/yes_no_prompt.h"
-#include "forms/main_screen_pages.h"
 
 #include <cstring>
 
-#include "ui/page_binding.h"
+#include "forms/main_screen_pages.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "ui/field_editor.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
+#include "ui/page_binding.h"
 #include "ui/page_display.h"
 #include "ui/screen.h"
 

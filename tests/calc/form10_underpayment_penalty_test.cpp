@@ -5,8 +5,8 @@
 #include "calc/form_computations.h"
 #include "calc/payment_dates.h"
 #include "calc/supporting_form_fixture.h"
-#include "forms/storage_layout.h"
 #include "forms/form_lines.h"
+#include "forms/storage_layout.h"
 
 namespace nytax::testing {
 namespace {

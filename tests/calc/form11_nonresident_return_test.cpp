@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ui/result_line.h"
 #include "calc/form_computations.h"
 #include "calc/recalculation.h"
 #include "calc/supporting_form_fixture.h"
 #include "forms/form_lines.h"
+#include "ui/result_line.h"
 
 namespace nytax::testing {
 namespace {

@@ -50,11 +50,11 @@ TEST_F(Form2Test, TakesTheOtherStateCreditAndTheMinimumTaxFromTheirForms) {
   setMoney(FORM_RESIDENT, lines::it201::total_credits,
            6000);  // holds form 2's credits, as form 1 computes it
   setChar(FORM_RESIDENT, lines::it201::city_resident, 'Y');  // city resident
-  setMoney(9, 1, 100000);               // other-state income
-  setMoney(9, 41, 200000);              // New York income: share 50.00 %
-  setMoney(9, 46, 5000);                // tax paid to the other state
-  setMoney(3, 3, 1000000);              // preference items
-  setMoney(F2, lines::it201_att::other_state_credit, 999);  // replaced by the other-state credit
+  setMoney(9, 1, 100000);                                    // other-state income
+  setMoney(9, 41, 200000);                                   // New York income: share 50.00 %
+  setMoney(9, 46, 5000);                                     // tax paid to the other state
+  setMoney(3, 3, 1000000);                                   // preference items
+  setMoney(F2, lines::it201_att::other_state_credit, 999);   // replaced by the other-state credit
   for (int row = 1; row <= 4; ++row) setMoney(F2, row, 100 * row);
   setMoney(F2, lines::it201_att::accumulation_distribution_tax, 5000);
   setMoney(F2, lines::it201_att::trust_paid_tax, 2000);

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "forms/form_fields.h"
 #include "calc/recalculation.h"
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
+#include "forms/form_fields.h"
+#include "forms/form_lines.h"
 #include "forms/screen_definition.h"
 #include "menu/main_menu.h"
 #include "support/form_store_fixture.h"
 #include "support/return_builder.h"
 #include "support/test_program.h"
-#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "forms/form_fields.h"
+#include "forms/form_lines.h"
 #include "program.h"
 #include "support/test_program.h"
-#include "forms/form_lines.h"
 
 namespace nytax::testing {
 namespace {

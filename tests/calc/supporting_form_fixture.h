@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "forms/form_fields.h"
 #include "forms/form_catalogue.h"
+#include "forms/form_fields.h"
+#include "forms/form_lines.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "support/test_program.h"
-#include "forms/form_lines.h"
 
 namespace nytax::testing {
 

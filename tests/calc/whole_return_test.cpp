@@ -5,8 +5,8 @@
 
 #include "calc/recalculation.h"
 #include "calc/whole_return_fixture.h"
-#include "forms/storage_layout.h"
 #include "forms/form_lines.h"
+#include "forms/storage_layout.h"
 
 namespace nytax::testing {
 namespace {

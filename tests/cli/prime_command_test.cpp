@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dialogs/prime_from_federal.h"
 #include "cli/cli_fixture.h"
+#include "dialogs/prime_from_federal.h"
 #include "returns/federal_priming.h"
 #include "support/federal_file_builder.h"
 #include "ui/keyboard.h"

@@ -60,7 +60,10 @@ TEST_F(PrintCommandTest, OptionsFileSettingsAreChangedForTheRunOnly) {
   std::ofstream(folder_ / "RO89.OPT", std::ios::binary) << options;
   const RunResult run = print({"--output", "x.LDT", "--copies", "1"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(written("x.LDT"), "\x1b" "E\r" + goldenSample());
+  EXPECT_EQ(written("x.LDT"),
+            "\x1b"
+            "E\r" +
+                goldenSample());
   EXPECT_EQ(written("RO89.OPT"), options);
 }
 
@@ -138,7 +141,7 @@ std::set<std::tuple<int, int, int, std::string>> placedWords(const std::filesyst
 // The LaserJet layouts place every text where the line-composed ones do, so the two runs
 // show the same page.
 TEST_F(PrintCommandTest, LaserJetVariantPrintsEveryTextWhereVariantOneDoes) {
-  const std::vector<std::string> laserJet = {"--layout", "4", "--support-layout", "3",
+  const std::vector<std::string> laserJet = {"--layout",       "4", "--support-layout", "3",
                                              "--printer-type", "5"};
   auto withOutput = [&](const std::string& output) {
     std::vector<std::string> options = {"-o", output};

@@ -1,4 +1,3 @@
-#include "forms/main_screen_pages.h"
 #include "dialogs/return_tasks.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "returns/return_list_fixture.h"
 #include "dialogs/return_list_screen.h"
+#include "forms/main_screen_pages.h"
+#include "returns/return_list_fixture.h"
 #include "returns/return_loader.h"
 
 namespace nytax {

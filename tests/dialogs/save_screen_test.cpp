@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "returns/return_list_fixture.h"
 #include "dialogs/ask_replace.h"
 #include "returns/return_directory.h"
+#include "returns/return_list_fixture.h"
 #include "returns/save_return.h"
 
 namespace nytax {

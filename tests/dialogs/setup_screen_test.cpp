@@ -1,4 +1,3 @@
-#include "forms/main_screen_pages.h"
 #include "dialogs/setup_screen.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/main_screen_pages.h"
 #include "menu/main_menu.h"
 #include "startup/startup.h"
 #include "startup/startup_fixture.h"

@@ -35,9 +35,8 @@ TEST(CalculatorArithmetic, ReadsEntriesAsTheStandardConversionDoes) {
   struct Entry {
     const char* text;
     int32_t cents;
-  } entries[] = {{"  5.00    ", 500}, {"-2.5", -250}, {"1e2", 10000}, {"1.5x", 150},
-                 {"x15", 0},          {"          ", 0}, {"inf", 0},   {"0x10", 0},
-                 {".25", 25},         {"3e", 300}};
+  } entries[] = {{"  5.00    ", 500}, {"-2.5", -250}, {"1e2", 10000}, {"1.5x", 150}, {"x15", 0},
+                 {"          ", 0},   {"inf", 0},     {"0x10", 0},    {".25", 25},   {"3e", 300}};
   for (const Entry& e : entries) {
     int32_t result = 0;
     applyOperator('+', e.text, result);

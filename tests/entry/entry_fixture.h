@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "entry/form_entry.h"
+#include "forms/field_value.h"
 #include "forms/screen_definition.h"
-#include "support/headless_console.h"
-#include "program.h"
 #include "menu/main_menu.h"
+#include "program.h"
 #include "support/form_store_fixture.h"
+#include "support/headless_console.h"
 #include "support/screen_file_builder.h"
 #include "support/test_program.h"
-#include "forms/field_value.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/screen_fixture.h"

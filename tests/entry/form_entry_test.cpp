@@ -1,4 +1,3 @@
-#include "forms/main_screen_pages.h"
 #include "entry/form_entry.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "entry/supporting_forms.h"
 #include "entry_fixture.h"
 #include "forms/form_copies.h"
+#include "forms/main_screen_pages.h"
 #include "returns/return_loader.h"
 #include "ui/function_key_sets.h"
 #include "ui/screen.h"

@@ -1,4 +1,3 @@
-#include "forms/main_screen_pages.h"
 #include "entry/forms_status.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include "entry/supporting_forms.h"
 #include "entry_fixture.h"
 #include "forms/form_copies.h"
+#include "forms/main_screen_pages.h"
 #include "ui/function_key_sets.h"
 
 namespace nytax {

@@ -1,5 +1,4 @@
 #include "entry/supporting_forms.h"
-#include "forms/main_screen_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "entry_fixture.h"
+#include "forms/main_screen_pages.h"
 
 namespace nytax {
 namespace {

@@ -15,10 +15,10 @@ namespace {
 struct Case {
   int formType;
   const char* label;
-  std::string value;     // stored bytes (texts without the terminator)
+  std::string value;  // stored bytes (texts without the terminator)
   char filingStatus;
-  int expected;          // validateField's answer
-  int message;           // message shown on failure, 0 when none
+  int expected;            // validateField's answer
+  int message;             // message shown on failure, 0 when none
   std::string afterwards;  // the stored bytes after the check
 };
 
@@ -71,10 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{1, "MDY", "02-31-89", '1', 1, 0, "02-31-89"},
         Case{1, "MDY", "01-32-89", '1', 0, 31, "01-32-89"},
         Case{1, "MDY", "        ", '1', 1, 0, "        "},
-        Case{1, "MDY", "See Stmt", '1', 1, 0, "See Stmt"},
-        Case{2, "X", "x", '1', 1, 0, "X"}, Case{2, "X", "y", '1', 0, 2, "Y"},
-        Case{2, "X", "_", '1', 1, 0, "_"}, Case{2, "T", "3", '1', 1, 0, "3"},
-        Case{2, "T", "4", '1', 0, 2, "4"},
+        Case{1, "MDY", "See Stmt", '1', 1, 0, "See Stmt"}, Case{2, "X", "x", '1', 1, 0, "X"},
+        Case{2, "X", "y", '1', 0, 2, "Y"}, Case{2, "X", "_", '1', 1, 0, "_"},
+        Case{2, "T", "3", '1', 1, 0, "3"}, Case{2, "T", "4", '1', 0, 2, "4"},
         // Preparer numbers: the words, a blank start, or digits, dashes and blanks.
         Case{1, "P4", "applied     ", '1', 1, 0, "APPLIED     "},
         Case{1, "P4", "123-45-6789 ", '1', 1, 0, "123-45-6789 "},

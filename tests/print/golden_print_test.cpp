@@ -1,6 +1,8 @@
 // Golden print streams: every copy of the fixture returns, which together hold every form
 // type, printed alone in each layout variant and into a page file; and the whole sample
 // return as F7 prints it into a file.
+#include "golden_print.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "forms/form_copies.h"
-#include "golden_print.h"
 
 namespace nytax::testing {
 namespace {

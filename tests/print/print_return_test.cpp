@@ -26,14 +26,18 @@ TEST(PrinterSetupTest, TextBecomesBytes) {
     std::string bytes;
   };
   const SetupCase cases[] = {
-      {"\\27 E", "\x1b" "E\r"},
+      {"\\27 E",
+       "\x1b"
+       "E\r"},
       {"\\12", "\f\r"},
-      {"\\0", ""},              // the zero byte ends the bytes
+      {"\\0", ""},  // the zero byte ends the bytes
       {"AB\\0 CD", "AB"},
       {"                                        ", ""},
       {"", ""},
-      {"\\27 E\0\\12", "\x1b" "E\r"},  // the text ends at its terminator
-      {"\\300", "\x2c\r"},             // 300 wraps to a byte
+      {"\\27 E\0\\12",
+       "\x1b"
+       "E\r"},                        // the text ends at its terminator
+      {"\\300", "\x2c\r"},            // 300 wraps to a byte
       {"\\27\\38 x", "\x1b\x26x\r"},  // a backslash ends the number before it
   };
   for (const SetupCase& c : cases) {
@@ -83,7 +87,9 @@ class PrintReturnTest : public PrintTest {
   int secondCity_ = 0;
   int statement_ = 0;
   int payments_ = 0;
-  const std::string setupBytes_ = "\x1b" "E\r";
+  const std::string setupBytes_ =
+      "\x1b"
+      "E\r";
 };
 
 TEST_F(PrintReturnTest, CopiesPerFormRepeatEachFormStatementsToo) {
@@ -147,13 +153,15 @@ TEST_F(PrintReturnTest, NothingChosenStillInitialisesThePrinter) {
 TEST_F(PrintReturnTest, EveryCopyCanBeChosen) {
   program().print.selectedByCopy.fill('N');
   selectAllCopies(program());
-  EXPECT_EQ(std::string(program().print.selectedByCopy.begin(),
-                        program().print.selectedByCopy.end()),
-            std::string(MAX_COPIES, 'Y'));
+  EXPECT_EQ(
+      std::string(program().print.selectedByCopy.begin(), program().print.selectedByCopy.end()),
+      std::string(MAX_COPIES, 'Y'));
 }
 
 // Line ended, page fed, then the ESC/P reset codes of printer type 1.
-const std::string ESCP_ENDING = "\r\n\f\x1b@\x12\x1b-0\x1bT\x1bH\x1b" "2";
+const std::string ESCP_ENDING =
+    "\r\n\f\x1b@\x12\x1b-0\x1bT\x1bH\x1b"
+    "2";
 
 TEST_F(PrintReturnTest, EscStopsTheRunAndResetsAPrinter) {
   struct EscapeCase {

@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "prime_fixture.h"
 #include "forms/form_lines.h"
+#include "prime_fixture.h"
 
 namespace nytax {
 namespace {

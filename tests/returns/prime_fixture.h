@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "forms/form_fields.h"
 #include "forms/form_copies.h"
+#include "forms/form_fields.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
 #include "program.h"

@@ -1,4 +1,3 @@
-#include "forms/main_screen_pages.h"
 #include "returns/return_directory.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "forms/main_screen_pages.h"
 #include "return_list_fixture.h"
 
 namespace nytax {

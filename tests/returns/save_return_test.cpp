@@ -1,7 +1,6 @@
 #include "returns/save_return.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -35,13 +34,14 @@ class SaveReturnTest : public ::testing::Test {
   // Saves as SMITH in C:\TAX, answering the replace question with `answer` and counting
   // how often it was asked.
   int save(char answer, std::string_view name = "SMITH   ") {
-    return saveReturnAs(program(), "C:\\TAX", name,
-                        [&](ReturnStore&, const std::string& returnPath, const std::string& backup) {
-                          ++asked_;
-                          EXPECT_EQ(returnPath, "C:\\TAX\\SMITH.NY9");
-                          EXPECT_EQ(backup, "C:\\TAX\\SMITH.BAK");
-                          return answer;
-                        });
+    return saveReturnAs(
+        program(), "C:\\TAX", name,
+        [&](ReturnStore&, const std::string& returnPath, const std::string& backup) {
+          ++asked_;
+          EXPECT_EQ(returnPath, "C:\\TAX\\SMITH.NY9");
+          EXPECT_EQ(backup, "C:\\TAX\\SMITH.BAK");
+          return answer;
+        });
   }
   fs::path tax() { return fixture_.test().folder() / "TAX"; }
   // The names of the folder's entries: a save leaves no temporary or lock file behind.

@@ -8,12 +8,12 @@
 #include <map>
 #include <string>
 
-#include "forms/message_numbers.h"
 #include "forms/form_catalogue.h"
+#include "forms/message_numbers.h"
+#include "menu/main_menu.h"
 #include "mutant_guard.h"
 #include "mutator.h"
 #include "robustness_fixture.h"
-#include "menu/main_menu.h"
 #include "ui/page_display.h"
 
 namespace nytax {

@@ -9,11 +9,11 @@
 #include <map>
 #include <string>
 
+#include "forms/options.h"
+#include "menu/main_menu.h"
 #include "mutant_guard.h"
 #include "mutator.h"
 #include "robustness_fixture.h"
-#include "menu/main_menu.h"
-#include "forms/options.h"
 #include "startup/options_file.h"
 
 namespace nytax {

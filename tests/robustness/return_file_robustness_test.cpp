@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "forms/message_numbers.h"
 #include "calc/recalculation.h"
 #include "entry/supporting_forms.h"
+#include "forms/message_numbers.h"
+#include "menu/main_menu.h"
 #include "mutant_guard.h"
 #include "mutator.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
 #include "robustness_fixture.h"
-#include "menu/main_menu.h"
 
 namespace nytax {
 namespace {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "dialogs/return_list_screen.h"
 #include "forms/main_screen_pages.h"
 #include "mutant_guard.h"
 #include "mutator.h"
 #include "returns/return_directory.h"
-#include "dialogs/return_list_screen.h"
 #include "robustness_fixture.h"
 #include "ui/keyboard.h"
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/message_numbers.h"
 #include "entry/form_entry.h"
+#include "forms/message_numbers.h"
+#include "menu/main_menu.h"
 #include "mutant_guard.h"
 #include "mutator.h"
-#include "support/headless_console.h"
 #include "robustness_fixture.h"
-#include "menu/main_menu.h"
+#include "support/headless_console.h"
 #include "ui/keyboard.h"
 #include "ui/page_display.h"
 

@@ -12,8 +12,8 @@ std::filesystem::path makeTempFolder() {
   static std::atomic<int> counter{0};
   auto base = std::filesystem::temp_directory_path();
   for (;;) {
-    auto folder = base / ("nytax-test-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(counter++));
+    auto folder =
+        base / ("nytax-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     if (std::filesystem::create_directory(folder)) return folder;
   }
 }

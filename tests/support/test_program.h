@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "support/headless_console.h"
 #include "platform/platform.h"
 #include "program.h"
+#include "support/headless_console.h"
 
 namespace nytax::testing {
 

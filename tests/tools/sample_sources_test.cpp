@@ -7,16 +7,16 @@
 #include <map>
 #include <string>
 
-#include "forms/form_fields.h"
 #include "forms/form_copies.h"
+#include "forms/form_fields.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
+#include "menu/main_menu.h"
 #include "program.h"
 #include "returns/return_loader.h"
 #include "samples/federal_source.h"
 #include "samples/return_source.h"
 #include "samples/sample_return_writer.h"
-#include "menu/main_menu.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
 

@@ -10,12 +10,12 @@
 
 #include "forms/field_kinds.h"
 #include "forms/form_catalogue.h"
+#include "forms/options.h"
 #include "forms/screen_definition.h"
 #include "forms/screen_tables.h"
 #include "forms/storage_layout.h"
 #include "screens/screen_compiler.h"
 #include "screens/screen_file_codec.h"
-#include "forms/options.h"
 #include "support/test_program.h"
 
 namespace nytax::screens {

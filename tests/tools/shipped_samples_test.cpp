@@ -9,12 +9,13 @@
 #include <sstream>
 #include <string>
 
-#include "forms/form_fields.h"
 #include "calc/recalculation.h"
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
+#include "forms/form_fields.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
+#include "menu/main_menu.h"
 #include "program.h"
 #include "returns/federal_priming.h"
 #include "returns/field_record.h"
@@ -22,7 +23,6 @@
 #include "returns/return_file.h"
 #include "returns/return_loader.h"
 #include "returns/save_return.h"
-#include "menu/main_menu.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
 

@@ -1,8 +1,8 @@
-#include "forms/main_screen_pages.h"
 #include "ui/key_help.h"
 
 #include <gtest/gtest.h>
 
+#include "forms/main_screen_pages.h"
 #include "screen_fixture.h"
 #include "support/test_program.h"
 #include "ui/function_key_sets.h"

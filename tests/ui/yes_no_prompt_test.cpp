@@ -1,4 +1,3 @@
-#include "forms/main_screen_pages.h"
 #include "ui/yes_no_prompt.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/main_screen_pages.h"
 #include "screen_fixture.h"
 #include "support/test_program.h"
 #include "ui/keyboard.h"

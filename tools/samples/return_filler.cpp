@@ -6,12 +6,12 @@
 
 #include "cli/shown_message.h"
 #include "entry/supporting_forms.h"
+#include "forms/field_value.h"
 #include "forms/form_copies.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "menu/main_menu.h"
-#include "forms/field_value.h"
+#include "program.h"
 
 namespace nytax::samples {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/shown_message.h"
-#include "samples/source_lines.h"
 #include "menu/main_menu.h"
+#include "samples/source_lines.h"
 #include "startup/startup.h"
 
 namespace nytax::samples {
