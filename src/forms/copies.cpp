@@ -95,7 +95,7 @@ void initCopyData(FormStore& program, int formType) {
 }
 
 // Both transfers are made even when the first fails, so the requested copy becomes the
-// resident one; the result is 1 only when every transfer succeeded.
+// resident one; the result is true only when every transfer succeeded.
 bool switchResidentCopy(FormStore& program, int formType, int copyIndex) {
   FormType& type = program.formTypes[formType];
   if (type.maxCopies <= 1 || type.residentCopy == 0) {

@@ -31,7 +31,7 @@ struct TextLine {
 };
 
 // Reads characters up to LF, drops every CR, and stores the rest with a terminator.
-// Returns 1 for a complete line; 0 when the file ends (or a read fails) before the LF, in
+// True for a complete line; false when the file ends (or a read fails) before the LF, in
 // which case the partial line is discarded.
 bool readTextLine(TextFileReader& file, TextLine& line);
 

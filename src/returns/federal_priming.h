@@ -7,13 +7,13 @@ namespace nytax {
 struct ReturnStore;
 
 // Primes from the federal file named by the federal folder option and `returnName`.
-// 1 on success, 0 after message 10 (the file does not open) or 28 (a damaged record; the
+// True on success, false after message 10 (the file does not open) or 28 (a damaged record; the
 // values stored before it stay).
 bool primeReturn(ReturnStore& program);
 
 // Creates a copy of state form type `formType` on its line of the parent form (creating
 // the parent first when it is missing); the new copy is blank, resident and selected.
-// 0 when the type has no parent, or after message 16 when the copy table has no room
+// False when the type has no parent, or after message 16 when the copy table has no room
 // for the copy and the missing forms above it (nothing is created then).
 bool primeCreateCopy(ReturnStore& program, int formType);
 

@@ -16,8 +16,8 @@ bool isInitialValue(const FieldDescriptor& field);
 int fieldValueBytes(const FieldDescriptor& field);
 
 // Writes the record of field `fieldNumber` of the current copy, in one write, when the
-// field is not at its initial value or its status byte is set. 1 when written or not
-// needed, 0 on a short write.
+// field is not at its initial value or its status byte is set. True when written or
+// not needed, false on a short write.
 bool writeFieldRecord(ReturnStore& program, int handle, int fieldNumber);
 
 }  // namespace nytax

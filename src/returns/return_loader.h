@@ -9,7 +9,7 @@ struct ReturnStore;
 // Loads the ".NY9" file named by the returns folder option and `returnName`.
 bool loadReturn(ReturnStore& program);
 
-// Loads the return file at a DOS path. 1 on success; 0 after showing message 10 (the
+// Loads the return file at a DOS path. True on success; false after showing message 10 (the
 // file does not open), 19 (the work file failed) or 28 (a damaged file). A damaged file
 // stops the loading at the faulty record: the copies read before it stay, with every
 // copy link kept inside the copies read.

@@ -23,8 +23,8 @@ using ReplaceQuestion =
 // Saves to the returns folder of the options under `returnName`, asking with `ask`.
 bool saveReturn(ReturnStore& program, const ReplaceQuestion& ask);
 
-// Saves to `directory` under `name`; `ask` is asked only when the ".NY9" exists. 1 when
-// the return was written and put in place; 0 otherwise, after a message (6 for a name DOS
+// Saves to `directory` under `name`; `ask` is asked only when the ".NY9" exists. True when
+// the return was written and put in place; false otherwise, after a message (6 for a name DOS
 // refuses or one that would leave the folder, 10 for a drive error) or a cancelled
 // question. Afterwards the form type and copy that were current are current again.
 bool saveReturnAs(ReturnStore& program, std::string_view directory, std::string_view name,
@@ -32,7 +32,7 @@ bool saveReturnAs(ReturnStore& program, std::string_view directory, std::string_
 
 // The file work of a save, holding the lock of `returnPath`: when `backupPath` is not
 // empty the return file is first kept under it (the return file stays where it is), then
-// the return is written and put in place. 1 on success; 0 after a message: 11 when the
+// the return is written and put in place. True on success; false after a message: 11 when the
 // name is locked by another save for too long or the backup cannot be made, else the
 // writer's. A failure leaves the return file as it was.
 bool replaceReturnFile(ReturnStore& program, const std::string& returnPath,

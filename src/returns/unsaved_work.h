@@ -18,7 +18,7 @@ std::string rescuePath(ReturnStore& program);
 // Whether a return is open and has changes since it was last saved, loaded or started.
 bool hasUnsavedWork(const ReturnStore& program);
 
-// Writes the rescue file when there is unsaved work: 1 when it was written, 0 when there
+// Writes the rescue file when there is unsaved work: true when it was written, false when there
 // was nothing to keep or it could not be written. Tells nobody: the screen may be gone.
 bool saveUnsavedWork(ReturnStore& program);
 
