@@ -1,16 +1,18 @@
 // nytax89-layouts: compiles print layout sources into the layout files the program prints
 // from, checks them, and prints compiled files back as sources.
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "layouts/layout_compiler.h"
+#include "screens/tool_files.h"
 
 namespace {
+
+using nytax::screens::readWholeFile;
+using nytax::screens::reportDiagnostics;
+using nytax::screens::writeWholeFile;
 
 using nytax::layouts::CompiledLayout;
 using nytax::layouts::Diagnostic;
@@ -23,23 +25,6 @@ int usage() {
                "       nytax89-layouts check [--screens FOLDER] SOURCE...\n"
                "       nytax89-layouts print FILE [--form NAME]\n";
   return EXIT_USAGE;
-}
-
-bool readWholeFile(const std::string& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << path << ": cannot be read\n";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  contents = buffer.str();
-  return true;
-}
-
-bool report(const std::vector<Diagnostic>& errors) {
-  for (const Diagnostic& d : errors) std::cerr << nytax::screens::formatDiagnostic(d) << "\n";
-  return errors.empty();
 }
 
 // Without --screens, the forms' screen sources are in "screens" beside the layouts' folder,
@@ -55,28 +40,7 @@ bool compileFile(const std::string& path, const std::string& screens, CompiledLa
       screens.empty() ? screensBeside(path) : std::filesystem::path(screens);
   compiled =
       nytax::layouts::compileLayoutSource(text, path, nytax::layouts::screenFolderFinder(folder));
-  return report(compiled.errors);
-}
-
-// Written under a temporary name and renamed, so a failed build leaves no half file.
-bool writeWholeFile(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();  // what is still buffered is written here, and may fail here
-    if (!out) {
-      std::cerr << path << ": cannot be written\n";
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::cerr << path << ": cannot be written\n";
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return reportDiagnostics(compiled.errors);
 }
 
 int compile(const std::vector<std::string>& args) {
@@ -107,7 +71,7 @@ int print(const std::vector<std::string>& args) {
   const std::string form = withForm ? args[3] : nytax::layouts::formOfLayoutFile(args[1]);
   std::vector<Diagnostic> errors;
   const std::string text = nytax::layouts::printLayoutFile(bytes, args[1], form, errors);
-  if (!report(errors)) return EXIT_FAULT;
+  if (!reportDiagnostics(errors)) return EXIT_FAULT;
   std::cout << text;
   return 0;
 }

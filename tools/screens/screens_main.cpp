@@ -1,11 +1,8 @@
 // nytax89-screens: compiles screen sources into the screen definition files the program
 // reads, checks them, prints compiled files back as sources or as the screens they draw,
 // and writes the field reference of the forms.
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +12,13 @@
 #include "screens/screen_compiler.h"
 #include "screens/screen_file_codec.h"
 #include "screens/source_words.h"
+#include "screens/tool_files.h"
 
 namespace {
+
+using nytax::screens::readWholeFile;
+using nytax::screens::reportDiagnostics;
+using nytax::screens::writeWholeFile;
 
 using nytax::screens::CompiledScreen;
 using nytax::screens::Diagnostic;
@@ -34,49 +36,11 @@ int usage() {
   return EXIT_USAGE;
 }
 
-bool readWholeFile(const std::string& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << path << ": cannot be read\n";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  contents = buffer.str();
-  return true;
-}
-
-bool report(const std::vector<Diagnostic>& errors) {
-  for (const Diagnostic& d : errors) std::cerr << nytax::screens::formatDiagnostic(d) << "\n";
-  return errors.empty();
-}
-
 bool compileFile(const std::string& path, CompiledScreen& compiled) {
   std::string text;
   if (!readWholeFile(path, text)) return false;
   compiled = nytax::screens::compileScreenSource(text, path);
-  return report(compiled.errors);
-}
-
-// Written under a temporary name and renamed, so a failed build leaves no half file.
-bool writeWholeFile(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();  // what is still buffered is written here, and may fail here
-    if (!out) {
-      std::cerr << path << ": cannot be written\n";
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::cerr << path << ": cannot be written\n";
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return reportDiagnostics(compiled.errors);
 }
 
 int compile(const std::vector<std::string>& args) {
@@ -90,7 +54,7 @@ int compile(const std::vector<std::string>& args) {
 // the program could not load it.
 bool checkCatalogueFile(const std::string& path, std::string& catalogue) {
   if (!readWholeFile(path, catalogue)) return false;
-  return report(nytax::screens::checkCatalogue(catalogue, path));
+  return reportDiagnostics(nytax::screens::checkCatalogue(catalogue, path));
 }
 
 int check(const std::vector<std::string>& args) {
@@ -108,7 +72,7 @@ int check(const std::vector<std::string>& args) {
       ok = false;
     }
   }
-  ok = report(nytax::screens::checkLabelPool(sources)) && ok;
+  ok = reportDiagnostics(nytax::screens::checkLabelPool(sources)) && ok;
   return ok ? 0 : EXIT_FAULT;
 }
 
@@ -120,7 +84,7 @@ int decompile(const std::vector<std::string>& args) {
   if (!readWholeFile(args[1], bytes)) return EXIT_FAULT;
   std::vector<Diagnostic> errors;
   std::cout << nytax::screens::decompileScreenFile(bytes, args[1], *formType, errors);
-  return report(errors) ? 0 : EXIT_FAULT;
+  return reportDiagnostics(errors) ? 0 : EXIT_FAULT;
 }
 
 bool decodeFile(const std::string& path, int formType, nytax::screens::ScreenSource& source) {
@@ -128,7 +92,7 @@ bool decodeFile(const std::string& path, int formType, nytax::screens::ScreenSou
   if (!readWholeFile(path, bytes)) return false;
   std::vector<Diagnostic> errors;
   source = nytax::screens::decodeScreenFile(bytes, path, formType, errors);
-  return report(errors);
+  return reportDiagnostics(errors);
 }
 
 // The options of "render", after the file: each page drawn, or the one asked for.
