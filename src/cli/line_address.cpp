@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 #include "platform/dos_names.h"
 
@@ -32,6 +33,10 @@ std::optional<int> findLine(const FormStore& program, int formType, const std::s
   for (int row = 0; row <= lastField; ++row) {
     const char* label = program.screens.currentFields[row].lineLabel;
     if (label != nullptr && platform::upperAscii(label) == wanted) return row;
+  }
+  for (int row = 0; row <= lastField; ++row) {
+    const char* name = lineName(formType, row);
+    if (name != nullptr && platform::upperAscii(name) == wanted) return row;
   }
   return std::nullopt;
 }

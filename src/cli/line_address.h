@@ -1,6 +1,7 @@
 #pragma once
-// Lines of a form as a command names them: by line label (as `show` prints it, in either
-// case) or by row ("row:23"). Line names join these when the screens carry them.
+// Lines of a form as a command names them: by line label (as `show` prints it), by line
+// name (as `show --json` prints it), either in either case, or by row ("row:23"). A label
+// is looked for before a name.
 #include <optional>
 #include <string>
 

@@ -23,7 +23,7 @@ class SetCommandTest : public ::testing::Test {
   CliReturnFixture fixture_;
 };
 
-// One line of each kind, by label and by row, stored as the field editor stores what is
+// One line of each kind, by label, by name and by row, stored as the field editor stores what is
 // typed; the return is recalculated before it is saved.
 TEST_F(SetCommandTest, GoodValuesOfEachKindAreStoredAndTheReturnRecalculated) {
   const struct {
@@ -31,15 +31,17 @@ TEST_F(SetCommandTest, GoodValuesOfEachKindAreStoredAndTheReturnRecalculated) {
     int row;
     Json value;
   } cases[] = {
-      {"0=SMITH", 0, "SMITH "},    // text, blank-filled to its width
-      {"18=1", 18, "1"},           // character
-      {"row:19=y", 19, "Y"},       // yes/no, either case
-      {"22=2", 22, 2},             // count
-      {"row:61=42", 61, 42},       // number
-      {"58=3100.25", 58, 310025},  // amount with decimals
-      {"58=-12", 58, -1200},       // a negative amount
-      {"62=12.5", 62, 1250},       // percentage
-      {"64=1.5", 64, 150},         // decimal
+      {"0=SMITH", 0, "SMITH "},             // text, blank-filled to its width
+      {"18=1", 18, "1"},                    // character
+      {"row:19=y", 19, "Y"},                // yes/no, either case
+      {"22=2", 22, 2},                      // count
+      {"row:61=42", 61, 42},                // number
+      {"58=3100.25", 58, 310025},           // amount with decimals
+      {"58=-12", 58, -1200},                // a negative amount
+      {"62=12.5", 62, 1250},                // percentage
+      {"64=1.5", 64, 150},                  // decimal
+      {"itemized_medical=7", 58, 700},      // by name
+      {"ITEMIZED_CONTRIBUTIONS=8", 61, 8},  // a name in either case
   };
   for (const auto& c : cases) {
     const RunResult run = runProgram(fixture_.folder(), {"set", "JOINT.NY9", c.assignment});
@@ -70,6 +72,7 @@ TEST_F(SetCommandTest, RefusedValuesLeaveTheFileAsItWas) {
       {{"23=1"}, 1, "nytax89: JOINT.NY9: 23: Entry not permitted. Supporting form present.\n"},
       {{"62=-1"}, 1, "nytax89: JOINT.NY9: 62: Invalid value\n"},  // no sign on a percentage
       {{"ZZ=1"}, 1, "nytax89: JOINT.NY9: ZZ: no such line on RES\n"},
+      {{"itemized=1"}, 1, "nytax89: JOINT.NY9: itemized: no such line on RES\n"},
       {{"row:999=1"}, 1, "nytax89: JOINT.NY9: row:999: no such line on RES\n"},
       {{"18"}, 2, "nytax89: 18: not LINE=VALUE\n"},
       {{"4=1", "--form", "STMT", "--copy", "9"},
