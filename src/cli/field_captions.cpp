@@ -1,5 +1,6 @@
 #include "cli/field_captions.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -81,10 +82,17 @@ PageRange pageOf(const FormType& type, int field, int textCount) {
   return {};
 }
 
+// The texts and fields of the form by screen row, in table order, so that finding a
+// field's caption looks at its own row only.
 class CaptionFinder {
  public:
   CaptionFinder(const ScreenTables& screens, const FormType& type)
-      : screens_(screens), type_(type) {}
+      : screens_(screens), type_(type) {
+    for (int index = 0; index <= type.lastText; ++index)
+      textsOnRow_[screens.currentTexts[index].row].push_back(index);
+    for (int index = 0; index <= type.lastField; ++index)
+      fieldsOnRow_[screens.currentFields[index].row].push_back(index);
+  }
 
   std::string caption(int index) const {
     const PageRange page = pageOf(type_, index, type_.lastText + 1);
@@ -100,9 +108,10 @@ class CaptionFinder {
   int fieldBefore(const PageRange& page, int index) const {
     const FieldDescriptor& field = screens_.currentFields[index];
     int before = -1;
-    for (int other = page.firstField; other <= page.lastField; ++other) {
+    for (const int other : fieldsOnRow_[field.row]) {
+      if (other < page.firstField || other > page.lastField) continue;
       const FieldDescriptor& candidate = screens_.currentFields[other];
-      if (candidate.row != field.row || candidate.column >= field.column) continue;
+      if (candidate.column >= field.column) continue;
       if (before < 0 || candidate.column > screens_.currentFields[before].column) before = other;
     }
     return before;
@@ -110,9 +119,10 @@ class CaptionFinder {
 
   std::string textsBetween(const PageRange& page, int row, int fromColumn, int toColumn) const {
     std::string joined;
-    for (int index = page.firstText; index <= page.lastText; ++index) {
+    for (const int index : textsOnRow_[row]) {
+      if (index < page.firstText || index > page.lastText) continue;
       const ScreenText& text = screens_.currentTexts[index];
-      if (text.row != row || text.column <= fromColumn || text.column >= toColumn) continue;
+      if (text.column <= fromColumn || text.column >= toColumn) continue;
       if (text.text != nullptr) joined += drawnText(text.text) + " ";
     }
     return joined;
@@ -120,6 +130,8 @@ class CaptionFinder {
 
   const ScreenTables& screens_;
   const FormType& type_;
+  std::array<std::vector<int>, 256> textsOnRow_;
+  std::array<std::vector<int>, 256> fieldsOnRow_;
 };
 
 }  // namespace

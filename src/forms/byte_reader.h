@@ -13,11 +13,18 @@ class ByteReader {
   ByteReader(platform::DosFiles& files, int handle) : files_(files), handle_(handle) {}
 
   // The next byte; false at the end of the file or after a read error.
-  bool next(uint8_t& byte);
+  bool next(uint8_t& byte) {
+    if (position_ == filled_ && !refill()) return false;
+    byte = buffer_[position_++];
+    return true;
+  }
   // Whether reading stopped on a read error rather than at the end of the file.
   bool failed() const { return failed_; }
 
  private:
+  // Reads the next block; false when the file has no more bytes or cannot be read.
+  bool refill();
+
   platform::DosFiles& files_;
   int handle_;
   std::array<uint8_t, 512> buffer_{};

@@ -45,8 +45,9 @@ struct OpenFile {
   OpenMode mode = OpenMode::Read;
   // Set for a handle of createReplacement: the file it writes and the file it replaces.
   std::optional<ReplacementFile> replacement;
-  // Bytes read ahead of the caller: ahead[aheadNext, aheadEnd) come next.
-  std::vector<char> ahead;
+  // Bytes read ahead of the caller: ahead[aheadNext, aheadEnd) come next. Allocated at
+  // the first refill and never cleared: only bytes read into it are served.
+  std::unique_ptr<char[]> ahead;
   uint32_t aheadNext = 0;
   uint32_t aheadEnd = 0;
 
@@ -86,15 +87,15 @@ int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
         got += static_cast<uint32_t>(n);
         return DOS_OK;
       }
-      open.ahead.resize(READ_AHEAD_BYTES);
-      const ssize_t n = readFully(open.descriptor, open.ahead.data(), READ_AHEAD_BYTES);
+      if (!open.ahead) open.ahead = std::make_unique_for_overwrite<char[]>(READ_AHEAD_BYTES);
+      const ssize_t n = readFully(open.descriptor, open.ahead.get(), READ_AHEAD_BYTES);
       if (n < 0) return DOS_ACCESS_DENIED;
       open.aheadNext = 0;
       open.aheadEnd = static_cast<uint32_t>(n);
       if (n == 0) return DOS_OK;
     }
     const uint32_t part = std::min(count - got, open.aheadLeft());
-    std::memcpy(bytes + got, open.ahead.data() + open.aheadNext, part);
+    std::memcpy(bytes + got, open.ahead.get() + open.aheadNext, part);
     open.aheadNext += part;
     got += part;
   }
