@@ -42,9 +42,7 @@ std::array<char, NAME_LENGTH + EXTENSION_LENGTH> expandName(std::string_view tex
 
 std::string upperAscii(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : upper) c = upperAscii(c);
   return upper;
 }
 
@@ -62,7 +60,10 @@ int normalizeDosName(std::string_view component, bool allowWildcards, std::strin
     }
   }
   out = upperAscii(base.substr(0, NAME_LENGTH));
-  if (!extension.empty()) out += "." + upperAscii(extension.substr(0, EXTENSION_LENGTH));
+  if (!extension.empty()) {
+    out += '.';
+    out += upperAscii(extension.substr(0, EXTENSION_LENGTH));
+  }
   return DOS_OK;
 }
 

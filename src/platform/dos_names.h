@@ -8,6 +8,9 @@
 namespace nytax::platform {
 
 // Upper-cases ASCII letters; other bytes are kept as they are.
+constexpr char upperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string upperAscii(std::string_view text);
 
 // Turns one component ("report.ny9", "LONGNAME.TEXT") into its DOS form ("REPORT.NY9",

@@ -1,5 +1,6 @@
 #include "platform/drive_map.h"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <vector>
@@ -11,6 +12,15 @@ namespace nytax::platform {
 namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Whether the host name is the DOS name but for the case of its ASCII letters.
+bool isNameOf(const char* hostName, const std::string& dosName) {
+  size_t i = 0;
+  for (; hostName[i] != '\0'; ++i) {
+    if (i == dosName.size() || upperAscii(hostName[i]) != dosName[i]) return false;
+  }
+  return i == dosName.size();
+}
 
 bool isReadableFolder(const std::filesystem::path& folder) {
   std::error_code error;
@@ -92,17 +102,23 @@ int DriveMap::resolve(std::string_view dosPath, bool allowWildcards, ResolvedPat
   return DOS_OK;
 }
 
+// The folder is read with readdir, comparing names in place: a folder of a preparer's
+// returns can hold thousands of entries, and every file the program opens that is not
+// there under its DOS name has the folder read.
 std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder,
                                                const std::string& dosName) {
   std::error_code error;
   if (std::filesystem::exists(folder / dosName, error)) return folder / dosName;
-  std::optional<std::filesystem::path> best;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    std::string name = entry.path().filename().string();
-    if (upperAscii(name) != dosName) continue;
-    if (!best || name < best->filename().string()) best = entry.path();
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!isNameOf(entry->d_name, dosName)) continue;
+    if (!best || entry->d_name < *best) best = entry->d_name;
   }
-  return best;
+  ::closedir(listing);
+  if (!best) return std::nullopt;
+  return folder / *best;
 }
 
 }  // namespace nytax::platform

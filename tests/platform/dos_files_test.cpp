@@ -86,6 +86,10 @@ TEST_F(DosFilesTest, ExistingHostNamesMatchRegardlessOfCase) {
   EXPECT_EQ(readAll("C:\\TAX\\JONES.NY9"), "jones");
   EXPECT_EQ(readAll("C:/tax/jones.NY9"), "jones");
   EXPECT_EQ(readAll("C:\\TAX\\..\\TAX\\JONES.NY9"), "jones");
+  // Of two names that differ only in case, the first in byte order is the DOS file.
+  put(folder_ / "tax" / "jones.ny9", "second");
+  EXPECT_EQ(readAll("C:\\TAX\\JONES.NY9"), "jones");
+  fs::remove(folder_ / "tax" / "jones.ny9");
   // Re-creating truncates the existing file rather than adding a second one.
   createWith("C:\\TAX\\JONES.NY9", "new");
   EXPECT_EQ(contents(folder_ / "tax" / "Jones.ny9"), "new");
