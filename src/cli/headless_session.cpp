@@ -75,8 +75,17 @@ void HeadlessSession::useOwnWorkFolder() {
 }
 
 void HeadlessSession::openWorkFile(char menuCharacter) {
+  if (program_->workFile >= 0 && emptyWorkFile()) return;
   if (nytax::openWorkFile(*program_, menuCharacter)) return;
   failOnFile(privateFolder_.string(), shownMessage(*program_, "cannot create the work file"));
+}
+
+bool HeadlessSession::emptyWorkFile() {
+  platform::DosFiles& files = program_->files();
+  uint32_t position = 0;
+  return files.seek(program_->workFile, 0, platform::SeekOrigin::Start, position) ==
+             platform::DOS_OK &&
+         files.truncate(program_->workFile) == platform::DOS_OK;
 }
 
 }  // namespace nytax::cli

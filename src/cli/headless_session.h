@@ -28,11 +28,15 @@ class HeadlessSession {
   HostDrives& drives() { return drives_; }
 
   // Creates the work file as the main menu does before a return is started ('1') or
-  // loaded ('2'); CommandFailure with the program's message when it cannot.
+  // loaded ('2'); CommandFailure with the program's message when it cannot. For the later
+  // returns of a run the open work file is emptied in place instead: the same empty file
+  // at the same path, without its folder searched and the file made anew each time.
   void openWorkFile(char menuCharacter);
 
  private:
   void useOwnWorkFolder();
+  // The open work file cut to nothing; false when it cannot be.
+  bool emptyWorkFile();
 
   std::filesystem::path privateFolder_;
   HostDrives drives_;

@@ -374,6 +374,15 @@ int DosFiles::seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& posi
   return DOS_OK;
 }
 
+int DosFiles::truncate(int handle) {
+  OpenFile* open = impl_->file(handle);
+  if (!open) return DOS_INVALID_HANDLE;
+  if (open->mode == OpenMode::Read) return DOS_ACCESS_DENIED;
+  const off_t now = ::lseek(open->descriptor, 0, SEEK_CUR);
+  if (now < 0 || ::ftruncate(open->descriptor, now) != 0) return DOS_ACCESS_DENIED;
+  return DOS_OK;
+}
+
 int DosFiles::close(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;

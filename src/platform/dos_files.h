@@ -86,6 +86,8 @@ class DosFiles {
   int read(int handle, void* buffer, uint32_t count, uint32_t& got);
   int write(int handle, const void* buffer, uint32_t count, uint32_t& written);
   int seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& position);
+  // Cuts the file off at the handle's position, as a write of no bytes does on DOS.
+  int truncate(int handle);
   int close(int handle);
   // Flushes the file's data to the disk (fsync).
   int commit(int handle);

@@ -225,11 +225,20 @@ TEST_F(DosFilesTest, ReadWriteSeekAndModes) {
 
   ASSERT_EQ(files_.open("C:\\DATA.BIN", OpenMode::Read, handle), DOS_OK);
   EXPECT_EQ(files_.write(handle, "x", 1, count), DOS_ACCESS_DENIED);
+  EXPECT_EQ(files_.truncate(handle), DOS_ACCESS_DENIED);
   files_.close(handle);
   ASSERT_EQ(files_.open("C:\\DATA.BIN", OpenMode::Write, handle), DOS_OK);
   EXPECT_EQ(files_.read(handle, buffer, 1, count), DOS_ACCESS_DENIED);
   files_.close(handle);
   EXPECT_EQ(contents(folder_ / "DATA.BIN"), "0123ab6789");
+
+  // Truncating cuts the file at the handle's place; writing goes on from there.
+  ASSERT_EQ(files_.open("C:\\DATA.BIN", OpenMode::ReadWrite, handle), DOS_OK);
+  ASSERT_EQ(files_.seek(handle, 3, SeekOrigin::Start, position), DOS_OK);
+  ASSERT_EQ(files_.truncate(handle), DOS_OK);
+  ASSERT_EQ(files_.write(handle, "x", 1, count), DOS_OK);
+  files_.close(handle);
+  EXPECT_EQ(contents(folder_ / "DATA.BIN"), "012x");
 }
 
 // A file opened for reading is read ahead of the caller; its reads and seeks still see the
