@@ -15,7 +15,8 @@ class ProgressBar {
   ProgressBar(const ProgressBar&) = delete;
   ProgressBar& operator=(const ProgressBar&) = delete;
 
-  // `done` files of the total are finished.
+  // `done` files of the total are finished: a bar of up to 40 columns, narrower where the
+  // terminal is, and the count.
   void show(int done);
   // Takes the bar off its line, for a message to stand there; the next show draws it again.
   void clear();

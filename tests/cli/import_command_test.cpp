@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "calc/recalculation.h"
 #include "cli/cli_fixture.h"
+#include "returns/save_return.h"
+#include "support/generated_return.h"
 
 namespace nytax::testing {
 namespace {
@@ -91,6 +96,95 @@ TEST_F(ImportCommandTest, WhatShowPrintsImportsBackByteForByte) {
   }
   // Every form the catalogue offers beside the main screen.
   EXPECT_EQ(forms.size(), 13u);
+}
+
+// Where two files' bytes after the header's date and time first differ, for the failure
+// message.
+std::string firstDifference(const std::string& a, const std::string& b) {
+  const std::string after = afterStamp(a);
+  const std::string other = afterStamp(b);
+  const auto at = std::mismatch(after.begin(), after.end(), other.begin(), other.end());
+  return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+         ", first difference at byte " + std::to_string(STAMP_END + (at.first - after.begin()));
+}
+
+// A return generated on the shipped forms, recalculated and saved as the save screen saves
+// it, as `name` in `folder`; the names of the forms the catalogue offers beside the main
+// screen go to `catalogue`.
+void saveGeneratedReturn(int mainForm, uint32_t seed, const std::filesystem::path& folder,
+                         const std::string& name, std::set<std::string>& catalogue) {
+  TestProgram test(std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}});
+  Program& program = test.program();
+  startUp(program);
+  ASSERT_EQ(openWorkFile(program, '1'), 1);
+  ASSERT_TRUE(generateReturn(program, mainForm, seed));
+  recalculateAll(program);
+  const ReplaceQuestion overwrite = [](ReturnStore&, const std::string&, const std::string&) {
+    return REPLACE_OVERWRITE;
+  };
+  ASSERT_TRUE(saveReturnAs(program, "C:", "GEN", overwrite));
+  std::filesystem::copy_file(test.folder() / "GEN.NY9", folder / name,
+                             std::filesystem::copy_options::overwrite_existing);
+  program.files().close(program.workFile);
+  for (int type = FORM_MAIN_SCREEN + 1; type < FORM_TYPE_COUNT; ++type) {
+    if (program.formTypes[type].fileName != nullptr) {
+      catalogue.insert(program.formTypes[type].fileName);
+    }
+  }
+}
+
+// What a generated return must hold for its round trip to say something: a form with
+// several copies, a statement behind a statement, an overridden line, a named copy (other
+// than a statement, which is named after its title) and a line the statement behind it
+// marks "See Statement".
+void expectEveryShape(const Json& document) {
+  bool severalCopies = false, nested = false, overridden = false, named = false, marked = false;
+  for (const Json& copy : document["copies"]) {
+    severalCopies |= copy["form"] != "STMT" && copy["copyNumber"].get<int>() > 1;
+    nested |= copy["form"] == "STMT" && copy["depth"].get<int>() > 1;
+    named |= copy["form"] != "STMT" &&
+             copy["copyName"].get<std::string>().find_first_not_of(' ') != std::string::npos;
+    for (const Json& field : copy["fields"]) {
+      overridden |= field["override"].get<bool>();
+      marked |= field["value"] == "See Statement       ";
+    }
+  }
+  EXPECT_TRUE(severalCopies);
+  EXPECT_TRUE(nested);
+  EXPECT_TRUE(overridden);
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(marked);
+}
+
+// The same on generated returns of each main form, which between them hold every form
+// of the catalogue attached where the forms take it, with values on most of their lines.
+// Each copy record keeps the place its copy had in the work file of the session that saved
+// it, which the document does not carry; `recalc` saves the return with the places a load
+// and a full recalculation give it, the ones import gives too.
+TEST_F(ImportCommandTest, GeneratedReturnsOfEveryFormImportBackByteForByte) {
+  const struct {
+    const char* shape;
+    int mainForm;
+    uint32_t seed;
+  } shapes[] = {{"resident", FORM_RESIDENT, 1989}, {"nonresident", FORM_NONRESIDENT, 1990}};
+  std::set<std::string> catalogue, forms;
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.shape);
+    saveGeneratedReturn(shape.mainForm, shape.seed, folder_, "GEN.NY9", catalogue);
+    const RunResult run = runShell(folder_,
+                                   "\"$NYTAX\" recalc GEN.NY9 && \"$NYTAX\" show --json GEN.NY9 | "
+                                   "\"$NYTAX\" import - -o OUT.NY9 --force");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string original = fileBytes(folder_ / "GEN.NY9");
+    const std::string imported = fileBytes(folder_ / "OUT.NY9");
+    EXPECT_TRUE(afterStamp(imported) == afterStamp(original))
+        << "OUT.NY9 differs from GEN.NY9: " << firstDifference(original, imported);
+    const Json document = shown("GEN.NY9");
+    expectEveryShape(document);
+    const std::set<std::string> shown = formsOf(document);
+    forms.insert(shown.begin(), shown.end());
+  }
+  EXPECT_EQ(forms, catalogue);
 }
 
 // A field's override mark and a copy's name come back as the document gives them.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "cli/cli_fixture.h"
@@ -9,6 +10,9 @@ namespace nytax::testing {
 namespace {
 
 using Json = nlohmann::json;
+
+// A member's text; empty for anything else (null when a field has no line name).
+std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : ""; }
 
 class SeveralFilesTest : public ::testing::Test {
  protected:
@@ -36,6 +40,51 @@ TEST_F(SeveralFilesTest, ADamagedFileAmongOthersIsReportedAndTheOthersShown) {
     names.push_back(Json::parse(line).at("name"));
   }
   EXPECT_EQ(names, (std::vector<std::string>{"FIRST", "LAST"}));
+}
+
+// The shipped sample and the two golden returns, which between them hold every form, with
+// a damaged file among them: each line is the document `show --json` writes of that return
+// alone, and every field of every form carries its caption and its line name.
+TEST(SeveralShippedFilesTest, EachLineIsTheDocumentOfOneReturnWithCaptionsAndNames) {
+  const std::filesystem::path folder = makeTempFolder();
+  const std::filesystem::path golden(NYTAX_GOLDEN_RETURNS_DIR);
+  const std::filesystem::path sources[] = {
+      std::filesystem::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.NY9",
+      golden / "RESIDENT.NY9", golden / "NONRES.NY9"};
+  for (const std::filesystem::path& source : sources) {
+    std::filesystem::copy_file(source, folder / source.filename());
+  }
+  const std::string resident = fileBytes(folder / "RESIDENT.NY9");
+  std::ofstream(folder / "CUT.NY9", std::ios::binary) << resident.substr(0, resident.size() / 3);
+
+  const std::vector<std::string> names = {"SAMPLE.NY9", "RESIDENT.NY9", "NONRES.NY9"};
+  const RunResult run =
+      runProgram(folder, {"show", "--json", "SAMPLE.NY9", "RESIDENT.NY9", "CUT.NY9", "NONRES.NY9"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("CUT.NY9"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.ends_with("}\n"));
+  std::istringstream lines(run.out);
+  std::set<std::string> forms;
+  size_t shown = 0;
+  for (std::string line; std::getline(lines, line); ++shown) {
+    ASSERT_LT(shown, names.size()) << line;
+    SCOPED_TRACE(names[shown]);
+    const Json document = Json::parse(line);
+    EXPECT_EQ(document, Json::parse(runProgram(folder, {"show", "--json", names[shown]}).out));
+    for (const Json& copy : document.at("copies")) {
+      forms.insert(copy.at("form").get<std::string>());
+      for (const Json& field : copy.at("fields")) {
+        const std::string where = copy.at("form").get<std::string>() + " row " +
+                                  std::to_string(field.at("row").get<int>());
+        EXPECT_NE(textOf(field.at("caption")), "") << where;
+        EXPECT_NE(textOf(field.at("name")), "") << where;
+      }
+    }
+  }
+  EXPECT_EQ(shown, names.size());
+  // Every form the catalogue offers beside the main screen.
+  EXPECT_EQ(forms.size(), 13u);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SeveralFilesTest, RecalcGoesOnAfterAFailureAndTheWorstStatusWins) {
