@@ -1,15 +1,16 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <ostream>
 #include <string>
 
 #include "cli/command_failure.h"
 #include "cli/commands.h"
+#include "cli/return_batch.h"
+#include "cli/standard_output.h"
 #include "startup/startup.h"
 
 namespace nytax::cli {
@@ -168,17 +169,20 @@ int report(const std::string& text, int status) {
   return status;
 }
 
-// What a command prints reaches standard output whole, or the command fails: a full disk
-// or a closed pipe is reported rather than passed over with a status of success.
-int printOutput(const std::string& text, int status) {
-  errno = 0;
-  const bool written =
-      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-  if (written) return status;
-  const int error = errno;
-  return report(std::string("write error: ") +
-                    (error != 0 ? std::strerror(error) : "standard output cannot be written"),
-                EXIT_FILE_ERROR);
+// `show` writes each return as it is made. What it prints reaches standard output whole,
+// or the command fails: a full disk or a closed pipe is reported rather than passed over
+// with a status of success, and ends the run.
+int runShowOnStandardOutput(const ShowRequest& request) {
+  StandardOutput output;
+  std::ostream out(&output);
+  int status = EXIT_SUCCESS_STATUS;
+  try {
+    status = runShow(request, processEnvironment, out);
+    out.flush();
+  } catch (const RunStopped&) {
+  }
+  if (output.error() == 0) return status;
+  return report(std::string("write error: ") + std::strerror(output.error()), EXIT_FILE_ERROR);
 }
 
 }  // namespace
@@ -219,9 +223,7 @@ int runCommandLine(int argc, char** argv) {
   try {
     if (app.got_subcommand("show")) {
       show.recalculate = !noRecalc;
-      std::ostringstream out;
-      const int status = runShow(show, processEnvironment, out);
-      return printOutput(out.str(), status);
+      return runShowOnStandardOutput(show);
     }
     if (app.got_subcommand("recalc")) return runRecalc(recalc, processEnvironment);
     if (app.got_subcommand("set")) return runSet(set, processEnvironment);

@@ -25,6 +25,9 @@ int runOnEachFile(HeadlessSession& session, const std::vector<std::string>& argu
     progress.show(done++);
     try {
       work(session, mapHostFile(session.drives(), argument));
+    } catch (const RunStopped&) {
+      progress.clear();
+      throw;
     } catch (const CommandFailure& failure) {
       progress.clear();
       reportError(failure.what());

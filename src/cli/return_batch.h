@@ -6,15 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_failure.h"
+
 namespace nytax::cli {
 class HeadlessSession;
 struct HostFile;
 
 using FileWork = std::function<void(HeadlessSession& session, const HostFile& file)>;
 
+// What ends the whole run rather than one file: its output can no longer be written.
+class RunStopped : public CommandFailure {
+ public:
+  using CommandFailure::CommandFailure;
+};
+
 // Maps each argument to a host file and runs `work` on it; a CommandFailure (or another
-// error) of one file ends only that file. `writesOutput`: the work writes to standard
-// output, so that a progress bar is drawn only when that is not the terminal.
+// error) of one file ends only that file, a RunStopped the run. `writesOutput`: the work writes to
+// standard output, so that a progress bar is drawn only when that is not the terminal.
 int runOnEachFile(HeadlessSession& session, const std::vector<std::string>& arguments,
                   bool writesOutput, const FileWork& work);
 

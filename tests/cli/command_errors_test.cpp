@@ -138,16 +138,21 @@ TEST_F(CommandErrorsTest, AFolderOrAPipeGivenAsAReturnIsNotARegularFile) {
   }
 }
 
+// Output that cannot be written ends the run with one message, however many files are
+// left: each return goes out as it is made, so the first one already fails.
 TEST_F(CommandErrorsTest, OutputThatCannotBeWrittenIsAWriteError) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  const std::string command = "cd " + shellQuoted(folder().string()) +
-                              " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) + " " +
-                              shellQuoted(NYTAX_BINARY) + " show JOINT.NY9 >/dev/full 2>" +
-                              shellQuoted((folder() / "ERR").string());
-  const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_EQ(fileBytes(folder() / "ERR"), "nytax89: write error: No space left on device\n");
+  for (const std::string files : {"JOINT.NY9", "JOINT.NY9 JOINT.NY9 JOINT.NY9"}) {
+    const std::string command = "cd " + shellQuoted(folder().string()) +
+                                " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) + " " +
+                                shellQuoted(NYTAX_BINARY) + " show --json " + files +
+                                " >/dev/full 2>" + shellQuoted((folder() / "ERR").string());
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << files;
+    EXPECT_EQ(fileBytes(folder() / "ERR"), "nytax89: write error: No space left on device\n")
+        << files;
+  }
 }
 
 TEST_F(CommandErrorsTest, WithoutFormsTheProgramCannotStart) {

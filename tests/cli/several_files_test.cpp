@@ -42,6 +42,25 @@ TEST_F(SeveralFilesTest, ADamagedFileAmongOthersIsReportedAndTheOthersShown) {
   EXPECT_EQ(names, (std::vector<std::string>{"FIRST", "LAST"}));
 }
 
+// Each return goes out as it is made: on one stream, the first return's document comes
+// before the message about the damaged file after it, and the last return's after.
+TEST_F(SeveralFilesTest, EachReturnIsWrittenBeforeTheNextIsRead) {
+  const std::filesystem::path both = fixture_.folder() / "BOTH";
+  const std::string command = "cd " + shellQuoted(fixture_.folder().string()) +
+                              " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) + " " +
+                              shellQuoted(NYTAX_BINARY) +
+                              " show --json FIRST.NY9 CUT.NY9 LAST.NY9 >" +
+                              shellQuoted(both.string()) + " 2>&1";
+  ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+  std::istringstream lines(fileBytes(both));
+  std::vector<std::string> order;
+  for (std::string line; std::getline(lines, line);) {
+    order.push_back(line.starts_with("{") ? textOf(Json::parse(line).at("name")) : line);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"FIRST", "nytax89: CUT.NY9: Error loading tax return",
+                                             "LAST"}));
+}
+
 // The shipped sample and the two golden returns, which between them hold every form, with
 // a damaged file among them: each line is the document `show --json` writes of that return
 // alone, and every field of every form carries its caption and its line name.
