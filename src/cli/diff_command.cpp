@@ -9,7 +9,7 @@
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
 #include "cli/host_return.h"
-#include "cli/json_report.h"
+#include "cli/json_document.h"
 #include "cli/return_difference.h"
 #include "cli/text_report.h"
 #include "cli/utf8_text.h"
@@ -56,6 +56,12 @@ void writeText(std::ostream& out, const DiffRequest& request, const ReturnDiffer
       << request.second << ": " << resultLine(second.result) << "\n";
 }
 
+// The line's value as `show --json` writes it; null for a line the return does not have.
+Json valueJson(const FieldReport* field) {
+  if (field == nullptr) return nullptr;
+  return field->numeric ? Json(field->number) : Json(utf8FromCp437(field->text));
+}
+
 Json lineJson(const LineDifference& line) {
   const FieldReport& field = describedLine(line);
   Json json;
@@ -64,8 +70,8 @@ Json lineJson(const LineDifference& line) {
   json["row"] = field.row;
   json["label"] = field.label ? Json(utf8FromCp437(*field.label)) : Json(nullptr);
   json["caption"] = utf8FromCp437(field.caption);
-  json["first"] = line.first != nullptr ? fieldJson(*line.first)["value"] : Json(nullptr);
-  json["second"] = line.second != nullptr ? fieldJson(*line.second)["value"] : Json(nullptr);
+  json["first"] = valueJson(line.first);
+  json["second"] = valueJson(line.second);
   return json;
 }
 

@@ -3,7 +3,7 @@
 // the forms' computations left for each other, which a return saves with its copies.
 #include <string>
 
-#include "cli/json_report.h"
+#include "cli/json_document.h"
 #include "forms/carry_block.h"
 
 namespace nytax::cli {

@@ -6,7 +6,7 @@
 // the description. Nothing is recalculated: the document holds the values as saved.
 #include <string>
 
-#include "cli/json_report.h"
+#include "cli/json_document.h"
 
 namespace nytax::cli {
 class HeadlessSession;

@@ -2,9 +2,10 @@
 // A value of `show --json` stored back into its field: texts as UTF-8 no wider than the
 // field, one-character codes, whole numbers, and amounts and percentages as the whole
 // numbers of hundredths the document holds them in.
+#include <optional>
 #include <string>
 
-#include "cli/json_report.h"
+#include "cli/json_document.h"
 
 namespace nytax {
 struct FieldDescriptor;

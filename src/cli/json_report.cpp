@@ -1,5 +1,7 @@
 #include "cli/json_report.h"
 
+#include <algorithm>
+
 #include "cli/utf8_text.h"
 #include "forms/form_type.h"
 #include "forms/screen_tables.h"
@@ -7,141 +9,170 @@
 namespace nytax::cli {
 namespace {
 
+// Printable ASCII, what most texts are, is its own UTF-8; other texts are converted.
+void writeText(JsonOutput& json, std::string_view cp437) {
+  const bool printable =
+      std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  if (printable) {
+    json.string(cp437);
+  } else {
+    json.string(utf8FromCp437(cp437));
+  }
+}
+
+void writeNumber(JsonOutput& json, const char* key, int64_t value) {
+  json.key(key);
+  json.number(value);
+}
+
+void writeTextMember(JsonOutput& json, const char* key, std::string_view cp437) {
+  json.key(key);
+  writeText(json, cp437);
+}
+
+void writeOptionalNumber(JsonOutput& json, const char* key, std::optional<int64_t> value) {
+  json.key(key);
+  if (value) {
+    json.number(*value);
+  } else {
+    json.null();
+  }
+}
+
 // A one-character code: an unset (zero) byte is the empty string.
-Json codeJson(char code) {
-  if (code == '\0') return "";
-  return utf8FromCp437(std::string_view(&code, 1));
+void writeCode(JsonOutput& json, char code) {
+  if (code == '\0') {
+    json.string("");
+  } else {
+    writeText(json, std::string_view(&code, 1));
+  }
 }
 
-Json resultJson(const ResultTotals& result) {
-  Json json;
-  json["tax"] = result.tax;
-  json["refund"] = result.refund ? Json(*result.refund) : Json(nullptr);
-  json["balanceDue"] = result.balanceDue ? Json(*result.balanceDue) : Json(nullptr);
-  return json;
+// The array under `key` of `count` items, each written by `writeItem(i)`.
+template <typename WriteItem>
+void writeArray(JsonOutput& json, const char* key, int count, WriteItem writeItem) {
+  json.key(key);
+  json.beginArray();
+  for (int i = 0; i < count; ++i) writeItem(i);
+  json.endArray();
 }
 
-Json savedJson(const std::optional<SaveStamp>& saved) {
-  if (!saved) return nullptr;
-  return {{"date", utf8FromCp437(saved->date)}, {"time", utf8FromCp437(saved->time)}};
+void writeSaved(JsonOutput& json, const std::optional<SaveStamp>& saved) {
+  json.key("saved");
+  if (!saved) {
+    json.null();
+    return;
+  }
+  json.beginObject();
+  writeTextMember(json, "date", saved->date);
+  writeTextMember(json, "time", saved->time);
+  json.endObject();
+}
+
+void writeCarry(JsonOutput& json, const CarryBlock& carry) {
+  json.key("carry");
+  json.beginObject();
+  writeNumber(json, "minimumTaxState", carry.minimumTaxState());
+  writeNumber(json, "minimumTaxCity", carry.minimumTaxCity());
+  writeNumber(json, "form2Line0", carry.attachedOtherStateCredit());
+  writeNumber(json, "form2Line1", carry.attachedAccumulationCredit());
+  writeNumber(json, "form2Line2", carry.attachedInvestmentCredit());
+  writeNumber(json, "form2Line3", carry.attachedMortgageRecordingCredit());
+  writeNumber(json, "form2Line5", carry.attachedOtherCredits());
+  writeNumber(json, "otherStateCredit", carry.otherStateCredit());
+  writeNumber(json, "otherStateExcess", carry.otherStateExcess());
+  writeArray(json, "form8Lines", CARRIED_ESTIMATED_PAYMENTS,
+             [&](int line) { json.number(carry.estimatedPayment(line)); });
+  writeNumber(json, "reserved", carry.moneyAt(CARRY_RESERVED));
+  writeArray(json, "cityEarningsCode", EARNINGS_COPY_SLOTS,
+             [&](int copy) { writeCode(json, carry.cityEarningsCode(copy)); });
+  writeArray(json, "yonkersEarningsCode", EARNINGS_COPY_SLOTS,
+             [&](int copy) { writeCode(json, carry.yonkersEarningsCode(copy)); });
+  writeArray(json, "cityEarningsTax", EARNINGS_COPY_SLOTS,
+             [&](int copy) { json.number(carry.cityEarningsTax(copy)); });
+  writeArray(json, "yonkersEarningsTax", EARNINGS_COPY_SLOTS,
+             [&](int copy) { json.number(carry.yonkersEarningsTax(copy)); });
+  json.endObject();
+}
+
+void writeField(JsonOutput& json, const FieldReport& field) {
+  json.beginObject();
+  writeNumber(json, "row", field.row);
+  json.key("label");
+  if (field.label) {
+    writeText(json, *field.label);
+  } else {
+    json.null();
+  }
+  json.key("name");
+  if (field.name) {
+    json.string(*field.name);
+  } else {
+    json.null();
+  }
+  writeTextMember(json, "caption", field.caption);
+  json.key("kind");
+  json.string(std::string_view(&field.kind, 1));
+  json.key("value");
+  if (field.numeric) {
+    json.number(field.number);
+  } else {
+    writeText(json, field.text);
+  }
+  writeNumber(json, "status", field.status);
+  json.key("override");
+  json.boolean((field.status & STATUS_OVERRIDE) != 0);
+  const int support = field.status & STATUS_COPY_MASK;
+  writeOptionalNumber(json, "supportCopy",
+                      support != 0 ? std::optional<int64_t>(support) : std::nullopt);
+  json.endObject();
 }
 
 }  // namespace
 
-Json carryJson(const CarryBlock& carry) {
-  Json form8 = Json::array();
-  for (int line = 0; line < CARRIED_ESTIMATED_PAYMENTS; ++line)
-    form8.push_back(carry.estimatedPayment(line));
-  Json cityCodes = Json::array(), yonkersCodes = Json::array();
-  Json cityTax = Json::array(), yonkersTax = Json::array();
-  for (int copy = 0; copy < EARNINGS_COPY_SLOTS; ++copy) {
-    cityCodes.push_back(codeJson(carry.cityEarningsCode(copy)));
-    yonkersCodes.push_back(codeJson(carry.yonkersEarningsCode(copy)));
-    cityTax.push_back(carry.cityEarningsTax(copy));
-    yonkersTax.push_back(carry.yonkersEarningsTax(copy));
-  }
-  Json json;
-  json["minimumTaxState"] = carry.minimumTaxState();
-  json["minimumTaxCity"] = carry.minimumTaxCity();
-  json["form2Line0"] = carry.attachedOtherStateCredit();
-  json["form2Line1"] = carry.attachedAccumulationCredit();
-  json["form2Line2"] = carry.attachedInvestmentCredit();
-  json["form2Line3"] = carry.attachedMortgageRecordingCredit();
-  json["form2Line5"] = carry.attachedOtherCredits();
-  json["otherStateCredit"] = carry.otherStateCredit();
-  json["otherStateExcess"] = carry.otherStateExcess();
-  json["form8Lines"] = form8;
-  json["reserved"] = carry.moneyAt(CARRY_RESERVED);
-  json["cityEarningsCode"] = cityCodes;
-  json["yonkersEarningsCode"] = yonkersCodes;
-  json["cityEarningsTax"] = cityTax;
-  json["yonkersEarningsTax"] = yonkersTax;
-  return json;
-}
-
-Json fieldJson(const FieldReport& field) {
-  Json json;
-  json["row"] = field.row;
-  json["label"] = field.label ? Json(utf8FromCp437(*field.label)) : Json(nullptr);
-  json["name"] = field.name ? Json(*field.name) : Json(nullptr);
-  json["caption"] = utf8FromCp437(field.caption);
-  json["kind"] = std::string(1, field.kind);
-  json["value"] = field.numeric ? Json(field.number) : Json(utf8FromCp437(field.text));
-  json["status"] = field.status;
-  json["override"] = (field.status & STATUS_OVERRIDE) != 0;
-  const int support = field.status & STATUS_COPY_MASK;
-  json["supportCopy"] = support != 0 ? Json(support) : Json(nullptr);
-  return json;
-}
-
-Json copyJson(const CopyReport& report) {
-  const FormCopy& copy = report.copy;
-  Json fields = Json::array();
-  for (const FieldReport& field : report.fields) fields.push_back(fieldJson(field));
-  Json json;
-  json["index"] = report.index;
-  json["formType"] = copy.formType;
-  json["form"] = utf8FromCp437(report.form);
-  json["title"] = utf8FromCp437(report.title);
-  json["copyNumber"] = copy.copyNumber;
-  json["parentType"] = copy.parentType;
-  json["parentCopyNumber"] = copy.parentCopyNumber;
-  json["parentField"] = copy.parentField;
-  json["secondParentField"] = copy.secondParentField;
-  json["lineLabel"] = utf8FromCp437(storedText(copy.lineLabel));
-  json["copyName"] = utf8FromCp437(storedText(copy.copyName));
-  json["depth"] = copy.depth;
-  json["fields"] = fields;
-  return json;
-}
-
-void JsonReportWriter::key(const std::string& name) {
-  out_ << (firstMember_ ? "{" : ",");
-  firstMember_ = false;
-  if (!oneLine_) out_ << "\n  ";
-  out_ << Json(name).dump() << (oneLine_ ? ":" : ": ");
-}
-
-std::string JsonReportWriter::nested(const Json& value, int depth) const {
-  if (oneLine_) return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-  const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
-  const std::string indent(static_cast<size_t>(2 * depth), ' ');
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    out += c;
-    if (c == '\n') out += indent;
-  }
-  return out;
-}
-
-void JsonReportWriter::member(const std::string& name, const Json& value) {
-  key(name);
-  out_ << nested(value, 1);
-}
-
 void JsonReportWriter::begin(const ReturnHeading& heading) {
-  firstMember_ = true;
-  copiesWritten_ = 0;
-  member("name", utf8FromCp437(heading.name));
-  member("description", utf8FromCp437(heading.description));
-  member("saved", savedJson(heading.saved));
-  member("carry", carryJson(heading.carry));
-  key("copies");
-  out_ << "[";
+  json_.startDocument();
+  json_.beginObject();
+  writeTextMember(json_, "name", heading.name);
+  writeTextMember(json_, "description", heading.description);
+  writeSaved(json_, heading.saved);
+  writeCarry(json_, heading.carry);
+  json_.key("copies");
+  json_.beginArray();
 }
 
 void JsonReportWriter::copy(const CopyReport& report) {
-  if (copiesWritten_++ > 0) out_ << ",";
-  if (!oneLine_) out_ << "\n    ";
-  out_ << nested(copyJson(report), 2);
+  const FormCopy& copy = report.copy;
+  json_.beginObject();
+  writeNumber(json_, "index", report.index);
+  writeNumber(json_, "formType", copy.formType);
+  writeTextMember(json_, "form", report.form);
+  writeTextMember(json_, "title", report.title);
+  writeNumber(json_, "copyNumber", copy.copyNumber);
+  writeNumber(json_, "parentType", copy.parentType);
+  writeNumber(json_, "parentCopyNumber", copy.parentCopyNumber);
+  writeNumber(json_, "parentField", copy.parentField);
+  writeNumber(json_, "secondParentField", copy.secondParentField);
+  writeTextMember(json_, "lineLabel", storedText(copy.lineLabel));
+  writeTextMember(json_, "copyName", storedText(copy.copyName));
+  writeNumber(json_, "depth", copy.depth);
+  json_.key("fields");
+  json_.beginArray();
+  for (const FieldReport& field : report.fields) writeField(json_, field);
+  json_.endArray();
+  json_.endObject();
 }
 
 void JsonReportWriter::end(const ResultTotals& result) {
-  if (copiesWritten_ > 0 && !oneLine_) out_ << "\n  ";
-  out_ << "]";
-  member("result", resultJson(result));
-  out_ << (oneLine_ ? "}\n" : "\n}\n");
+  json_.endArray();
+  json_.key("result");
+  json_.beginObject();
+  writeNumber(json_, "tax", result.tax);
+  writeOptionalNumber(json_, "refund", result.refund);
+  writeOptionalNumber(json_, "balanceDue", result.balanceDue);
+  json_.endObject();
+  json_.endObject();
+  json_.finishDocument();
 }
 
 }  // namespace nytax::cli
