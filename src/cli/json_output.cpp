@@ -98,6 +98,8 @@ void JsonOutput::finishDocument() {
   flush();
 }
 
+void JsonOutput::abandonDocument() { finishDocument(); }
+
 void JsonOutput::beginObject() { open('{'); }
 void JsonOutput::endObject() { close('}'); }
 void JsonOutput::beginArray() { open('['); }

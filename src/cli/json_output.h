@@ -19,10 +19,14 @@ class JsonOutput {
   JsonOutput(const JsonOutput&) = delete;
   JsonOutput& operator=(const JsonOutput&) = delete;
 
-  // A new document at the top level: whatever an unfinished one left open stays unclosed.
+  // A new document at the top level.
   void startDocument();
   // Ends the document with a line break and writes out the buffer.
   void finishDocument();
+  // Ends a document that cannot be finished with a line break, as far as it was written
+  // and left unclosed, so that it is not taken for a whole one and the next document
+  // stands on a line of its own.
+  void abandonDocument();
 
   void beginObject();
   void endObject();

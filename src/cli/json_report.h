@@ -18,6 +18,8 @@ class JsonReportWriter : public ReportWriter {
   void begin(const ReturnHeading& heading) override;
   void copy(const CopyReport& copy) override;
   void end(const ResultTotals& result) override;
+  // The document is left unclosed on a line of its own: no reader takes it for a return.
+  void abandon() override { json_.abandonDocument(); }
 
  private:
   JsonOutput json_;

@@ -106,8 +106,13 @@ void writeReport(Program& program, const std::string& path, const std::string& d
   ReturnHeading heading = reportHeading(program);
   heading.saved = readSaveStamp(program, dosPath);
   writer.begin(heading);
-  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-    writer.copy(reportCopy(program, index, path, captions));
+  try {
+    for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+      writer.copy(reportCopy(program, index, path, captions));
+    }
+  } catch (...) {
+    writer.abandon();
+    throw;
   }
   writer.end(resultTotals(program));
 }

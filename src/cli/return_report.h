@@ -76,6 +76,8 @@ class ReportWriter {
   virtual void begin(const ReturnHeading& heading) = 0;
   virtual void copy(const CopyReport& copy) = 0;
   virtual void end(const ResultTotals& result) = 0;
+  // The return cannot be reported whole: what was written of it is ended where it stands.
+  virtual void abandon() {}
 };
 
 // The return's name (blanks after it cut), description and carry block; no save stamp.

@@ -133,7 +133,7 @@ TEST(JsonOutputTest, WhatExceedsTheBufferIsWrittenWhole) {
 }
 
 // A document left unfinished, as when a copy of a return cannot be read, stays as far as it
-// was written; the next starts afresh at the top level.
+// was written, unclosed, on a line of its own; the next starts afresh at the top level.
 TEST(JsonOutputTest, TheNextDocumentStartsAfreshAfterAnUnfinishedOne) {
   std::ostringstream out;
   JsonOutput json(out, true);
@@ -142,13 +142,14 @@ TEST(JsonOutputTest, TheNextDocumentStartsAfreshAfterAnUnfinishedOne) {
   json.key("copies");
   json.beginArray();
   json.number(1);
+  json.abandonDocument();
   json.startDocument();
   json.beginObject();
   json.key("name");
   json.string("LAST");
   json.endObject();
   json.finishDocument();
-  EXPECT_EQ(out.str(), "{\"copies\":[1{\"name\":\"LAST\"}\n");
+  EXPECT_EQ(out.str(), "{\"copies\":[1\n{\"name\":\"LAST\"}\n");
 }
 
 }  // namespace
