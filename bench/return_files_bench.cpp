@@ -1,8 +1,10 @@
 // Saving and loading a return with the 100 copies a return can hold (every supporting form
 // type, two copies each of the earnings-tax forms, the rest statements), every field of
 // every copy holding a value, so that each field gets its record. Saving makes every copy
-// current in turn through the work file and flushes the file to the disk; loading
-// re-creates the work file, empties the return and reads the file back, as choice 2 does.
+// current in turn through the work file; loading re-creates the work file, empties the
+// return and reads the file back, as choice 2 does. The saves are timed without the flush
+// to the disk, which depends on the disk more than on the program; the flush is timed on
+// its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "forms/screen_tables.h"
 #include "full_return.h"
 #include "menu/main_menu.h"
+#include "platform/dos_files.h"
 #include "program.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
@@ -61,32 +64,87 @@ void setCounters(benchmark::State& state, TestProgram& test) {
   state.counters["fileBytes"] = static_cast<double>(test.readFile("FULL.NY9").size());
 }
 
-void BM_SaveFullReturn(benchmark::State& state) {
+// The full return, built and saved once, on files that are not flushed to the disk.
+struct SavedReturn {
   TestProgram test;
-  bench::prepareFormStore(test);
-  buildFullReturn(test.program());
-  for (auto _ : state) {
+
+  SavedReturn() {
+    bench::prepareFormStore(test);
+    buildFullReturn(test.program());
+    test.program().files().flushToDisk = false;
+    save();
+  }
+  void save() {
     if (!writeReturnFile(test.program(), RETURN_PATH)) fail("cannot save the return");
   }
-  setCounters(state, test);
-}
-
-void BM_LoadFullReturn(benchmark::State& state) {
-  TestProgram test;
-  Program& program = test.program();
-  bench::prepareFormStore(test);
-  buildFullReturn(program);
-  if (!writeReturnFile(program, RETURN_PATH)) fail("cannot save the return");
-  for (auto _ : state) {
+  void load() {
+    Program& program = test.program();
     if (!openWorkFile(program, '2')) fail("cannot re-create the work file");
     clearReturn(program);
     if (!loadReturnFile(program, RETURN_PATH)) fail("cannot load the return");
   }
-  setCounters(state, test);
+};
+
+// The writes of the return file and the work file one save makes: the fault hook, set
+// beyond them, counts them down.
+int writesOfSave(SavedReturn& saved) {
+  constexpr int UNREACHED = 1 << 30;
+  platform::DosFiles& files = saved.test.program().files();
+  files.writesBeforeFault = UNREACHED;
+  saved.save();
+  const int writes = UNREACHED - *files.writesBeforeFault;
+  files.writesBeforeFault.reset();
+  return writes;
+}
+
+void BM_SaveFullReturn(benchmark::State& state) {
+  SavedReturn saved;
+  for (auto _ : state) saved.save();
+  setCounters(state, saved.test);
+  state.counters["writes"] = writesOfSave(saved);
+}
+
+void BM_LoadFullReturn(benchmark::State& state) {
+  SavedReturn saved;
+  for (auto _ : state) saved.load();
+  setCounters(state, saved.test);
+}
+
+void BM_SaveAndLoadFullReturn(benchmark::State& state) {
+  SavedReturn saved;
+  for (auto _ : state) {
+    saved.save();
+    saved.load();
+  }
+  setCounters(state, saved.test);
+}
+
+// What the disk adds to a save: the file written by the save flushed, put in place and
+// its folder flushed. Only that is timed; the file is written anew beforehand each time.
+void BM_FlushSavedReturn(benchmark::State& state) {
+  SavedReturn saved;
+  const std::string bytes = saved.test.readFile("FULL.NY9");
+  platform::DosFiles& files = saved.test.program().files();
+  files.flushToDisk = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    int handle = -1;
+    uint32_t written = 0;
+    if (files.createReplacement(RETURN_PATH, handle) != platform::DOS_OK) fail("cannot create");
+    files.write(handle, bytes.data(), static_cast<uint32_t>(bytes.size()), written);
+    if (written != bytes.size()) fail("cannot write the return");
+    state.ResumeTiming();
+    if (files.commit(handle) != platform::DOS_OK || files.putInPlace(handle) != platform::DOS_OK) {
+      fail("cannot flush the return");
+    }
+  }
+  setCounters(state, saved.test);
 }
 
 BENCHMARK(BM_SaveFullReturn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFullReturn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAndLoadFullReturn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlushSavedReturn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nytax

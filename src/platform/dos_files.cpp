@@ -288,7 +288,7 @@ int DosFiles::putInPlace(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open || !open->replacement) return DOS_INVALID_HANDLE;
   ReplacementFile replacement = *open->replacement;
-  const bool flushed = ::fsync(open->descriptor) == 0;
+  const bool flushed = !flushToDisk || ::fsync(open->descriptor) == 0;
   ::close(open->descriptor);
   *open = OpenFile{};
   replacement.descriptor = -1;
@@ -296,7 +296,7 @@ int DosFiles::putInPlace(int handle) {
     discardReplacement(replacement);
     return DOS_ACCESS_DENIED;
   }
-  return putReplacementInPlace(replacement) ? DOS_OK : errorFromErrno(errno);
+  return putReplacementInPlace(replacement, flushToDisk) ? DOS_OK : errorFromErrno(errno);
 }
 
 int DosFiles::keepCopy(std::string_view from, std::string_view to) {
@@ -398,6 +398,7 @@ int DosFiles::close(int handle) {
 int DosFiles::commit(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
+  if (!flushToDisk) return DOS_OK;
   return ::fsync(open->descriptor) == 0 ? DOS_OK : DOS_ACCESS_DENIED;
 }
 

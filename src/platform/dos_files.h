@@ -140,6 +140,10 @@ class DosFiles {
   // stores nothing, as on a full disk.
   std::optional<int> writesBeforeFault;
   std::optional<int> renamesBeforeFault;
+  // Test hook: when cleared, commit and putInPlace leave the file and its folder to the
+  // host's cache instead of flushing them to the disk, so that a benchmark can time the
+  // rest of a save apart from the flush.
+  bool flushToDisk = true;
   // How long lockName waits for another process's save of the same name.
   int lockWaitMilliseconds = 3000;
 

@@ -125,14 +125,14 @@ bool openReplacement(const std::filesystem::path& path, ReplacementFile& out) {
   return true;
 }
 
-bool putReplacementInPlace(ReplacementFile& file) {
+bool putReplacementInPlace(ReplacementFile& file, bool flushFolder) {
   if (std::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
     int error = errno;
     ::unlink(file.temporary.c_str());
     errno = error;
     return false;
   }
-  syncFolder(file.target.parent_path());
+  if (flushFolder) syncFolder(file.target.parent_path());
   return true;
 }
 

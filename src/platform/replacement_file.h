@@ -21,10 +21,10 @@ std::filesystem::path replacedFile(const std::filesystem::path& path);
 // Creates the temporary file for replacing `path`; false with errno set when it cannot.
 bool openReplacement(const std::filesystem::path& path, ReplacementFile& out);
 
-// Renames the complete temporary file over its target and flushes the folder; false with
-// errno set when the rename fails, after removing the temporary file. The descriptor must
-// be closed already.
-bool putReplacementInPlace(ReplacementFile& file);
+// Renames the complete temporary file over its target and, with `flushFolder`, flushes
+// the folder; false with errno set when the rename fails, after removing the temporary
+// file. The descriptor must be closed already.
+bool putReplacementInPlace(ReplacementFile& file, bool flushFolder);
 
 // Closes and removes the temporary file of a replacement that is given up.
 void discardReplacement(ReplacementFile& file);

@@ -1,6 +1,5 @@
 #include "returns/field_record.h"
 
-#include <array>
 #include <cstring>
 
 #include "forms/field_kinds.h"
@@ -38,27 +37,23 @@ bool isInitialValue(const FieldDescriptor& field) {
 
 int fieldValueBytes(const FieldDescriptor& field) { return kindValueSize(field.kind, field.width); }
 
-bool writeFieldRecord(ReturnStore& program, int handle, int fieldNumber) {
+void appendFieldRecord(const ReturnStore& program, int fieldNumber, std::vector<uint8_t>& records) {
   const FieldDescriptor& field = program.screens.currentFields[fieldNumber];
   const uint8_t status = program.screens.currentFieldStatus[fieldNumber];
-  std::array<uint8_t, FIELD_RECORD_HEAD + 256> record{};
+  const bool changed = !isInitialValue(field);
+  if (!changed && status == 0) return;
+  const bool text = kindLetterOf(field.kind) == 'A';
+  const int valueBytes =
+      field.storage != nullptr && (changed || !text) ? fieldValueBytes(field) : 0;
+  const size_t start = records.size();
+  records.resize(start + FIELD_RECORD_HEAD + valueBytes);
+  uint8_t* record = records.data() + start;
+  putUint16(record, static_cast<uint16_t>(FIELD_RECORD_HEAD + valueBytes));
   record[2] = RECORD_FIELD;
-  putUint16(record.data() + 3, static_cast<uint16_t>(fieldNumber));
+  putUint16(record + 3, static_cast<uint16_t>(fieldNumber));
   record[5] = field.kind;
   record[6] = status;
-  const bool changed = !isInitialValue(field);
-  if (!changed && status == 0) return true;
-  int length = FIELD_RECORD_HEAD;
-  const bool text = kindLetterOf(field.kind) == 'A';
-  if (field.storage != nullptr && (changed || !text)) {
-    const int bytes = fieldValueBytes(field);
-    std::memcpy(record.data() + length, field.storage, bytes);
-    length += bytes;
-  }
-  putUint16(record.data(), static_cast<uint16_t>(length));
-  uint32_t written = 0;
-  program.files().write(handle, record.data(), length, written);
-  return written == static_cast<uint32_t>(length);
+  if (valueBytes > 0) std::memcpy(record + FIELD_RECORD_HEAD, field.storage, valueBytes);
 }
 
 }  // namespace nytax

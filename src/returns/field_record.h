@@ -1,6 +1,7 @@
 #pragma once
 // The field records of a return file: which fields get one, and the value bytes by kind.
 #include <cstdint>
+#include <vector>
 
 #include "forms/screen_tables.h"
 
@@ -15,9 +16,8 @@ bool isInitialValue(const FieldDescriptor& field);
 // for the other kinds.
 int fieldValueBytes(const FieldDescriptor& field);
 
-// Writes the record of field `fieldNumber` of the current copy, in one write, when the
-// field is not at its initial value or its status byte is set. True when written or
-// not needed, false on a short write.
-bool writeFieldRecord(ReturnStore& program, int handle, int fieldNumber);
+// Appends the record of field `fieldNumber` of the current copy to `records` when the
+// field is not at its initial value or its status byte is set.
+void appendFieldRecord(const ReturnStore& program, int fieldNumber, std::vector<uint8_t>& records);
 
 }  // namespace nytax

@@ -1,6 +1,7 @@
 #include "returns/return_writer.h"
 
 #include <array>
+#include <vector>
 
 #include "forms/form_copies.h"
 #include "forms/message_numbers.h"
@@ -12,17 +13,28 @@
 namespace nytax {
 namespace {
 
-// The message of the first failure, 0 while none.
+// The records are gathered in memory and written with one write before each copy is made
+// current, and once more at the end. Making a copy current reads screen files, reads and
+// writes the work file, and may fail: the records before it are written first, so that the
+// failure reported is still the first one in the order of the file.
 struct Writer {
   ReturnStore& program;
   int handle;
-  int failure = 0;
+  std::vector<uint8_t> pending;
+  int failure = 0;  // the message of the first failure, 0 while none
 
-  bool write(const void* bytes, uint32_t count) {
+  void add(const uint8_t* bytes, size_t count) {
+    pending.insert(pending.end(), bytes, bytes + count);
+  }
+
+  // Writes the gathered records; a short write is message 5.
+  bool flush() {
     if (failure != 0) return false;
+    if (pending.empty()) return true;
     uint32_t written = 0;
-    program.files().write(handle, bytes, count, written);
-    if (written != count) failure = MESSAGE_DISK_FULL;
+    program.files().write(handle, pending.data(), static_cast<uint32_t>(pending.size()), written);
+    if (written != pending.size()) failure = MESSAGE_DISK_FULL;
+    pending.clear();
     return failure == 0;
   }
 };
@@ -31,13 +43,14 @@ void showSavingProgress(ReturnStore& program) {
   program.notices->showProgress("Saving tax return...");
 }
 
-void writeCarryRecord(Writer& writer) {
-  uint8_t length[2];
-  putUint16(length, CARRY_RECORD_LENGTH);
-  const uint8_t type = RECORD_CARRY;
-  writer.write(length, 2);
-  writer.write(&type, 1);
-  writer.write(writer.program.carry.bytes.data(), CARRY_BLOCK_SIZE);
+void addHeadRecords(Writer& writer) {
+  const auto header = buildHeaderRecord(writer.program);
+  writer.add(header.data(), header.size());
+  uint8_t carry[CARRY_RECORD_LENGTH];
+  putUint16(carry, CARRY_RECORD_LENGTH);
+  carry[2] = RECORD_CARRY;
+  writer.add(carry, sizeof carry);
+  writer.add(writer.program.carry.bytes.data(), CARRY_BLOCK_SIZE);
 }
 
 void writeCopy(Writer& writer, int index) {
@@ -46,7 +59,8 @@ void writeCopy(Writer& writer, int index) {
   putUint16(record.data(), COPY_RECORD_LENGTH);
   record[2] = RECORD_COPY;
   encodeFormCopy(program.copies[index], record.data() + 3);
-  if (!writer.write(record.data(), record.size())) return;
+  writer.add(record.data(), record.size());
+  if (!writer.flush()) return;
   const int formType = program.copies[index].formType;
   if (!loadScreenDefinition(program, formType)) {
     writer.failure = MESSAGE_CANT_WRITE_RETURN;
@@ -57,10 +71,7 @@ void writeCopy(Writer& writer, int index) {
     return;
   }
   for (int field = 0; field <= program.formTypes[formType].lastField; ++field) {
-    if (!writeFieldRecord(program, writer.handle, field)) {
-      writer.failure = MESSAGE_DISK_FULL;
-      return;
-    }
+    appendFieldRecord(program, field, writer.pending);
   }
 }
 
@@ -83,13 +94,12 @@ bool writeReturnFile(ReturnStore& program, std::string_view path) {
     return false;
   }
   showSavingProgress(program);
-  Writer writer{program, handle};
-  const auto header = buildHeaderRecord(program);
-  writer.write(header.data(), header.size());
-  writeCarryRecord(writer);
+  Writer writer{program, handle, {}};
+  addHeadRecords(writer);
   for (int index = 0; index <= program.copies.lastCopyIndex && writer.failure == 0; ++index) {
     writeCopy(writer, index);
   }
+  writer.flush();
   if (writer.failure == 0 && files.commit(handle) != platform::DOS_OK) {
     writer.failure = MESSAGE_DISK_FULL;
   }

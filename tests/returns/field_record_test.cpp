@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "return_fixture.h"
 #include "returns/return_file.h"
@@ -48,15 +50,15 @@ TEST(FieldRecord, InitialValueByKind) {
 
 class FieldRecordTest : public ::testing::Test {
  protected:
-  // The record writeFieldRecord gives field `row` of the main form.
+  // The record appendFieldRecord gives field `row` of the main form, after the bytes
+  // already gathered, which it leaves as they were.
   std::string recordOf(int row) {
-    Program& program = fixture_.program();
     fixture_.makeCurrent(0);
-    int handle = -1;
-    EXPECT_EQ(program.files().create("C:\\FIELD.DAT", handle), platform::DOS_OK);
-    EXPECT_TRUE(writeFieldRecord(program, handle, row));
-    program.files().close(handle);
-    return fixture_.test().readFile("FIELD.DAT");
+    const std::vector<uint8_t> before{'x', 'y'};
+    std::vector<uint8_t> records = before;
+    appendFieldRecord(fixture_.program(), row, records);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), records.begin()));
+    return std::string(records.begin() + before.size(), records.end());
   }
   static std::string head(int length, int row, uint8_t kind, uint8_t status) {
     std::string bytes(7, '\0');
@@ -114,17 +116,6 @@ TEST_F(FieldRecordTest, OtherKindsCarryTheirValueBytes) {
   EXPECT_EQ(recordOf(integer), head(9, integer, fixture_.field(0, integer).kind, 0) + "\xFE\xFF");
   EXPECT_EQ(recordOf(amount), head(11, amount, fixture_.field(0, amount).kind, 0) +
                                   std::string("\xC0\x1D\xFE\xFF", 4));
-}
-
-TEST_F(FieldRecordTest, AShortWriteFails) {
-  Program& program = fixture_.program();
-  const int row = fixture_.rowOfKind(0, '$');
-  fixture_.setAmount(0, row, 5);
-  int handle = -1;
-  ASSERT_EQ(program.files().create("C:\\FIELD.DAT", handle), platform::DOS_OK);
-  program.files().writeBudget = 10;
-  EXPECT_FALSE(writeFieldRecord(program, handle, row));
-  program.files().close(handle);
 }
 
 }  // namespace

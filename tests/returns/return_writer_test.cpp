@@ -144,6 +144,40 @@ TEST_F(ReturnWriterTest, AShortWriteStopsTheSaveWithTheFullDiskMessage) {
   }
 }
 
+// The records before a copy are written before the copy is made current: a full disk
+// among them is the failure reported, not the copy that cannot be made current after them.
+TEST_F(ReturnWriterTest, AFullDiskBeforeACopyThatCannotBeMadeCurrentIsReportedFirst) {
+  struct Case {
+    bool screenMissing;  // else the copy's values cannot be read back
+    uint64_t budget;
+    const char* message;
+  };
+  constexpr uint64_t ROOM = 1 << 20;
+  const Case cases[] = {
+      {true, 184, "Diskette error (probably full)"},
+      {true, 190, "Diskette error (probably full)"},
+      {true, ROOM, "Can't write tax return to disk"},
+      {false, 184, "Diskette error (probably full)"},
+      {false, 190, "Diskette error (probably full)"},
+      {false, ROOM, "Error loading tax return"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.budget) + (c.screenMissing ? " screen" : " values"));
+    testing::ReturnFixture fixture;
+    Program& program = fixture.program();
+    const int copy = fixture.addCopy(testing::SUPPORT_TYPE, 0, 20, "20");
+    fixture.addCopy(testing::SUPPORT_TYPE, 0, 21, "21");  // resident: the first is swapped in
+    if (c.screenMissing) {
+      program.copies[copy].formType = 4;  // no screen file for type 4
+    } else {
+      program.workFile = WORK_FILE_INVALID;
+    }
+    program.files().writeBudget = c.budget;
+    EXPECT_FALSE(writeReturnFile(program, "C:\\BOTH.NY9"));
+    EXPECT_NE(fixture.test().screenRow(STATUS_ROW).find(c.message), std::string::npos);
+  }
+}
+
 TEST_F(ReturnWriterTest, ACopyWhoseScreenIsMissingCannotBeWritten) {
   const int copy = fixture_.addCopy(testing::SUPPORT_TYPE, 0, 20, "20");
   program().copies[copy].formType = 4;  // no screen file for type 4

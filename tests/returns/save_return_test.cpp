@@ -128,7 +128,8 @@ TEST_F(SaveReturnTest, AFullDiskAfterKeepingABackupLeavesThePreviousReturnInPlac
 // with its old contents, and the folder holds nothing but the return and its backup. The
 // writes fail one after the other, the first, the second, ..., until the save gets through.
 TEST_F(SaveReturnTest, AFaultAtAnyStepOfKeepingABackupLeavesTheReturnInPlace) {
-  fixture_.addCopy(testing::SUPPORT_TYPE, 0, 20, "20");
+  const int copy = fixture_.addCopy(testing::SUPPORT_TYPE, 0, 20, "20");
+  fixture_.setAmount(copy, fixture_.rowOfKind(copy, '$'), 2000);
   platform::DosFiles& files = program().files();
   const auto expectPreviousReturn = [&](const char* backup, const char* message) {
     EXPECT_NE(row24().find(message), std::string::npos);
@@ -156,7 +157,9 @@ TEST_F(SaveReturnTest, AFaultAtAnyStepOfKeepingABackupLeavesTheReturnInPlace) {
     if (saved) break;
     expectPreviousReturn("old return", "Diskette error (probably full)");
   }
-  EXPECT_GE(writes, 8);  // the header, the carry record, two copies and their fields
+  // The head records with the first copy's record, the first copy's fields with the
+  // second copy's record, the second copy's fields.
+  EXPECT_EQ(writes, 3);
   EXPECT_EQ(file("SMITH.BAK"), "old return");
 }
 
