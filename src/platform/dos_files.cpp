@@ -51,6 +51,10 @@ struct OpenFile {
   uint32_t aheadNext = 0;
   uint32_t aheadEnd = 0;
 
+  // Whether the file's data and size are on the disk as they stand: set by a flush, cleared
+  // by a write or a truncation. A new file is not yet.
+  bool flushed = false;
+
   uint32_t aheadLeft() const { return aheadEnd - aheadNext; }
 };
 
@@ -288,7 +292,8 @@ int DosFiles::putInPlace(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open || !open->replacement) return DOS_INVALID_HANDLE;
   ReplacementFile replacement = *open->replacement;
-  const bool flushed = !flushToDisk || ::fsync(open->descriptor) == 0;
+  // A save commits the file before it is put in place; it is not flushed a second time.
+  const bool flushed = !flushToDisk || open->flushed || ::fsync(open->descriptor) == 0;
   ::close(open->descriptor);
   *open = OpenFile{};
   replacement.descriptor = -1;
@@ -354,6 +359,7 @@ int DosFiles::write(int handle, const void* buffer, uint32_t count, uint32_t& wr
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;  // a full disk: DOS reports the short count, not an error
     written += static_cast<uint32_t>(n);
+    open->flushed = false;
   }
   if (writeBudget) *writeBudget -= written;
   return DOS_OK;
@@ -380,6 +386,7 @@ int DosFiles::truncate(int handle) {
   if (open->mode == OpenMode::Read) return DOS_ACCESS_DENIED;
   const off_t now = ::lseek(open->descriptor, 0, SEEK_CUR);
   if (now < 0 || ::ftruncate(open->descriptor, now) != 0) return DOS_ACCESS_DENIED;
+  open->flushed = false;
   return DOS_OK;
 }
 
@@ -399,7 +406,9 @@ int DosFiles::commit(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
   if (!flushToDisk) return DOS_OK;
-  return ::fsync(open->descriptor) == 0 ? DOS_OK : DOS_ACCESS_DENIED;
+  if (::fsync(open->descriptor) != 0) return DOS_ACCESS_DENIED;
+  open->flushed = true;
+  return DOS_OK;
 }
 
 int DosFiles::remove(std::string_view dosPath) {
