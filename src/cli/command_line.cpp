@@ -139,7 +139,10 @@ void addPrint(CLI::App& app, PrintRequest& request, PrintNumbers& numbers) {
       "print",
       "Recalculate a return and print it as F7 does, into a file, a PDF document or "
       "standard output, with the print settings of RO89.OPT changed by the options");
-  print->add_option("FILE", request.file, "The return file (NAME.NY9)")->required();
+  print
+      ->add_option("FILE", request.files,
+                   "The return files (NAME.NY9), printed one after the other into the output")
+      ->required();
   print
       ->add_option("-o,--output", request.output,
                    "Where the print goes: a .pdf file gets a PDF document, any other file the "

@@ -73,7 +73,7 @@ struct PrintSettingsRequest {
 };
 
 struct PrintRequest {
-  std::string file;
+  std::vector<std::string> files;  // printed one after the other into the one output
   std::string output;  // a ".pdf" file, any other file for the raw stream, "-" for stdout
   PrintSettingsRequest settings;
   std::vector<std::string> forms;  // catalogue file names or titles; none: every form

@@ -1,10 +1,12 @@
-// `print`: a return file recalculated and printed as F7 prints it into a file, every form
-// or the named ones, without pause or question, into a file, a PDF document or standard
-// output.
+// `print`: return files recalculated and printed as F7 prints each into a file, every form
+// or the named ones, without pause or question, one after the other into one file, one PDF
+// document or standard output.
 #include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/recalculation.h"
 #include "cli/command_failure.h"
@@ -13,6 +15,7 @@
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
 #include "cli/host_return.h"
+#include "cli/return_batch.h"
 #include "print/pdf_file_write.h"
 #include "print/pdf_output.h"
 #include "print/pdf_utf8.h"
@@ -59,15 +62,48 @@ std::string trimmed(std::string_view text) {
 }
 
 // The return's name and description, as the return list shows them.
-std::string documentTitle(const Program& program) {
+std::string returnTitle(const Program& program) {
   const std::string name = trimmed({program.returnName.data(), program.returnName.size()});
   const std::string description =
       trimmed({program.returnDescription.data(), program.returnDescription.size()});
   return print::utf8FromPcText(description.empty() ? name : name + " - " + description);
 }
 
-void writeOutput(const PrintRequest& request, const Program& program, const std::string& stream,
+// The print of every return that printed, one after the other, and the document's title:
+// the one return's own, or the returns' names.
+struct PrintedReturns {
+  std::string stream;
+  std::vector<std::string> titles;
+  std::vector<std::string> names;
+
+  std::string title() const {
+    if (titles.size() == 1) return titles.front();
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+  }
+};
+
+// The open return recalculated and printed as F7 prints it into a file.
+std::string printOpenReturn(Program& program, const PrintRequest& request) {
+  recalculateAll(program);
+  applySettings(program.options, request.settings);
+  selectNamedForms(program, request.forms);
+  MemorySink sink;
+  CommandPrintScreen screen;
+  PrintRun& run = program.print;
+  run.sink = &sink;
+  run.screen = &screen;
+  run.printerCodes = buildPrinterCodes(program.options.printerType);
+  printReturn(program);
+  run.sink = nullptr;
+  run.screen = &run.quietScreen;
+  return std::move(sink.bytes);
+}
+
+void writeOutput(const PrintRequest& request, const PrintedReturns& printed,
                  const platform::Environment& environment, std::ostream& out) {
+  const std::string& stream = printed.stream;
   if (request.output == STANDARD_OUTPUT) {
     out.write(stream.data(), static_cast<std::streamsize>(stream.size()));
     out.flush();
@@ -76,7 +112,7 @@ void writeOutput(const PrintRequest& request, const Program& program, const std:
   }
   if (endsInPdf(request.output)) {
     print::PdfRequest pdf;
-    pdf.title = documentTitle(program);
+    pdf.title = printed.title();
     const print::PdfOutcome outcome =
         print::renderPrintStreamToPdf(stream, pdf, request.output, environment);
     if (!outcome.written) throw CommandFailure(EXIT_FILE_ERROR, outcome.failure);
@@ -92,23 +128,20 @@ int runPrint(const PrintRequest& request, const platform::Environment& environme
              std::ostream& out) {
   if (request.output.empty()) failOnUsage("--output: the file name is empty");
   HeadlessSession session(environment);
-  const HostFile file = mapHostFile(session.drives(), request.file);
-  loadHostReturn(session, file);
-  Program& program = session.program();
-  recalculateAll(program);
-  applySettings(program.options, request.settings);
-  selectNamedForms(program, request.forms);
-  MemorySink sink;
-  CommandPrintScreen screen;
-  PrintRun& run = program.print;
-  run.sink = &sink;
-  run.screen = &screen;
-  run.printerCodes = buildPrinterCodes(program.options.printerType);
-  printReturn(program);
-  run.sink = nullptr;
-  run.screen = &run.quietScreen;
-  writeOutput(request, program, sink.bytes, environment, out);
-  return EXIT_SUCCESS_STATUS;
+  PrintedReturns printed;
+  const bool toStandardOutput = request.output == STANDARD_OUTPUT;
+  const int status = runOnEachFile(session, request.files, toStandardOutput,
+                                   [&](HeadlessSession& s, const HostFile& file) {
+                                     loadHostReturn(s, file);
+                                     Program& program = s.program();
+                                     printed.stream += printOpenReturn(program, request);
+                                     printed.titles.push_back(returnTitle(program));
+                                     printed.names.push_back(print::utf8FromPcText(file.baseName));
+                                   });
+  // Nothing is written when no return printed: an output is never left empty or replaced
+  // by nothing.
+  if (!printed.titles.empty()) writeOutput(request, printed, environment, out);
+  return status;
 }
 
 }  // namespace nytax::cli

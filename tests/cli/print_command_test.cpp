@@ -129,6 +129,29 @@ TEST_F(PrintCommandTest, PdfDocumentOfTheRun) {
   EXPECT_EQ(at("ROBERT"), std::make_tuple(1, line, static_cast<int>(name - lineStart) + 1));
 }
 
+// Several returns print one after the other into the one output; a return that cannot be
+// read is reported and left out, and when none prints no output is written.
+TEST_F(PrintCommandTest, SeveralReturnsPrintIntoOneOutput) {
+  std::filesystem::copy_file(folder_ / "SAMPLE.NY9", folder_ / "OTHER.NY9");
+  std::ofstream(folder_ / "CUT.NY9", std::ios::binary) << written("SAMPLE.NY9").substr(0, 40);
+  const std::string golden = goldenSample();
+
+  RunResult run = runProgram(folder_, {"print", "SAMPLE.NY9", "CUT.NY9", "OTHER.NY9", "-o", "-"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "nytax89: CUT.NY9: Error loading tax return\n");
+  EXPECT_TRUE(run.out == golden + golden) << "not the two prints one after the other";
+
+  run = runProgram(folder_, {"print", "SAMPLE.NY9", "OTHER.NY9", "-o", "Both.pdf"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto info = pdfInfo(folder_ / "Both.pdf");
+  EXPECT_EQ(info.at("Pages"), std::to_string(2 * streamPages(golden)));
+  EXPECT_EQ(info.at("Title"), "SAMPLE, OTHER");
+
+  run = runProgram(folder_, {"print", "CUT.NY9", "MISSING.NY9", "-o", "none.LDT"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "none.LDT"));
+}
+
 // Every word of the document at its page, line and column.
 std::set<std::tuple<int, int, int, std::string>> placedWords(const std::filesystem::path& pdf) {
   std::set<std::tuple<int, int, int, std::string>> placed;
