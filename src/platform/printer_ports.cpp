@@ -19,12 +19,17 @@ std::string portName(int port) { return "LPT" + std::to_string(port); }
 
 PrinterPorts::PrinterPorts(DriveMap drives, const Environment& environment)
     : drives_(std::move(drives)),
-      searchPath_(searchPathOf(environment)),
-      settings_(readPortSettings(environment, searchPath_)) {}
+      environment_(environment),
+      searchPath_(searchPathOf(environment)) {}
+
+const PortSettings& PrinterPorts::settings() const {
+  if (!settings_) settings_ = readPortSettings(environment_, searchPath_);
+  return *settings_;
+}
 
 const PortDestination& PrinterPorts::destination(int port) const {
   static const PortDestination unconnected;
-  return installed(port) ? settings_.ports[port - 1] : unconnected;
+  return installed(port) ? settings().ports[port - 1] : unconnected;
 }
 
 PortResult PrinterPorts::status(int port) const {

@@ -10,6 +10,7 @@
 // spool again (the user corrected the printer) or drop it. No delivery waits longer than
 // the time limit for a destination that takes nothing, and none ends the program.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,12 +26,13 @@ constexpr std::chrono::milliseconds DELIVERY_TIME_LIMIT{30000};
 
 class PrinterPorts {
  public:
-  // The settings come from `environment` (NYTAX89_LPTn, PATH); DOS paths in them go
-  // through `drives`.
+  // The settings come from `environment` (NYTAX89_LPTn, PATH), read when a port is first
+  // asked about, so that a run that prints nothing never searches the PATH; DOS paths in
+  // them go through `drives`.
   PrinterPorts(DriveMap drives, const Environment& environment);
 
   // The number of printer ports, as the BIOS equipment list reports it (0 to 3).
-  int count() const { return static_cast<int>(settings_.ports.size()); }
+  int count() const { return static_cast<int>(settings().ports.size()); }
 
   // `port` is the LPT number, 1 to count(); any other port is not installed.
   const PortDestination& destination(int port) const;
@@ -48,12 +50,14 @@ class PrinterPorts {
 
  private:
   bool installed(int port) const { return port >= 1 && port <= count(); }
+  const PortSettings& settings() const;
   PortResult deliverTo(const PortDestination& destination, PrintSpool& spool,
                        std::string_view runName) const;
 
   DriveMap drives_;
+  Environment environment_;
   std::string searchPath_;
-  PortSettings settings_;
+  mutable std::optional<PortSettings> settings_;
   PdfRenderer pdfRenderer_;
 };
 
