@@ -16,16 +16,6 @@
 namespace nytax::cli {
 namespace {
 
-std::filesystem::path makePrivateFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "nytax89-XXXXXX").string();
-  std::vector<char> text(pattern.begin(), pattern.end());
-  text.push_back('\0');
-  if (::mkdtemp(text.data()) == nullptr) {
-    throw CommandFailure(EXIT_FILE_ERROR, pattern + ": cannot create a folder for the work file");
-  }
-  return std::filesystem::path(text.data());
-}
-
 uint32_t memoryOf(const platform::Environment& environment) {
   const auto setting = environment ? environment(MEMORY_VARIABLE) : std::nullopt;
   if (!setting) return LARGEST_BLOCK_PARAGRAPHS;
@@ -37,7 +27,7 @@ uint32_t memoryOf(const platform::Environment& environment) {
 }  // namespace
 
 HeadlessSession::HeadlessSession(const platform::Environment& environment)
-    : privateFolder_(makePrivateFolder()), drives_(environment) {
+    : workFile_(makeCommandWorkFile(WORK_FILE_EXTENSION)), drives_(environment) {
   try {
     const uint32_t memory = memoryOf(environment);
     platform_ = std::make_unique<platform::Platform>(
@@ -48,8 +38,7 @@ HeadlessSession::HeadlessSession(const platform::Environment& environment)
     startUp(*program_);
     useOwnWorkFolder();
   } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove_all(privateFolder_, ignored);
+    removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
     throw;
   }
 }
@@ -58,26 +47,24 @@ HeadlessSession::~HeadlessSession() {
   platform::DosFiles& files = program_->files();
   if (program_->workFile >= 0) files.close(program_->workFile);
   program_->workFile = WORK_FILE_INVALID;
-  files.remove(program_->workFilePath);
-  std::error_code ignored;
-  std::filesystem::remove_all(privateFolder_, ignored);
+  removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
 }
 
-// The options in memory name the private folder's drive as the work path; they are never
+// The options in memory name the work folder's drive as the work path; they are never
 // written back, so "RO89.OPT" keeps the user's own.
 void HeadlessSession::useOwnWorkFolder() {
-  const std::string drive = std::string(1, drives_.map(privateFolder_)) + ":";
+  const std::string drive = std::string(1, drives_.map(workFile_.folder)) + ":";
   Options& options = program_->options;
   options.workPath.fill('\0');
   std::memcpy(options.workPath.data(), drive.data(), drive.size());
   options.workDrive = drive[0];
-  program_->workFilePath = buildPath(drive, WORK_FILE_BASE_NAME, WORK_FILE_EXTENSION);
+  program_->workFilePath = buildPath(drive, workFile_.baseName, WORK_FILE_EXTENSION);
 }
 
 void HeadlessSession::openWorkFile(char menuCharacter) {
   if (program_->workFile >= 0 && emptyWorkFile()) return;
   if (nytax::openWorkFile(*program_, menuCharacter)) return;
-  failOnFile(privateFolder_.string(), shownMessage(*program_, "cannot create the work file"));
+  failOnFile(workFile_.folder.string(), shownMessage(*program_, "cannot create the work file"));
 }
 
 bool HeadlessSession::emptyWorkFile() {

@@ -1,12 +1,14 @@
 #pragma once
 // One run of the program without the terminal, for a subcommand: the start-up of the
 // interactive program (catalogue, options of "RO89.OPT" read but never written, memory
-// plan, main screen) on a console that shows nothing, and a work file of its own in a
-// private folder, so that a command never touches the work file of a session running in
-// the same folder and works where the current folder cannot be written.
+// plan, main screen) on a console that shows nothing, and a work file of its own outside
+// the current folder (command_work_file.h), so that a command never touches the work file
+// of a session running in the same folder and works where the current folder cannot be
+// written.
 #include <filesystem>
 #include <memory>
 
+#include "cli/command_work_file.h"
 #include "cli/host_drives.h"
 #include "cli/null_console.h"
 #include "platform/platform.h"
@@ -38,7 +40,7 @@ class HeadlessSession {
   // The open work file cut to nothing; false when it cannot be.
   bool emptyWorkFile();
 
-  std::filesystem::path privateFolder_;
+  CommandWorkFile workFile_;
   HostDrives drives_;
   NullConsole console_;
   std::unique_ptr<platform::Platform> platform_;

@@ -1,0 +1,96 @@
+#include "cli/command_work_file.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "cli/command_failure.h"
+
+namespace nytax::cli {
+namespace {
+
+// Names tried before the run gives up on the user's folder; a clash means another run
+// holds the name, or one that ended abruptly left it.
+constexpr int NAME_TRIES = 16;
+
+std::filesystem::path temporaryFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  return error ? std::filesystem::path("/tmp") : folder;
+}
+
+std::filesystem::path makePrivateFolder(const std::filesystem::path& temporary) {
+  std::string pattern = (temporary / "nytax89-XXXXXX").string();
+  std::vector<char> text(pattern.begin(), pattern.end());
+  text.push_back('\0');
+  if (::mkdtemp(text.data()) == nullptr) {
+    throw CommandFailure(EXIT_FILE_ERROR, pattern + ": cannot create a folder for the work file");
+  }
+  return std::filesystem::path(text.data());
+}
+
+// "W" and seven hex digits, created empty with O_EXCL; empty when every name tried is held.
+std::string createUniqueFile(const std::filesystem::path& folder, const std::string& extension) {
+  std::random_device device;
+  std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFFF);
+  for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
+    char name[9];
+    std::snprintf(name, sizeof name, "W%07X", digits(device));
+    const std::filesystem::path path = folder / (name + extension);
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      return name;
+    }
+    if (errno != EEXIST) break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> userWorkFolder(const std::filesystem::path& temporary) {
+  const uid_t user = ::getuid();
+  const std::filesystem::path folder = temporary / ("nytax89-" + std::to_string(user));
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+  // The temporary folder is sticky: a folder of the user's own there cannot be renamed or
+  // replaced by anyone else once it has been checked.
+  struct stat status {};
+  if (::lstat(folder.c_str(), &status) != 0) return std::nullopt;
+  if (!S_ISDIR(status.st_mode) || status.st_uid != user || (status.st_mode & 0077) != 0) {
+    return std::nullopt;
+  }
+  return folder;
+}
+
+CommandWorkFile makeCommandWorkFile(const std::string& extension) {
+  const std::filesystem::path temporary = temporaryFolder();
+  if (const auto folder = userWorkFolder(temporary)) {
+    std::string name = createUniqueFile(*folder, extension);
+    if (!name.empty()) return {*folder, std::move(name), false};
+  }
+  const std::filesystem::path folder = makePrivateFolder(temporary);
+  std::string name = createUniqueFile(folder, extension);
+  if (name.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    throw CommandFailure(EXIT_FILE_ERROR, folder.string() + ": cannot create the work file");
+  }
+  return {folder, std::move(name), true};
+}
+
+void removeCommandWorkFile(const CommandWorkFile& file, const std::string& extension) {
+  std::error_code ignored;
+  std::filesystem::remove(file.folder / (file.baseName + extension), ignored);
+  if (file.folderOfItsOwn) std::filesystem::remove_all(file.folder, ignored);
+}
+
+}  // namespace nytax::cli

@@ -1,0 +1,101 @@
+// Where a command keeps its work file: the user's own folder under the temporary folder,
+// kept from run to run and checked before use; a private folder when it cannot be used.
+#include "cli/command_work_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/cli_fixture.h"
+
+namespace nytax::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::perms permissionsOf(const fs::path& path) { return fs::symlink_status(path).permissions(); }
+
+class CommandWorkFileTest : public ::testing::Test {
+ protected:
+  CommandWorkFileTest() : temporary_(testing::makeTempFolder()) {
+    ::setenv("TMPDIR", temporary_.c_str(), 1);
+  }
+  ~CommandWorkFileTest() override {
+    ::unsetenv("TMPDIR");
+    fs::remove_all(temporary_);
+  }
+  fs::path userFolder() const { return temporary_ / ("nytax89-" + std::to_string(::getuid())); }
+
+  fs::path temporary_;
+};
+
+TEST_F(CommandWorkFileTest, RunsShareTheUsersFolderEachWithAFileOfItsOwn) {
+  const CommandWorkFile first = makeCommandWorkFile(".S89");
+  const CommandWorkFile second = makeCommandWorkFile(".S89");
+  EXPECT_EQ(first.folder, userFolder());
+  EXPECT_FALSE(first.folderOfItsOwn);
+  EXPECT_EQ(permissionsOf(userFolder()), fs::perms::owner_all);
+  EXPECT_NE(first.baseName, second.baseName);
+  for (const CommandWorkFile& file : {first, second}) {
+    EXPECT_EQ(file.baseName.size(), 8u);
+    EXPECT_TRUE(fs::is_regular_file(file.folder / (file.baseName + ".S89")));
+  }
+  removeCommandWorkFile(first, ".S89");
+  removeCommandWorkFile(second, ".S89");
+  EXPECT_TRUE(fs::is_empty(userFolder()));
+}
+
+// A name that is not a folder of the user's own, closed to others, is never written into:
+// the run works in a private folder and removes it.
+TEST_F(CommandWorkFileTest, AFolderThatIsNotTheUsersOwnIsLeftAlone) {
+  const fs::path elsewhere = temporary_ / "elsewhere";
+  fs::create_directory(elsewhere);
+  const struct {
+    const char* what;
+    void (*plant)(const fs::path& at, const fs::path& elsewhere);
+  } cases[] = {
+      {"a link to a folder",
+       [](const fs::path& at, const fs::path& to) { fs::create_directory_symlink(to, at); }},
+      {"a folder open to others",
+       [](const fs::path& at, const fs::path&) {
+         fs::create_directory(at);
+         fs::permissions(at, fs::perms::all);
+       }},
+      {"a file", [](const fs::path& at, const fs::path&) { std::ofstream(at) << "x"; }},
+      {"another user's folder",
+       [](const fs::path& at, const fs::path&) {
+         fs::create_directory(at);
+         fs::permissions(at, fs::perms::owner_all);
+         ASSERT_EQ(::chown(at.c_str(), 65534, 65534), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    if (std::string(c.what) == "another user's folder" && ::getuid() != 0) continue;
+    c.plant(userFolder(), elsewhere);
+    EXPECT_FALSE(userWorkFolder(temporary_)) << c.what;
+    const CommandWorkFile file = makeCommandWorkFile(".S89");
+    EXPECT_TRUE(file.folderOfItsOwn) << c.what;
+    EXPECT_NE(file.folder, userFolder()) << c.what;
+    removeCommandWorkFile(file, ".S89");
+    EXPECT_FALSE(fs::exists(file.folder)) << c.what;
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << c.what;
+    fs::remove_all(userFolder());
+  }
+}
+
+// A whole command leaves the user's folder as it found it.
+TEST_F(CommandWorkFileTest, ACommandLeavesNoWorkFileBehind) {
+  const fs::path folder = testing::makeTempFolder();
+  fs::copy_file(fs::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.NY9", folder / "SAMPLE.NY9");
+  const testing::RunResult run = testing::runProgram(folder, {"show", "SAMPLE.NY9", "SAMPLE.NY9"},
+                                                     {{"TMPDIR", temporary_.string()}});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_empty(userFolder()));
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace nytax::cli
