@@ -1,7 +1,7 @@
 #include "cli/field_captions.h"
 
-#include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "forms/form_store.h"
@@ -82,19 +82,20 @@ PageRange pageOf(const FormType& type, int field, int textCount) {
   return {};
 }
 
-// The texts and fields of the form by screen row, in table order, so that finding a
-// field's caption looks at its own row only.
+// Finds captions in the current screen tables of one form type, each once.
 class CaptionFinder {
  public:
-  CaptionFinder(const ScreenTables& screens, const FormType& type)
-      : screens_(screens), type_(type) {
-    for (int index = 0; index <= type.lastText; ++index)
-      textsOnRow_[screens.currentTexts[index].row].push_back(index);
-    for (int index = 0; index <= type.lastField; ++index)
-      fieldsOnRow_[screens.currentFields[index].row].push_back(index);
+  CaptionFinder(const ScreenTables& screens, const FormType& type, FormCaptions& known)
+      : screens_(screens), type_(type), known_(known) {}
+
+  const std::string& caption(int index) {
+    std::optional<std::string>& known = known_.captions[index];
+    if (!known) known = find(index);
+    return *known;
   }
 
-  std::string caption(int index) const {
+ private:
+  std::string find(int index) {
     const PageRange page = pageOf(type_, index, type_.lastText + 1);
     const FieldDescriptor& field = screens_.currentFields[index];
     const int before = fieldBefore(page, index);
@@ -104,11 +105,10 @@ class CaptionFinder {
     return withoutMarkAndLabel(text, field);
   }
 
- private:
   int fieldBefore(const PageRange& page, int index) const {
     const FieldDescriptor& field = screens_.currentFields[index];
     int before = -1;
-    for (const int other : fieldsOnRow_[field.row]) {
+    for (const int other : known_.fieldsOnRow[field.row]) {
       if (other < page.firstField || other > page.lastField) continue;
       const FieldDescriptor& candidate = screens_.currentFields[other];
       if (candidate.column >= field.column) continue;
@@ -119,7 +119,7 @@ class CaptionFinder {
 
   std::string textsBetween(const PageRange& page, int row, int fromColumn, int toColumn) const {
     std::string joined;
-    for (const int index : textsOnRow_[row]) {
+    for (const int index : known_.textsOnRow[row]) {
       if (index < page.firstText || index > page.lastText) continue;
       const ScreenText& text = screens_.currentTexts[index];
       if (text.column <= fromColumn || text.column >= toColumn) continue;
@@ -130,20 +130,29 @@ class CaptionFinder {
 
   const ScreenTables& screens_;
   const FormType& type_;
-  std::array<std::vector<int>, 256> textsOnRow_;
-  std::array<std::vector<int>, 256> fieldsOnRow_;
+  FormCaptions& known_;
 };
+
+// The texts and fields of the form by screen row, in table order, so that finding a
+// field's caption looks at its own row only.
+void indexRows(const ScreenTables& screens, const FormType& type, FormCaptions& known) {
+  for (int index = 0; index <= type.lastText; ++index)
+    known.textsOnRow[screens.currentTexts[index].row].push_back(index);
+  for (int index = 0; index <= type.lastField; ++index)
+    known.fieldsOnRow[screens.currentFields[index].row].push_back(index);
+  known.captions.resize(static_cast<size_t>(type.lastField + 1));
+}
 
 }  // namespace
 
-const std::vector<std::string>& FieldCaptions::of(FormStore& program, int formType) {
-  if (known_[formType]) return captions_[formType];
+const std::string& FieldCaptions::caption(FormStore& program, int formType, int row) {
   const FormType& type = program.formTypes[formType];
-  const CaptionFinder finder(program.screens, type);
-  std::vector<std::string>& captions = captions_[formType];
-  for (int index = 0; index <= type.lastField; ++index) captions.push_back(finder.caption(index));
-  known_[formType] = true;
-  return captions;
+  std::unique_ptr<FormCaptions>& known = forms_[formType];
+  if (!known) {
+    known = std::make_unique<FormCaptions>();
+    indexRows(program.screens, type, *known);
+  }
+  return CaptionFinder(program.screens, type, *known).caption(row);
 }
 
 }  // namespace nytax::cli

@@ -1,5 +1,6 @@
 #include "cli/json_output.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -83,8 +84,7 @@ char* writePiece(char* out, std::string_view piece) {
 
 }  // namespace
 
-JsonOutput::JsonOutput(std::ostream& out, bool oneLine)
-    : out_(out), oneLine_(oneLine), buffer_(BUFFER_BYTES, '\0') {}
+JsonOutput::JsonOutput(std::ostream& out, bool oneLine) : out_(out), oneLine_(oneLine) {}
 
 JsonOutput::~JsonOutput() { flush(); }
 
@@ -189,7 +189,9 @@ void JsonOutput::appendQuoted(std::string_view text) {
 
 void JsonOutput::makeRoom(size_t bytes) {
   flush();
-  if (bytes > buffer_.size()) buffer_.resize(bytes);
+  // The buffer is made when the first document is written: a run that writes none (a table)
+  // never pays for it.
+  if (bytes > buffer_.size()) buffer_.resize(std::max(bytes, BUFFER_BYTES));
 }
 
 void JsonOutput::flush() {

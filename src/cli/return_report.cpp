@@ -61,8 +61,8 @@ FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
 
 }  // namespace
 
-CopyReport reportCopy(Program& program, int index, const std::string& path,
-                      FieldCaptions& captions) {
+CopyReport reportCopy(Program& program, int index, const std::string& path, FieldCaptions& captions,
+                      const std::function<bool(const FieldReport&)>& shown) {
   const FormCopy& copy = program.copies[index];
   const int formType = copy.formType;
   if (!loadScreenDefinition(program, formType)) {
@@ -81,13 +81,12 @@ CopyReport reportCopy(Program& program, int index, const std::string& path,
     const char* parent = program.formTypes[copy.parentType].fileName;
     report.parentForm = parent != nullptr ? parent : "";
   }
-  const std::vector<std::string>& texts = captions.of(program, formType);
   report.fields.reserve(type.lastField + 1);
   for (int row = 0; row <= type.lastField; ++row) {
-    report.fields.push_back(reportField(program.screens.currentFields[row], row,
-                                        program.screens.currentFieldStatus[row]));
-    report.fields.back().caption = texts[row];
-    if (const char* name = lineName(formType, row)) report.fields.back().name = name;
+    FieldReport& field = report.fields.emplace_back(reportField(
+        program.screens.currentFields[row], row, program.screens.currentFieldStatus[row]));
+    if (const char* name = lineName(formType, row)) field.name = name;
+    if (shown(field)) field.caption = captions.caption(program, formType, row);
   }
   return report;
 }
@@ -108,7 +107,8 @@ void writeReport(Program& program, const std::string& path, const std::string& d
   writer.begin(heading);
   try {
     for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-      writer.copy(reportCopy(program, index, path, captions));
+      writer.copy(reportCopy(program, index, path, captions,
+                             [&writer](const FieldReport& field) { return writer.shows(field); }));
     }
   } catch (...) {
     writer.abandon();
@@ -123,7 +123,8 @@ ReturnReport reportReturn(Program& program, const std::string& path, const std::
   report.heading = reportHeading(program);
   report.heading.saved = readSaveStamp(program, dosPath);
   for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-    report.copies.push_back(reportCopy(program, index, path, captions));
+    report.copies.push_back(
+        reportCopy(program, index, path, captions, [](const FieldReport&) { return true; }));
   }
   report.result = resultTotals(program);
   return report;

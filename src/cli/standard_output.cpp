@@ -11,8 +11,8 @@ constexpr size_t BUFFER_BYTES = 64 * 1024;
 
 }  // namespace
 
-StandardOutput::StandardOutput() : buffer_(BUFFER_BYTES) {
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+StandardOutput::StandardOutput() : buffer_(std::make_unique_for_overwrite<char[]>(BUFFER_BYTES)) {
+  setp(buffer_.get(), buffer_.get() + BUFFER_BYTES);
 }
 
 StandardOutput::~StandardOutput() { drain(); }
@@ -40,7 +40,7 @@ bool StandardOutput::drain() {
     }
     next += n;
   }
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  setp(buffer_.get(), buffer_.get() + BUFFER_BYTES);
   return true;
 }
 

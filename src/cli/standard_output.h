@@ -2,8 +2,8 @@
 // Standard output through a large buffer written with write(2): what a command prints
 // goes out as it is made, whatever its size, and the first write that fails is kept with
 // its errno, so that a full disk or a closed reader is reported rather than passed over.
+#include <memory>
 #include <streambuf>
-#include <vector>
 
 namespace nytax::cli {
 
@@ -26,7 +26,7 @@ class StandardOutput : public std::streambuf {
   // Writes the buffer's bytes out; false (and error() set) when they cannot be.
   bool drain();
 
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
   int error_ = 0;
 };
 

@@ -91,13 +91,17 @@ void TextReportWriter::begin(const ReturnHeading& heading) {
   out_ << "\n";
 }
 
+bool TextReportWriter::shows(const FieldReport& field) const {
+  return allLines_ || !isEmptyLine(field);
+}
+
 void TextReportWriter::copy(const CopyReport& copy) {
   out_ << "\nCopy " << copy.index << "  " << utf8FromCp437(copy.title) << "  " << copyName(copy);
   const std::string name = storedText(copy.copy.copyName);
   if (name.find_first_not_of(' ') != std::string::npos) out_ << "  " << quoted(name);
   out_ << "\n   Row  Line   " << padded("Caption", CAPTION_COLUMNS) << "  Value\n";
   for (const FieldReport& field : copy.fields) {
-    if (allLines_ || !isEmptyLine(field)) out_ << fieldLine(field);
+    if (shows(field)) out_ << fieldLine(field);
   }
 }
 

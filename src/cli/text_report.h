@@ -18,6 +18,7 @@ class TextReportWriter : public ReportWriter {
   void begin(const ReturnHeading& heading) override;
   void copy(const CopyReport& copy) override;
   void end(const ResultTotals& result) override;
+  bool shows(const FieldReport& field) const override;
 
  private:
   std::ostream& out_;
