@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/dos_names.h"
@@ -199,6 +200,7 @@ struct DosFiles::Impl {
   Environment environment;
   std::vector<OpenFile> handles = std::vector<OpenFile>(HANDLE_LIMIT);
   std::vector<std::unique_ptr<NameLock>> locks;
+  std::set<std::filesystem::path> foldersToFlush;
 
   OpenFile* file(int handle) {
     if (handle < FIRST_HANDLE || handle >= HANDLE_LIMIT) return nullptr;
@@ -238,7 +240,13 @@ DosFiles::DosFiles(std::filesystem::path startFolder,
 
 DosFiles::~DosFiles() {
   for (int handle = FIRST_HANDLE; handle < HANDLE_LIMIT; ++handle) close(handle);
+  flushFolders();
   delete impl_;
+}
+
+void DosFiles::flushFolders() {
+  for (const std::filesystem::path& folder : impl_->foldersToFlush) syncFolder(folder);
+  impl_->foldersToFlush.clear();
 }
 
 int DosFiles::hostPath(std::string_view dosPath, std::filesystem::path& out) {
@@ -301,7 +309,10 @@ int DosFiles::putInPlace(int handle) {
     discardReplacement(replacement);
     return DOS_ACCESS_DENIED;
   }
-  return putReplacementInPlace(replacement, flushToDisk) ? DOS_OK : errorFromErrno(errno);
+  const bool deferred = flushToDisk && deferFolderFlushes;
+  if (!putReplacementInPlace(replacement, flushToDisk && !deferred)) return errorFromErrno(errno);
+  if (deferred) impl_->foldersToFlush.insert(replacement.target.parent_path());
+  return DOS_OK;
 }
 
 int DosFiles::keepCopy(std::string_view from, std::string_view to) {

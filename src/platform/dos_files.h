@@ -146,6 +146,14 @@ class DosFiles {
   bool flushToDisk = true;
   // How long lockName waits for another process's save of the same name.
   int lockWaitMilliseconds = 3000;
+  // While set, putInPlace leaves the flush of the file's folder to flushFolders, so that
+  // a run saving many files in one folder flushes it once. Each file is flushed before its
+  // rename either way: a crash before the folder's flush leaves every file whole, as it
+  // was or as saved.
+  bool deferFolderFlushes = false;
+  // Flushes each folder a file was put in since deferFolderFlushes was set (and, at the
+  // latest, when the DosFiles goes).
+  void flushFolders();
 
  private:
   struct Impl;

@@ -314,6 +314,23 @@ TEST_F(DosFilesTest, WriteBudgetMakesWritesShortAsOnAFullDisk) {
   EXPECT_EQ(contents(folder_ / "FULL.DAT"), "abcde");
 }
 
+// With the folders' flushes left to the end, each replacement still takes its name whole
+// at putInPlace, and nothing of the saves is left behind.
+TEST_F(DosFilesTest, DeferredFolderFlushesPutEveryReplacementInPlace) {
+  files_.deferFolderFlushes = true;
+  for (const char* name : {"C:\\ONE.NY9", "C:\\TWO.NY9", "C:\\ONE.NY9"}) {
+    int handle = -1;
+    ASSERT_EQ(files_.createReplacement(name, handle), DOS_OK) << name;
+    uint32_t written = 0;
+    ASSERT_EQ(files_.write(handle, name, 7, written), DOS_OK);
+    ASSERT_EQ(files_.putInPlace(handle), DOS_OK) << name;
+  }
+  files_.flushFolders();
+  EXPECT_EQ(contents(folder_ / "ONE.NY9"), "C:\\ONE.");
+  EXPECT_EQ(contents(folder_ / "TWO.NY9"), "C:\\TWO.");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+}
+
 TEST_F(DosFilesTest, RenameRefusesAnExistingTargetUnlessReplacing) {
   createWith("C:\\NEW.$$$", "new");
   createWith("C:\\RET.NY9", "old");
