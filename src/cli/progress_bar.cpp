@@ -43,16 +43,17 @@ void ProgressBar::show(int done) {
   const int columns = barColumns(terminal_, total_);
   const int filled = total_ > 0 ? done * columns / total_ : columns;
   const std::string bar = std::string(filled, '#') + std::string(columns - filled, '.');
-  std::fprintf(terminal_, "\r[%s] %d/%d", bar.c_str(), done, total_);
+  const int width = std::fprintf(terminal_, "\r[%s] %d/%d", bar.c_str(), done, total_) - 1;
   std::fflush(terminal_);
-  drawn_ = true;
+  drawnColumns_ = std::max(width, 0);
 }
 
+// Blanks over the bar rather than a control sequence, which a dumb terminal would show.
 void ProgressBar::clear() {
-  if (terminal_ == nullptr || !drawn_) return;
-  std::fputs("\r\033[K", terminal_);
+  if (terminal_ == nullptr || drawnColumns_ == 0) return;
+  std::fprintf(terminal_, "\r%*s\r", drawnColumns_, "");
   std::fflush(terminal_);
-  drawn_ = false;
+  drawnColumns_ = 0;
 }
 
 }  // namespace nytax::cli

@@ -24,7 +24,7 @@ class ProgressBar {
  private:
   std::FILE* terminal_;
   int total_;
-  bool drawn_ = false;
+  int drawnColumns_ = 0;  // the columns the bar takes on its line; 0 when none is drawn
 };
 
 }  // namespace nytax::cli

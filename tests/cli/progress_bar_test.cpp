@@ -68,7 +68,10 @@ std::string drawn(int filled, int empty, const std::string& count) {
   return "\r[" + std::string(filled, '#') + std::string(empty, '.') + "] " + count;
 }
 
-const std::string CLEARED = "\r\033[K";
+// Blanks over the line drawn last, the cursor back at its start.
+std::string cleared(const std::string& line) {
+  return "\r" + std::string(line.size() - 1, ' ') + "\r";
+}
 
 // A dozen files: the bar grows with the files done, is taken off its line for a message,
 // drawn again after it, and gone when the run ends.
@@ -81,17 +84,17 @@ TEST(ProgressBarTest, DrawsTheFilesDoneAndLeavesNothingBehind) {
     EXPECT_EQ(terminal.received(), drawn(0, 40, "0/12") + drawn(20, 20, "6/12"));
     bar.clear();
     bar.clear();
-    EXPECT_EQ(terminal.received(), CLEARED);
+    EXPECT_EQ(terminal.received(), cleared(drawn(20, 20, "6/12")));
     bar.show(11);
     EXPECT_EQ(terminal.received(), drawn(36, 4, "11/12"));
   }
-  EXPECT_EQ(terminal.received(), CLEARED);
+  EXPECT_EQ(terminal.received(), cleared(drawn(36, 4, "11/12")));
   {
     ProgressBar bar(terminal.file(), 12, false);
     bar.show(12);
     bar.clear();
   }
-  EXPECT_EQ(terminal.received(), drawn(40, 0, "12/12") + CLEARED);
+  EXPECT_EQ(terminal.received(), drawn(40, 0, "12/12") + cleared(drawn(40, 0, "12/12")));
 }
 
 // The line stays short of the terminal's last column, where the terminal would wrap it and

@@ -31,7 +31,8 @@ bar() {
   printf '\r[%s%s] %d/12' "$(printf "%${filled}s" '' | tr ' ' '#')" \
     "$(printf "%$((40 - filled))s" '' | tr ' ' '.')" "$1"
 }
-cleared() { printf '\r\033[K'; }
+# Blanks over the bar after $1 files, the cursor back at the line's start.
+cleared() { printf '\r%*s\r' "$(($(bar "$1" | wc -c) - 1))" ''; }
 message='nytax89: R06.NY9: Error loading tax return'
 
 cd "$folder" || fail "no folder"
@@ -43,10 +44,10 @@ on_terminal "'$BINARY' recalc R*.NY9" >sent
 [ $? -eq 1 ] || fail "recalc on a terminal did not end with status 1"
 {
   for done in 0 1 2 3 4 5; do bar $done; done
-  cleared
+  cleared 5
   printf '%s\r\n' "$message"
   for done in 6 7 8 9 10 11; do bar $done; done
-  cleared
+  cleared 11
 } >expected
 cmp -s sent expected || fail "the terminal got $(od -c sent | head -20)"
 
