@@ -51,6 +51,9 @@ struct OpenFile {
   std::unique_ptr<char[]> ahead;
   uint32_t aheadNext = 0;
   uint32_t aheadEnd = 0;
+  // The last read ahead met the file's end (a read that came back short): until a seek,
+  // what follows the block is known to be nothing, without asking the file again.
+  bool atEnd = false;
 
   // Whether the file's data and size are on the disk as they stand: set by a flush, cleared
   // by a write or a truncation. A new file is not yet.
@@ -86,10 +89,13 @@ ssize_t readFully(int descriptor, char* bytes, uint32_t count) {
 int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
   while (got < count) {
     if (open.aheadLeft() == 0) {
+      if (open.atEnd) return DOS_OK;
       if (count - got >= READ_AHEAD_BYTES) {
-        const ssize_t n = readFully(open.descriptor, bytes + got, count - got);
+        const uint32_t wanted = count - got;
+        const ssize_t n = readFully(open.descriptor, bytes + got, wanted);
         if (n < 0) return DOS_ACCESS_DENIED;
         got += static_cast<uint32_t>(n);
+        open.atEnd = static_cast<uint32_t>(n) < wanted;
         return DOS_OK;
       }
       if (!open.ahead) open.ahead = std::make_unique_for_overwrite<char[]>(READ_AHEAD_BYTES);
@@ -97,6 +103,7 @@ int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
       if (n < 0) return DOS_ACCESS_DENIED;
       open.aheadNext = 0;
       open.aheadEnd = static_cast<uint32_t>(n);
+      open.atEnd = n < static_cast<ssize_t>(READ_AHEAD_BYTES);
       if (n == 0) return DOS_OK;
     }
     const uint32_t part = std::min(count - got, open.aheadLeft());
@@ -387,6 +394,7 @@ int DosFiles::seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& posi
   off_t now = ::lseek(open->descriptor, relative, whence);
   if (now < 0) return DOS_ACCESS_DENIED;
   open->aheadNext = open->aheadEnd = 0;
+  open->atEnd = false;
   position = static_cast<uint32_t>(now);
   return DOS_OK;
 }
