@@ -258,17 +258,23 @@ void DosFiles::flushFolders() {
 
 int DosFiles::hostPath(std::string_view dosPath, std::filesystem::path& out) {
   ResolvedPath resolved;
-  int error = impl_->drives.resolve(dosPath, false, resolved);
-  if (error == DOS_DRIVE_NOT_READY) criticalErrorCode = 2;
-  if (error != DOS_OK) return error;
+  if (int error = resolvePath(dosPath, resolved); error != DOS_OK) return error;
   out = resolved.host;
   return DOS_OK;
 }
 
+int DosFiles::resolvePath(std::string_view dosPath, ResolvedPath& resolved) {
+  const int error = impl_->drives.resolve(dosPath, false, resolved);
+  if (error == DOS_DRIVE_NOT_READY) criticalErrorCode = 2;
+  return error;
+}
+
+// A file the folder does not hold under any case of its name is not asked for.
 int DosFiles::open(std::string_view dosPath, OpenMode mode, int& handle) {
-  std::filesystem::path host;
-  if (int error = hostPath(dosPath, host); error != DOS_OK) return error;
-  return impl_->attach(host, openFlags(mode), mode, handle);
+  ResolvedPath resolved;
+  if (int error = resolvePath(dosPath, resolved); error != DOS_OK) return error;
+  if (!resolved.exists) return DOS_FILE_NOT_FOUND;
+  return impl_->attach(resolved.host, openFlags(mode), mode, handle);
 }
 
 int DosFiles::create(std::string_view dosPath, int& handle) {
@@ -541,7 +547,7 @@ int DosFiles::openDataFile(std::string_view name, int& handle) {
   if (error != DOS_FILE_NOT_FOUND) return error;
   std::string dosName;
   if (normalizeDosName(name, false, dosName) != DOS_OK) return DOS_PATH_NOT_FOUND;
-  auto entry = findEntry(dataFolder(), dosName);
+  auto entry = impl_->drives.findEntry(dataFolder(), dosName);
   if (!entry) return DOS_FILE_NOT_FOUND;
   return impl_->attach(*entry, O_RDONLY, OpenMode::Read, handle);
 }

@@ -156,6 +156,9 @@ class DosFiles {
   void flushFolders();
 
  private:
+  // The host path of a DOS path and whether it exists; a drive that is not ready sets
+  // criticalErrorCode.
+  int resolvePath(std::string_view dosPath, ResolvedPath& resolved);
   struct Impl;
   Impl* impl_;
 };

@@ -1,6 +1,5 @@
 #include "platform/drive_map.h"
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <vector>
@@ -12,15 +11,6 @@ namespace nytax::platform {
 namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-// Whether the host name is the DOS name but for the case of its ASCII letters.
-bool isNameOf(const char* hostName, const std::string& dosName) {
-  size_t i = 0;
-  for (; hostName[i] != '\0'; ++i) {
-    if (i == dosName.size() || upperAscii(hostName[i]) != dosName[i]) return false;
-  }
-  return i == dosName.size();
-}
 
 bool isReadableFolder(const std::filesystem::path& folder) {
   std::error_code error;
@@ -39,8 +29,10 @@ std::vector<std::string_view> splitComponents(std::string_view path) {
   return parts;
 }
 
-// Walks the folder components below the drive's root.
-int walkFolders(const std::vector<std::string_view>& folders, std::filesystem::path& folder) {
+}  // namespace
+
+int DriveMap::walkFolders(const std::vector<std::string_view>& folders,
+                          std::filesystem::path& folder) const {
   std::vector<std::filesystem::path> trail{folder};
   for (std::string_view part : folders) {
     if (part == ".") continue;
@@ -59,8 +51,6 @@ int walkFolders(const std::vector<std::string_view>& folders, std::filesystem::p
   folder = trail.back();
   return DOS_OK;
 }
-
-}  // namespace
 
 DriveMap::DriveMap(std::filesystem::path startFolder, Environment environment)
     : startFolder_(std::move(startFolder)), environment_(std::move(environment)) {}
@@ -102,23 +92,13 @@ int DriveMap::resolve(std::string_view dosPath, bool allowWildcards, ResolvedPat
   return DOS_OK;
 }
 
-// The folder is read with readdir, comparing names in place: a folder of a preparer's
-// returns can hold thousands of entries, and every file the program opens that is not
-// there under its DOS name has the folder read.
-std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder,
-                                               const std::string& dosName) {
+std::optional<std::filesystem::path> DriveMap::findEntry(const std::filesystem::path& folder,
+                                                         const std::string& dosName) const {
   std::error_code error;
   if (std::filesystem::exists(folder / dosName, error)) return folder / dosName;
-  DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* entry = ::readdir(listing)) {
-    if (!isNameOf(entry->d_name, dosName)) continue;
-    if (!best || entry->d_name < *best) best = entry->d_name;
-  }
-  ::closedir(listing);
-  if (!best) return std::nullopt;
-  return folder / *best;
+  const auto name = names_.find(folder, dosName);
+  if (!name) return std::nullopt;
+  return folder / *name;
 }
 
 }  // namespace nytax::platform

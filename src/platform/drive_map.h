@@ -11,6 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/folder_names.h"
 
 namespace nytax::platform {
 
@@ -39,14 +42,21 @@ class DriveMap {
   // DOS_PATH_NOT_FOUND for a refused name or a missing folder on the way.
   int resolve(std::string_view dosPath, bool allowWildcards, ResolvedPath& out) const;
 
+  // The entry of `folder` whose name is `dosName` regardless of case (an exact match
+  // preferred), or nothing.
+  std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder,
+                                                 const std::string& dosName) const;
+
  private:
+  // Walks the folder components below the drive's root.
+  int walkFolders(const std::vector<std::string_view>& folders,
+                  std::filesystem::path& folder) const;
+
   std::filesystem::path startFolder_;
   Environment environment_;
+  // Each file the program opens that is not there under its DOS name has its folder read,
+  // and a folder of a preparer's returns can hold thousands of entries.
+  mutable FolderNames names_;
 };
-
-// The entry of `folder` whose name is `dosName` regardless of case (an exact match
-// preferred), or nothing.
-std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder,
-                                               const std::string& dosName);
 
 }  // namespace nytax::platform
