@@ -32,14 +32,19 @@ int formTypeNamed(const PrintStore& program, const std::string& name) {
 
 }  // namespace
 
+std::vector<int> namedFormTypes(const PrintStore& program, const std::vector<std::string>& names) {
+  std::vector<int> formTypes;
+  formTypes.reserve(names.size());
+  for (const std::string& name : names) formTypes.push_back(formTypeNamed(program, name));
+  return formTypes;
+}
+
 void selectNamedForms(PrintStore& program, const std::vector<std::string>& names) {
   if (names.empty()) {
     selectAllCopies(program);
     return;
   }
-  std::vector<int> formTypes;
-  formTypes.reserve(names.size());
-  for (const std::string& name : names) formTypes.push_back(formTypeNamed(program, name));
+  const std::vector<int> formTypes = namedFormTypes(program, names);
   PrintRun& run = program.print;
   run.selectedByCopy.fill('N');
   for (int i = 0; i <= program.copies.lastCopyIndex && i < MAX_COPIES; ++i) {

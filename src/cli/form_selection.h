@@ -10,6 +10,10 @@ struct PrintStore;
 
 namespace nytax::cli {
 
+// The form types of the names, in their order. A name the catalogue does not hold is a
+// usage error.
+std::vector<int> namedFormTypes(const PrintStore& program, const std::vector<std::string>& names);
+
 // Chooses every copy of the named forms for the print run (every copy when none is
 // named). A name the catalogue does not hold is a usage error.
 void selectNamedForms(PrintStore& program, const std::vector<std::string>& names);

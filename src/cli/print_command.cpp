@@ -128,6 +128,8 @@ int runPrint(const PrintRequest& request, const platform::Environment& environme
              std::ostream& out) {
   if (request.output.empty()) failOnUsage("--output: the file name is empty");
   HeadlessSession session(environment);
+  // A form name the catalogue does not hold is one usage error, not one for every file.
+  namedFormTypes(session.program(), request.forms);
   PrintedReturns printed;
   const bool toStandardOutput = request.output == STANDARD_OUTPUT;
   const int status = runOnEachFile(session, request.files, toStandardOutput,

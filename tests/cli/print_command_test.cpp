@@ -147,6 +147,11 @@ TEST_F(PrintCommandTest, SeveralReturnsPrintIntoOneOutput) {
   EXPECT_EQ(info.at("Pages"), std::to_string(2 * streamPages(golden)));
   EXPECT_EQ(info.at("Title"), "SAMPLE, OTHER");
 
+  run = runProgram(folder_, {"print", "SAMPLE.NY9", "OTHER.NY9", "--form", "NOPE", "-o", "x.LDT"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "nytax89: --form NOPE: no form of the catalogue has this file name or title\n");
+
   run = runProgram(folder_, {"print", "CUT.NY9", "MISSING.NY9", "-o", "none.LDT"});
   EXPECT_EQ(run.status, 1);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "none.LDT"));
