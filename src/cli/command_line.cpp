@@ -137,8 +137,9 @@ std::optional<char> digitOf(const std::optional<int>& number) {
 void addPrint(CLI::App& app, PrintRequest& request, PrintNumbers& numbers) {
   CLI::App* print = app.add_subcommand(
       "print",
-      "Recalculate a return and print it as F7 does, into a file, a PDF document or "
-      "standard output, with the print settings of RO89.OPT changed by the options");
+      "Recalculate returns and print them as F7 does, one after the other into a file, a "
+      "PDF document or standard output, with the print settings of RO89.OPT changed by the "
+      "options");
   print
       ->add_option("FILE", request.files,
                    "The return files (NAME.NY9), printed one after the other into the output")
