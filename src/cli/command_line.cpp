@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/check_command.h"
 #include "cli/command_failure.h"
 #include "cli/commands.h"
 #include "cli/federal_commands.h"
@@ -32,7 +33,8 @@ void describe(CLI::App& app) {
   app.footer(
       "Exit status: 0 success, 1 a file cannot be read, is damaged or cannot be "
       "written (or, for diff, the returns differ; for set, a value is refused; for import, "
-      "the document does not fit the forms), 2 a usage error, 8 the program cannot start. "
+      "the document does not fit the forms; for check, a return has a problem), 2 a usage error, 8 "
+      "the program cannot start. "
       "With several files, the worst of them.\nSee nytax89(1).");
   app.set_version_flag("--version", std::string(PROGRAM_NAME) + " " + NYTAX_VERSION,
                        "Print the version and exit");
@@ -155,6 +157,16 @@ void addFederal(CLI::App& app, FederalShowRequest& show, FederalImportRequest& i
       ->check(CLI::PositiveNumber);
 }
 
+void addCheck(CLI::App& app, CheckRequest& request) {
+  CLI::App* check = app.add_subcommand(
+      "check",
+      "Recalculate returns and list what each must still answer or mend before it is "
+      "filed, one finding a line");
+  check->add_option("FILE", request.files, "The return files (NAME.NY9)")->required();
+  check->add_flag("--json", request.json,
+                  "Print one JSON document a return (one a line for several files)");
+}
+
 // The numbered settings are read as numbers, checked against their range, and kept as the
 // digits the options hold.
 struct PrintNumbers {
@@ -251,6 +263,8 @@ int runCommandLine(int argc, char** argv) {
   FederalImportRequest federalImport;
   FederalSetRequest federalSet;
   addFederal(app, federalShow, federalImport, federalSet);
+  CheckRequest check;
+  addCheck(app, check);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -258,8 +272,8 @@ int runCommandLine(int argc, char** argv) {
   }
   if (app.get_subcommands().empty()) {
     return report(
-        "a subcommand is required (show, recalc, set, diff, prime, import, print, pdf or "
-        "federal); "
+        "a subcommand is required (show, recalc, set, diff, prime, import, print, pdf, "
+        "federal or check); "
         "see --help",
         EXIT_USAGE_ERROR);
   }
@@ -273,6 +287,7 @@ int runCommandLine(int argc, char** argv) {
     if (app.got_subcommand("diff")) return runDiff(diff, processEnvironment, std::cout);
     if (app.got_subcommand("import")) return runImport(import, processEnvironment, std::cin);
     if (app.got_subcommand("pdf")) return runPdf(pdf, processEnvironment, std::cin);
+    if (app.got_subcommand("check")) return runCheck(check, processEnvironment, std::cout);
     if (app.got_subcommand("federal")) {
       const CLI::App* federal = app.get_subcommand("federal");
       if (federal->got_subcommand("show")) {
