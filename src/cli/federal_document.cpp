@@ -21,10 +21,11 @@ struct Reader {
     failImport(source, where, what);
   }
 
-  // A member holding a whole number from 0 to `highest`; none when it is left out.
+  // A member holding a whole number from 0 to `highest`; none when it is left out or null
+  // (as `federal show --json` writes what the federal field table does not name).
   std::optional<int> number(const Json& object, const char* key, int highest,
                             const std::string& where) const {
-    if (!object.contains(key)) return std::nullopt;
+    if (!object.contains(key) || object[key].is_null()) return std::nullopt;
     const Json& value = object[key];
     if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > highest) {
       fail(where + "." + key, "takes a whole number from 0 to " + std::to_string(highest));
@@ -32,10 +33,10 @@ struct Reader {
     return value.get<int>();
   }
 
-  // A member holding a text; none when it is left out.
+  // A member holding a text; none when it is left out or null.
   std::optional<std::string> text(const Json& object, const char* key,
                                   const std::string& where) const {
-    if (!object.contains(key)) return std::nullopt;
+    if (!object.contains(key) || object[key].is_null()) return std::nullopt;
     if (!object[key].is_string()) fail(where.empty() ? key : where + "." + key, "takes a text");
     return object[key].get<std::string>();
   }

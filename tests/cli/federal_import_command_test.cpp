@@ -63,6 +63,27 @@ TEST_F(FederalImportTest, TheSampleComesBackAndPrimesAsTheSampleDoes) {
   }
 }
 
+// Forms and fields the federal field table does not name are shown by number and kind and
+// come back as they were.
+TEST_F(FederalImportTest, FieldsPrimingDoesNotReadComeBackAsTheyWere) {
+  FederalFileBuilder file;
+  file.header("OTHER FORMS", "04/10/90", "09:15")
+      .carry()
+      .form(federal::f1040::FORM)
+      .value(3, std::string("ENGINEER") + '\0', 'A')
+      .amount(federal::f1040::wages, 100)
+      .form(3)
+      .character(1, 'Q')
+      .value(2, std::string(1, '\0'), 'Y')
+      .shortValue(4, -7)
+      .value(5, std::string("\x01\x02\x03\x84", 4), '%');
+  write("OTHER.R89", file.bytes());
+  const RunResult run = runShell(
+      folder_, "\"$NYTAX\" federal show --json OTHER.R89 | \"$NYTAX\" federal import - -o X.R89");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fileBytes(folder_ / "X.R89") == file.bytes());
+}
+
 // A document written by hand: forms and fields by name, fields in any order (they are
 // written in field-number order, so an amount withheld comes before its state), no save
 // date (the clock's is taken).
