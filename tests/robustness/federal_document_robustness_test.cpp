@@ -14,6 +14,7 @@
 #include "forms/message_numbers.h"
 #include "mutant_guard.h"
 #include "mutator.h"
+#include "returns/federal_file.h"
 #include "returns/federal_file_reader.h"
 #include "robustness_fixture.h"
 
@@ -25,7 +26,6 @@ using testing::MutantFailures;
 using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr size_t FEDERAL_CARRY_SIZE = 3946;
 constexpr uint32_t SEED = 0x4a534f4e;  // "JSON"
 constexpr int RANDOM_MUTANTS = 1500;
 const cli::SavedNow NOW{"04/15/90", "12:00"};
