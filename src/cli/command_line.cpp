@@ -7,8 +7,10 @@
 #include <ostream>
 #include <string>
 
+#include "cli/check_command.h"
 #include "cli/command_failure.h"
 #include "cli/commands.h"
+#include "cli/federal_commands.h"
 #include "cli/return_batch.h"
 #include "cli/standard_output.h"
 #include "startup/startup.h"
@@ -31,7 +33,8 @@ void describe(CLI::App& app) {
   app.footer(
       "Exit status: 0 success, 1 a file cannot be read, is damaged or cannot be "
       "written (or, for diff, the returns differ; for set, a value is refused; for import, "
-      "the document does not fit the forms), 2 a usage error, 8 the program cannot start. "
+      "the document does not fit the forms; for check, a return has a problem), 2 a usage error, 8 "
+      "the program cannot start. "
       "With several files, the worst of them.\nSee nytax89(1).");
   app.set_version_flag("--version", std::string(PROGRAM_NAME) + " " + NYTAX_VERSION,
                        "Print the version and exit");
@@ -119,6 +122,49 @@ void addPdf(CLI::App& app, PdfCommandRequest& request) {
                   "The printer language of the stream, escp or pcl (default: told from the "
                   "stream's own codes)")
       ->check(CLI::IsMember({"escp", "pcl"}));
+}
+
+void addFederal(CLI::App& app, FederalShowRequest& show, FederalImportRequest& import,
+                FederalSetRequest& set) {
+  CLI::App* federal = app.add_subcommand(
+      "federal", "Show, build and change federal return files (NAME.R89), the files prime reads");
+  federal->require_subcommand(1);
+  CLI::App* shown = federal->add_subcommand(
+      "show",
+      "Print each federal copy of federal returns with its form, and every field with "
+      "its name, caption and value");
+  shown->add_option("FILE", show.files, "The federal return files (NAME.R89)")->required();
+  shown->add_flag("--json", show.json,
+                  "Print the JSON document federal import takes (one a line for several files)");
+  CLI::App* imported = federal->add_subcommand(
+      "import", "Build a federal return file from the JSON document federal show --json prints");
+  imported->add_option("DATA", import.data, "The JSON document, or - for standard input")
+      ->required();
+  imported->add_option("-o,--output", import.output, "The federal return file to write (NAME.R89)")
+      ->required();
+  imported->add_flag("--force", import.force, "Replace the output file when it exists");
+  CLI::App* changed = federal->add_subcommand(
+      "set", "Change fields of a federal return file, each checked against its kind and range");
+  changed->add_option("FILE", set.file, "The federal return file (NAME.R89)")->required();
+  changed
+      ->add_option("ASSIGNMENT", set.assignments,
+                   "NAME=VALUE: the field by its name (see federal show); amounts as 1234.56")
+      ->required();
+  changed
+      ->add_option("--copy", set.copy,
+                   "The copy of the file, 1 for the first (default: the one copy whose form has "
+                   "the field)")
+      ->check(CLI::PositiveNumber);
+}
+
+void addCheck(CLI::App& app, CheckRequest& request) {
+  CLI::App* check = app.add_subcommand(
+      "check",
+      "Recalculate returns and list what each must still answer or mend before it is "
+      "filed, one finding a line");
+  check->add_option("FILE", request.files, "The return files (NAME.NY9)")->required();
+  check->add_flag("--json", request.json,
+                  "Print one JSON document a return (one a line for several files)");
 }
 
 // The numbered settings are read as numbers, checked against their range, and kept as the
@@ -213,6 +259,12 @@ int runCommandLine(int argc, char** argv) {
   PrintRequest print;
   PrintNumbers printNumbers;
   addPrint(app, print, printNumbers);
+  FederalShowRequest federalShow;
+  FederalImportRequest federalImport;
+  FederalSetRequest federalSet;
+  addFederal(app, federalShow, federalImport, federalSet);
+  CheckRequest check;
+  addCheck(app, check);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -220,7 +272,8 @@ int runCommandLine(int argc, char** argv) {
   }
   if (app.get_subcommands().empty()) {
     return report(
-        "a subcommand is required (show, recalc, set, diff, prime, import, print or pdf); "
+        "a subcommand is required (show, recalc, set, diff, prime, import, print, pdf, "
+        "federal or check); "
         "see --help",
         EXIT_USAGE_ERROR);
   }
@@ -234,6 +287,17 @@ int runCommandLine(int argc, char** argv) {
     if (app.got_subcommand("diff")) return runDiff(diff, processEnvironment, std::cout);
     if (app.got_subcommand("import")) return runImport(import, processEnvironment, std::cin);
     if (app.got_subcommand("pdf")) return runPdf(pdf, processEnvironment, std::cin);
+    if (app.got_subcommand("check")) return runCheck(check, processEnvironment, std::cout);
+    if (app.got_subcommand("federal")) {
+      const CLI::App* federal = app.get_subcommand("federal");
+      if (federal->got_subcommand("show")) {
+        return runFederalShow(federalShow, processEnvironment, std::cout);
+      }
+      if (federal->got_subcommand("import")) {
+        return runFederalImport(federalImport, processEnvironment, std::cin);
+      }
+      return runFederalSet(federalSet, processEnvironment);
+    }
     if (app.got_subcommand("print")) {
       print.settings.mainFormLayout = digitOf(printNumbers.layout);
       print.settings.supportFormLayout = digitOf(printNumbers.supportLayout);

@@ -69,6 +69,23 @@ inline RunResult runProgram(const std::filesystem::path& folder,
   return result;
 }
 
+// Runs a shell command line in `folder` with the build's forms; the program is $NYTAX.
+inline RunResult runShell(const std::filesystem::path& folder, const std::string& line) {
+  const std::filesystem::path outputs = makeTempFolder();
+  const std::string command = "cd " + shellQuoted(folder.string()) +
+                              " && export NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) +
+                              " NYTAX=" + shellQuoted(NYTAX_BINARY) + " && (" + line + ") >" +
+                              shellQuoted((outputs / "out").string()) + " 2>" +
+                              shellQuoted((outputs / "err").string()) + " </dev/null";
+  const int raw = std::system(command.c_str());
+  RunResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = fileBytes(outputs / "out");
+  result.err = fileBytes(outputs / "err");
+  std::filesystem::remove_all(outputs);
+  return result;
+}
+
 // The statement form and the two main-form lines the fixture return attaches statements
 // to (wages and interest), and the statement's amount lines and total.
 constexpr int STATEMENT_FORM = 7;

@@ -17,23 +17,6 @@ using Json = nlohmann::ordered_json;
 // Bytes after the header record's date and time.
 constexpr size_t STAMP_END = 16;
 
-// Runs a shell command line in `folder` with the build's forms; the program is $NYTAX.
-RunResult runShell(const std::filesystem::path& folder, const std::string& line) {
-  const std::filesystem::path outputs = makeTempFolder();
-  const std::string command = "cd " + shellQuoted(folder.string()) +
-                              " && export NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) +
-                              " NYTAX=" + shellQuoted(NYTAX_BINARY) + " && (" + line + ") >" +
-                              shellQuoted((outputs / "out").string()) + " 2>" +
-                              shellQuoted((outputs / "err").string()) + " </dev/null";
-  const int raw = std::system(command.c_str());
-  RunResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = fileBytes(outputs / "out");
-  result.err = fileBytes(outputs / "err");
-  std::filesystem::remove_all(outputs);
-  return result;
-}
-
 class ImportCommandTest : public ::testing::Test {
  protected:
   ImportCommandTest() : folder_(makeTempFolder()) {}

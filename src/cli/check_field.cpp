@@ -1,0 +1,26 @@
+#include "cli/check_field.h"
+
+#include <cstring>
+#include <vector>
+
+#include "cli/shown_message.h"
+#include "entry/validation.h"
+#include "forms/field_kinds.h"
+#include "forms/message_numbers.h"
+#include "program.h"
+#include "ui/messages.h"
+
+namespace nytax::cli {
+
+std::optional<std::string> failedFieldCheck(Program& program, int formType, int row) {
+  const FieldDescriptor& field = program.screens.currentFields[row];
+  if (field.storage == nullptr) return std::nullopt;
+  const size_t size = static_cast<size_t>(kindValueSize(field.kind, field.width));
+  const std::vector<uint8_t> stored(field.storage, field.storage + size);
+  const bool passes = validateField(program, formType, row) != 0;
+  std::memcpy(field.storage, stored.data(), size);
+  if (passes) return std::nullopt;
+  return shownMessage(program, messageText(MESSAGE_INVALID_VALUE) + 1);
+}
+
+}  // namespace nytax::cli

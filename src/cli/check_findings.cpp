@@ -1,0 +1,225 @@
+#include "cli/check_findings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+#include "cli/check_field.h"
+#include "cli/command_failure.h"
+#include "cli/field_captions.h"
+#include "forms/field_kinds.h"
+#include "forms/field_value.h"
+#include "forms/form_copies.h"
+#include "forms/form_lines.h"
+#include "forms/message_numbers.h"
+#include "forms/screen_definition.h"
+#include "program.h"
+#include "returns/field_record.h"
+#include "ui/messages.h"
+
+namespace nytax::cli {
+namespace {
+
+namespace it201 = lines::it201;
+namespace it203 = lines::it203;
+
+constexpr char JOINT_RETURN = '2';
+// Entries the social security number line takes instead of a number.
+constexpr const char* NUMBER_WORDS[] = {"APPLIED", "NRA", "DECEDENT"};
+
+struct CopyCheck {
+  Program& program;
+  FieldCaptions& captions;
+  int index;
+  int formType;
+  std::vector<Finding>& findings;
+
+  const FieldDescriptor& field(int row) const { return program.screens.currentFields[row]; }
+
+  void add(Severity severity, int row, const std::string& text) {
+    const FieldDescriptor& descriptor = field(row);
+    Finding finding;
+    finding.severity = severity;
+    finding.copyIndex = index;
+    const char* form = program.formTypes[formType].fileName;
+    finding.form = form != nullptr ? form : "";
+    finding.copyNumber = program.copies[index].copyNumber;
+    finding.row = row;
+    if (descriptor.lineLabel != nullptr) finding.label = descriptor.lineLabel;
+    if (const char* name = lineName(formType, row)) finding.name = name;
+    finding.caption = captions.caption(program, formType, row);
+    finding.text = text;
+    findings.push_back(finding);
+  }
+
+  bool hasFinding(int row) const {
+    return std::any_of(findings.begin(), findings.end(), [this, row](const Finding& f) {
+      return f.copyIndex == index && f.row == row;
+    });
+  }
+
+  std::string text(int row) const {
+    std::array<char, 256> stored{};
+    readFieldText(field(row), stored.data());
+    return stored.data();
+  }
+
+  char character(int row) const {
+    const FieldDescriptor& descriptor = field(row);
+    return descriptor.storage != nullptr ? static_cast<char>(descriptor.storage[0]) : '\0';
+  }
+};
+
+bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+bool isNumberForm(const std::string& text) {
+  if (text.size() < 11 || !isBlank(text.substr(11))) return false;
+  for (int i = 0; i < 11; ++i) {
+    const bool dash = i == 3 || i == 6;
+    if (dash ? text[i] != '-' : !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
+}
+
+std::string withoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+void checkName(CopyCheck& check, int row) {
+  if (isBlank(check.text(row))) check.add(Severity::Problem, row, "blank");
+}
+
+// A number as 123-45-6789; the words the line also takes (a number applied for, a
+// nonresident alien, a decedent) are noted.
+void checkNumber(CopyCheck& check, int row) {
+  const std::string number = check.text(row);
+  if (isBlank(number)) return check.add(Severity::Problem, row, "blank");
+  if (isNumberForm(number)) return;
+  for (const char* word : NUMBER_WORDS) {
+    if (withoutTrailingBlanks(number) == word) {
+      return check.add(Severity::Note, row, std::string("holds ") + word + ", not a number");
+    }
+  }
+  check.add(Severity::Problem, row, "not a social security number of the form 123-45-6789");
+}
+
+void checkIdentity(CopyCheck& check) {
+  checkName(check, it201::first_name);
+  checkName(check, it201::last_name);
+  checkNumber(check, it201::social_security_number);
+  const bool joint = check.character(it201::filing_status) == JOINT_RETURN;
+  if (joint) {
+    checkName(check, it201::spouse_first_name);
+    checkName(check, it201::spouse_last_name);
+  }
+  if (joint || !isBlank(check.text(it201::spouse_social_security_number))) {
+    checkNumber(check, it201::spouse_social_security_number);
+  }
+}
+
+bool isUnanswered(char answer) { return answer == ' ' || answer == '_' || answer == '\0'; }
+
+// The filing status, every yes/no question of the main form (New York City and Yonkers
+// residence on the resident form among them) and, on the nonresident form, the residence.
+void checkQuestions(CopyCheck& check) {
+  if (isUnanswered(check.character(it201::filing_status))) {
+    check.add(Severity::Problem, it201::filing_status, "unanswered");
+  }
+  const int lastField = check.program.formTypes[check.formType].lastField;
+  for (int row = 0; row <= lastField; ++row) {
+    if (kindLetterOf(check.field(row).kind) != 'Y') continue;
+    const char answer = check.character(row);
+    if (answer != 'Y' && answer != 'N') check.add(Severity::Problem, row, "unanswered (Y or N)");
+  }
+  if (check.formType == FORM_NONRESIDENT && isUnanswered(check.character(it203::residence))) {
+    check.add(Severity::Problem, it203::residence, "unanswered");
+  }
+}
+
+// A supporting copy none of whose lines the user fills holds no value.
+bool holdsNoValue(const CopyCheck& check) {
+  const int lastField = check.program.formTypes[check.formType].lastField;
+  for (int row = 0; row <= lastField; ++row) {
+    const FieldDescriptor& field = check.field(row);
+    if ((field.kind & (FIELD_CALCULATED | FIELD_SKIP)) != 0) continue;
+    if (!isInitialValue(field) || check.program.screens.currentFieldStatus[row] != 0) return false;
+  }
+  return true;
+}
+
+void checkEmptyCopy(CopyCheck& check) {
+  if (!holdsNoValue(check)) return;
+  const FormCopy& copy = check.program.copies[check.index];
+  Finding finding;
+  finding.copyIndex = check.index;
+  const char* form = check.program.formTypes[check.formType].fileName;
+  finding.form = form != nullptr ? form : "";
+  finding.copyNumber = copy.copyNumber;
+  const char* parent = copy.parentType < FORM_TYPE_COUNT
+                           ? check.program.formTypes[copy.parentType].fileName
+                           : nullptr;
+  finding.parentForm = parent != nullptr ? parent : "";
+  finding.parentCopyNumber = copy.parentCopyNumber;
+  finding.parentLine = copy.lineLabel.data();
+  finding.text = "holds no value";
+  check.findings.push_back(finding);
+}
+
+void checkFields(CopyCheck& check) {
+  const int lastField = check.program.formTypes[check.formType].lastField;
+  for (int row = 0; row <= lastField; ++row) {
+    if (check.field(row).lineLabel == nullptr || check.hasFinding(row)) continue;
+    if (const auto message = failedFieldCheck(check.program, check.formType, row)) {
+      check.add(Severity::Problem, row, *message);
+    }
+  }
+}
+
+void checkOverrides(CopyCheck& check) {
+  const int lastField = check.program.formTypes[check.formType].lastField;
+  for (int row = 0; row <= lastField; ++row) {
+    const bool computed = (check.field(row).kind & FIELD_CALCULATED) != 0;
+    if (computed && (check.program.screens.currentFieldStatus[row] & STATUS_OVERRIDE) != 0) {
+      check.add(Severity::Note, row, "a computed line, overridden");
+    }
+  }
+}
+
+void makeCurrent(Program& program, int index, const std::string& path) {
+  const int formType = program.copies[index].formType;
+  if (!loadScreenDefinition(program, formType)) {
+    failOnFile(path, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1);
+  }
+  if (!switchResidentCopy(program, formType, index)) {
+    failOnFile(path, messageText(MESSAGE_WORK_FILE_ERROR) + 1);
+  }
+}
+
+}  // namespace
+
+std::vector<Finding> checkReturn(Program& program, FieldCaptions& captions,
+                                 const std::string& path) {
+  std::vector<Finding> findings;
+  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+    makeCurrent(program, index, path);
+    const size_t first = findings.size();
+    CopyCheck check{program, captions, index, program.copies[index].formType, findings};
+    if (index == 0) {
+      checkIdentity(check);
+      checkQuestions(check);
+    } else {
+      checkEmptyCopy(check);
+    }
+    checkFields(check);
+    checkOverrides(check);
+    // A copy's own finding first, then its lines by row.
+    std::stable_sort(
+        findings.begin() + first, findings.end(),
+        [](const Finding& a, const Finding& b) { return a.row.value_or(-1) < b.row.value_or(-1); });
+  }
+  return findings;
+}
+
+}  // namespace nytax::cli
