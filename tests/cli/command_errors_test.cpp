@@ -155,6 +155,48 @@ TEST_F(CommandErrorsTest, OutputThatCannotBeWrittenIsAWriteError) {
   }
 }
 
+// A closed standard output or error is refused before any file is opened, which would
+// otherwise be given its number and receive the report; a closed standard input is read as
+// an empty one.
+TEST_F(CommandErrorsTest, ClosedStandardDescriptorsAreRefusedOrHeldOnNull) {
+  const std::string before = fileBytes(folder() / "JOINT.NY9");
+  const struct {
+    std::string arguments;
+    std::string redirections;
+    int status;
+    std::string errStart;  // empty: nothing on standard error
+  } cases[] = {
+      {"show JOINT.NY9", ">&-", 1, "nytax89: standard output is closed\n"},
+      {"", "</dev/null >&-", EXIT_FATAL, "nytax89: standard output is closed\n"},  // the screen
+      {"show JOINT.NY9", ">/dev/null 2>&-", 1, ""},
+      {"set JOINT.NY9 0=SMITH", "<&- >/dev/null 2>&-", 1, ""},
+      {"import - -o NEW.NY9", "<&- >/dev/null", 1, "nytax89: standard input: malformed JSON"},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path err = folder() / "ERR";
+    std::filesystem::remove(err);
+    const std::string command =
+        "cd " + shellQuoted(folder().string()) + " && exec 3>" + shellQuoted(err.string()) +
+        " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) + " sh -c " +
+        shellQuoted("exec 2>&3 3>&-; exec " + shellQuoted(NYTAX_BINARY) + " " + c.arguments + " " +
+                    c.redirections);
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << c.arguments << " " << c.redirections;
+    EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.arguments << " " << c.redirections;
+    const std::string said = fileBytes(err);
+    EXPECT_TRUE(c.errStart.empty() ? said.empty() : said.starts_with(c.errStart)) << said;
+    EXPECT_EQ(fileBytes(folder() / "JOINT.NY9"), before) << c.arguments << " " << c.redirections;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder() / "NEW.NY9"));
+  // Standard input closed, the others open: the command does its work.
+  const std::string command = "cd " + shellQuoted(folder().string()) +
+                              " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) + " " +
+                              shellQuoted(NYTAX_BINARY) +
+                              " set JOINT.NY9 0=SMITH <&- >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(fileBytes(folder() / "JOINT.NY9"), before);
+}
+
 TEST_F(CommandErrorsTest, WithoutFormsTheProgramCannotStart) {
   const std::filesystem::path empty = makeTempFolder();
   const RunResult run = runProgram(empty, {"show", "JOINT.NY9"}, {{"NYTAX89_DATA", empty}});
