@@ -83,9 +83,50 @@ TEST_F(CommandErrorsTest, HelpAndVersionSucceed) {
   const RunResult showHelp = runProgram(folder(), {"show", "--help"});
   EXPECT_EQ(showHelp.status, 0);
   EXPECT_NE(showHelp.out.find("--no-recalc"), std::string::npos);
+  EXPECT_EQ(runProgram(folder(), {"--version", "show"}).status, 0);
   const RunResult version = runProgram(folder(), {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.out, ::testing::MatchesRegex("nytax89 [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+// Each subcommand's help gives its own exit statuses, not those of the others.
+TEST_F(CommandErrorsTest, EachSubcommandsHelpGivesItsOwnExitStatuses) {
+  const struct {
+    std::string subcommand;
+    std::string own;
+  } cases[] = {
+      {"show", "1 a file cannot be read or is damaged, or the output cannot be written"},
+      {"set", "or a value is refused"},
+      {"diff", "0 the returns are equal, 1 they differ, 2 trouble"},
+      {"import", "does not fit the forms"},
+      {"pdf", "1 the stream cannot be read"},
+  };
+  for (const auto& c : cases) {
+    const RunResult help = runProgram(folder(), {c.subcommand, "--help"});
+    EXPECT_EQ(help.status, 0) << c.subcommand;
+    const size_t status = help.out.find("Exit status: ");
+    ASSERT_NE(status, std::string::npos) << c.subcommand;
+    EXPECT_NE(help.out.find(c.own, status), std::string::npos) << help.out;
+    for (const auto& other : cases) {
+      if (other.subcommand == c.subcommand) continue;
+      EXPECT_EQ(help.out.find(other.own), std::string::npos) << c.subcommand << ": " << other.own;
+    }
+  }
+  const RunResult set = runProgram(folder(), {"set", "--help"});
+  EXPECT_NE(set.out.find("by its line name"), std::string::npos) << set.out;
+  EXPECT_NE(set.out.find("row:23"), std::string::npos) << set.out;
+}
+
+// Copy numbers are counted from 1, and the refusal of another says so.
+TEST_F(CommandErrorsTest, CopyNumbersStartAtOne) {
+  for (const std::string copy : {"0", "-1", "x", "1.5", "99999999999"}) {
+    const RunResult run = runProgram(folder(), {"set", "JOINT.NY9", "0=A", "--copy", copy});
+    EXPECT_EQ(run.status, 2) << copy;
+    EXPECT_EQ(run.err,
+              "nytax89: --copy: copies are numbered from 1\nRun with --help for more "
+              "information.\n")
+        << copy;
+  }
 }
 
 // The save writes under a fresh name of its own: whatever stands at the name it once used

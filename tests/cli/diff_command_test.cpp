@@ -52,5 +52,28 @@ TEST_F(DiffCommandTest, DifferentReturnsShowTheLinesThatDiffer) {
   EXPECT_EQ(shown["result"]["first"]["tax"], 11125);
 }
 
+// A return that cannot be compared is trouble, 2, never the 1 of returns that differ.
+TEST_F(DiffCommandTest, AFileThatCannotBeComparedIsTroubleNotADifference) {
+  const std::string whole = fileBytes(fixture_.folder() / "JOINT.NY9");
+  fixture_.test().writeFile("CUT.NY9", whole.substr(0, whole.size() - 2));
+  const struct {
+    std::vector<std::string> files;
+    std::string errStart;
+  } cases[] = {
+      {{"JOINT.NY9", "MISSING.NY9"}, "nytax89: MISSING.NY9: Disk drive error"},
+      {{"CUT.NY9", "JOINT.NY9"}, "nytax89: CUT.NY9: Error loading tax return"},
+      {{"JOINT.NY9", "not-a-dos-name.ny9"}, "nytax89: not-a-dos-name.ny9: not a DOS file name"},
+  };
+  for (const auto& c : cases) {
+    for (const bool json : {false, true}) {
+      std::vector<std::string> args{"diff", c.files[0], c.files[1]};
+      if (json) args.push_back("--json");
+      const RunResult run = runProgram(fixture_.folder(), args);
+      EXPECT_EQ(run.status, 2) << c.errStart;
+      EXPECT_TRUE(run.err.starts_with(c.errStart)) << run.err;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nytax::testing
