@@ -95,7 +95,8 @@ TEST(SeveralShippedFilesTest, EachLineIsTheDocumentOfOneReturnWithCaptionsAndNam
       for (const Json& field : copy.at("fields")) {
         const std::string where = copy.at("form").get<std::string>() + " row " +
                                   std::to_string(field.at("row").get<int>());
-        EXPECT_NE(textOf(field.at("caption")), "") << where;
+        // A numbered row of a statement shows its label alone.
+        EXPECT_NE(textOf(field.at("label")) + textOf(field.at("caption")), "") << where;
         EXPECT_NE(textOf(field.at("name")), "") << where;
       }
     }
