@@ -29,6 +29,14 @@ class CommandErrorsTest : public ::testing::Test {
 };
 
 TEST_F(CommandErrorsTest, EachFailureHasItsStatusAndTheProgramsMessage) {
+  const std::string cut = "nytax89: CUT.NY9: Error loading tax return: cut short at byte " +
+                          std::to_string(fileBytes(folder() / "CUT.NY9").size()) + "\n";
+  // The first copy record follows the header (41 bytes) and the carry record (3 and 94).
+  std::string unknownForm = fileBytes(folder() / "JOINT.NY9");
+  unknownForm[41 + 3 + 94 + 3] = 40;
+  fixture_.test().writeFile("TYPE40.NY9", unknownForm);
+  putFederalReturn();
+  std::filesystem::copy_file(folder() / "FED.R89", folder() / "FED.NY9");
   const struct {
     std::vector<std::string> args;
     int status;
@@ -37,8 +45,17 @@ TEST_F(CommandErrorsTest, EachFailureHasItsStatusAndTheProgramsMessage) {
       {{"show", "MISSING.NY9"},
        1,
        "nytax89: MISSING.NY9: Disk drive error (No such file or directory)\n"},
-      {{"show", "--json", "CUT.NY9"}, 1, "nytax89: CUT.NY9: Error loading tax return\n"},
-      {{"recalc", "CUT.NY9"}, 1, "nytax89: CUT.NY9: Error loading tax return\n"},
+      {{"show", "--json", "CUT.NY9"}, 1, cut},
+      {{"recalc", "CUT.NY9"}, 1, cut},
+      {{"show", "TYPE40.NY9"},
+       1,
+       "nytax89: TYPE40.NY9: Error loading tax return: record 3: unknown form type 40\n"},
+      {{"show", "FED.R89"},
+       1,
+       "nytax89: FED.R89: Error loading tax return: a federal return file: use prime\n"},
+      {{"recalc", "FED.NY9"},
+       1,
+       "nytax89: FED.NY9: Error loading tax return: a federal return file: use prime\n"},
       {{"show", "longer-than-dos.ny9"},
        2,
        "nytax89: longer-than-dos.ny9: not a DOS file name (up to 8 characters, a dot and up "

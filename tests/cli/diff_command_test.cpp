@@ -35,8 +35,9 @@ TEST_F(DiffCommandTest, DifferentReturnsShowTheLinesThatDiffer) {
   const RunResult run = runProgram(fixture_.folder(), {"diff", "JOINT.NY9", "CHANGED.NY9"});
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(run.out.starts_with("RES copy 1\n  58    Line 58: 3000.00 | 3100.00\n"
-                                  "  66  66  Line 66: 500000 | 510000\n"))
+  EXPECT_TRUE(
+      run.out.starts_with("RES copy 1\n  58    Line 58: 3000.00 | 3100.00\n"
+                          "  66  66  Line 66: 500000 | 510000\n"))
       << run.out;
   EXPECT_NE(run.out.find("\nCHANGED.NY9: TAX = "), std::string::npos) << run.out;
 
