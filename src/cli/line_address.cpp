@@ -23,6 +23,7 @@ std::optional<int> rowNumber(const std::string& address) {
   return row;
 }
 
+// Amounts, counts and percentages: not texts, characters or yes/no answers.
 bool holdsNumber(const FieldDescriptor& field) {
   const char kind = kindLetterOf(field.kind);
   return kind != 'A' && kind != 'B' && kind != 'Y';

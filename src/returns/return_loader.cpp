@@ -94,8 +94,9 @@ std::string copyFault(const ReturnStore& program, int index, const FormCopy& cop
   const int formType = copy.formType;
   if (!isCopyFormType(formType)) return "unknown form type " + std::to_string(formType);
   const bool main = isMainForm(formType);
-  if (index == 0 && !main)
+  if (index == 0 && !main) {
     return "the first copy is " + formName(program, formType) + ", not a main form";
+  }
   if (index > 0 && main) return "a second main form, " + formName(program, formType);
   if (index > 0 && !isCopyFormType(copy.parentType)) {
     return formName(program, formType) + " supports unknown form type " +
@@ -164,8 +165,11 @@ void Loader::readField() {
     noteDamaged("a field record before the first copy");
     return;
   }
-  // The copy's record has told why its form is missing.
-  if (!tablesCurrent) return;
+  if (!tablesCurrent) {
+    // The copy's record has told why its form is not there.
+    noteDamaged("a field record of a form that is not available");
+    return;
+  }
   if (reader.payloadSize() < FIELD_PAYLOAD_HEAD) {
     noteDamaged("a field record of " + std::to_string(reader.recordLength()) +
                 " bytes is too short");
