@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "cli/command_failure.h"
 #include "cli/command_line.h"
 #include "platform/dos_files.h"
 #include "platform/ending_request.h"
 #include "platform/folder_lock.h"
 #include "platform/platform.h"
+#include "platform/standard_descriptors.h"
 #include "platform/terminal_console.h"
 #include "platform/terminal_restore.h"
 #include "program.h"
@@ -42,6 +44,14 @@ void repeatFarewell() {
 
 constexpr const char* ALREADY_RUNNING = "nytax89 is already running in this folder";
 
+// The descriptor the run cannot do without that was closed at start; none when all were open.
+const char* closedStandardStream(const nytax::platform::StandardDescriptors& found,
+                                 bool commandLine) {
+  if (found.outputClosed) return "standard output is closed";
+  if (found.errorClosed && commandLine) return "standard error is closed";
+  return nullptr;
+}
+
 int run(uint32_t memory) {
   nytax::platform::rememberTerminalModes();
   nytax::platform::TerminalConsole console;
@@ -61,8 +71,17 @@ int run(uint32_t memory) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any file is opened, so that none is given the number of a closed one. The screen
+  // is standard output, so the interactive program cannot start without it; a subcommand
+  // needs its standard error too, for what it reports.
+  const bool commandLine = argc > 1;
+  if (const char* closed =
+          closedStandardStream(nytax::platform::holdStandardDescriptors(), commandLine)) {
+    std::fprintf(stderr, "nytax89: %s\n", closed);
+    return commandLine ? nytax::cli::EXIT_FILE_ERROR : nytax::EXIT_FATAL;
+  }
   // With arguments the program runs a subcommand and never opens the terminal.
-  if (argc > 1) return nytax::cli::runCommandLine(argc, argv);
+  if (commandLine) return nytax::cli::runCommandLine(argc, argv);
   uint32_t memory = nytax::LARGEST_BLOCK_PARAGRAPHS;
   if (auto setting = environmentVariable(nytax::MEMORY_VARIABLE)) {
     auto parsed = nytax::parseMemorySetting(*setting);

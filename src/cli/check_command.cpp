@@ -1,5 +1,5 @@
 // `check`: the findings of each return after a full recalculation, as lines for people
-// ("FILE: problem: IT201 copy 1, row 2, line P4 "Social security number": blank") or as one
+// ("FILE: problem: IT201 copy 1, row 2 "Social security number": blank") or as one
 // JSON document a return.
 #include "cli/check_command.h"
 

@@ -38,7 +38,6 @@ struct CopyCheck {
   const FieldDescriptor& field(int row) const { return program.screens.currentFields[row]; }
 
   void add(Severity severity, int row, const std::string& text) {
-    const FieldDescriptor& descriptor = field(row);
     Finding finding;
     finding.severity = severity;
     finding.copyIndex = index;
@@ -46,9 +45,10 @@ struct CopyCheck {
     finding.form = form != nullptr ? form : "";
     finding.copyNumber = program.copies[index].copyNumber;
     finding.row = row;
-    if (descriptor.lineLabel != nullptr) finding.label = descriptor.lineLabel;
+    const ShownLine& shown = captions.line(program, formType, row);
+    if (!shown.label.empty()) finding.label = shown.label;
     if (const char* name = lineName(formType, row)) finding.name = name;
-    finding.caption = captions.caption(program, formType, row);
+    finding.caption = shown.caption;
     finding.text = text;
     findings.push_back(finding);
   }

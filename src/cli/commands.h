@@ -84,7 +84,13 @@ int runShow(const ShowRequest& request, const platform::Environment& environment
             std::ostream& out);
 int runRecalc(const RecalcRequest& request, const platform::Environment& environment);
 int runSet(const SetRequest& request, const platform::Environment& environment);
-// 0 when the returns are equal, 1 when they differ (as diff(1) does).
+// diff's exit statuses are those of diff(1), so that 1 always means the returns differ:
+// trouble (a file missing or damaged, output that cannot be written) is 2.
+constexpr int DIFF_EQUAL = 0;
+constexpr int DIFF_DIFFERENT = 1;
+constexpr int DIFF_TROUBLE = 2;
+// DIFF_EQUAL or DIFF_DIFFERENT; a file that cannot be compared leaves as CommandFailure,
+// which the command line ends with DIFF_TROUBLE.
 int runDiff(const DiffRequest& request, const platform::Environment& environment,
             std::ostream& out);
 int runPrime(const PrimeRequest& request, const platform::Environment& environment);

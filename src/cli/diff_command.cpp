@@ -1,5 +1,6 @@
 // `diff`: the lines whose values differ between two returns, both recalculated, with the
-// result line of each; exit 0 when they are equal and 1 when they differ.
+// result line of each; exit 0 when they are equal, 1 when they differ and 2 when they cannot
+// be compared.
 #include <algorithm>
 
 #include "calc/recalculation.h"
@@ -25,6 +26,13 @@ ReturnReport loadReport(HeadlessSession& session, FieldCaptions& captions,
   return reportReturn(session.program(), file.argument, file.dosPath, captions);
 }
 
+// The caption with the colon before the values, which a caption may end in already
+// ("Other income, identify:"); no colon after no caption.
+std::string captionBeforeValues(const std::string& caption) {
+  if (caption.empty() || caption.ends_with(':')) return caption;
+  return caption + ":";
+}
+
 std::string lineValue(const FieldReport* field) {
   return field == nullptr ? "(no such line)" : valueText(*field);
 }
@@ -43,8 +51,8 @@ void writeText(std::ostream& out, const DiffRequest& request, const ReturnDiffer
     }
     const FieldReport& field = describedLine(line);
     out << "  " << field.row << "  " << utf8FromCp437(field.label.value_or("")) << "  "
-        << utf8FromCp437(field.caption) << ": " << lineValue(line.first) << " | "
-        << lineValue(line.second) << "\n";
+        << utf8FromCp437(captionBeforeValues(field.caption)) << " " << lineValue(line.first)
+        << " | " << lineValue(line.second) << "\n";
   }
   for (const CopyReport* copy : difference.onlyInFirst) {
     out << "only in " << request.first << ": " << copyName(*copy) << "\n";
@@ -116,7 +124,7 @@ int runDiff(const DiffRequest& request, const platform::Environment& environment
   } else {
     writeText(out, request, difference, first, second);
   }
-  return difference.equal() ? EXIT_SUCCESS_STATUS : EXIT_FILE_ERROR;
+  return difference.equal() ? DIFF_EQUAL : DIFF_DIFFERENT;
 }
 
 }  // namespace nytax::cli

@@ -1,6 +1,6 @@
 #include "cli/field_captions.h"
 
-#include <cstring>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -35,7 +35,7 @@ std::string drawnText(std::string_view coded) {
   return drawn;
 }
 
-// Dot leaders (two or more dots) out, blanks collapsed.
+// Dot leaders (two or more dots, or a text of dots alone) out, blanks collapsed.
 std::string withoutLeaders(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -46,17 +46,42 @@ std::string withoutLeaders(std::string_view text) {
     if (text[i] == ' ' && !out.empty() && out.back() == ' ') continue;
     out += text[i];
   }
-  return trimmed(out);
+  // A single dot standing alone before a field finishes the leaders of the row.
+  out = trimmed(out);
+  return out == "." ? "" : out;
 }
 
-std::string withoutMarkAndLabel(std::string caption, const FieldDescriptor& field) {
+// The "C" that stands left of an overridable line is a mark, not words of the caption.
+std::string withoutMark(std::string caption) {
   if (caption == "C") return "";
   if (caption.ends_with(" C")) caption = trimmed(caption.substr(0, caption.size() - 2));
-  if (field.lineLabel != nullptr && *field.lineLabel != '\0' &&
-      caption.starts_with(std::string(field.lineLabel) + " ")) {
-    caption = trimmed(caption.substr(std::strlen(field.lineLabel)));
-  }
   return caption;
+}
+
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A line label as the forms print them in front of a line: a number (1, 67), a letter (A, a),
+// or one letter before or after a number (A12, 7a); at most three characters.
+bool isLineLabel(std::string_view word) {
+  if (word.empty() || word.size() > 3) return false;
+  const auto letters = std::count_if(word.begin(), word.end(), isAsciiLetter);
+  const auto digits = std::count_if(word.begin(), word.end(), isAsciiDigit);
+  if (letters + digits != static_cast<std::ptrdiff_t>(word.size())) return false;
+  if (digits == 0) return letters == 1;
+  if (letters == 0) return true;
+  return letters == 1 && (isAsciiLetter(word.front()) || isAsciiLetter(word.back()));
+}
+
+// The label in front of a row's text taken off it. A label stands apart from the words after
+// it by two blanks or more ("A  Filing status"); a number within the words, as a list of
+// choices on a row of its own has ("4 head of household"), is no label.
+ShownLine splitLabel(const std::string& text) {
+  const size_t end = text.find(' ');
+  if (end == std::string::npos)
+    return isLineLabel(text) ? ShownLine{text, ""} : ShownLine{"", text};
+  if (!isLineLabel(text.substr(0, end)) || text.compare(end, 2, "  ") != 0) return {"", text};
+  return {text.substr(0, end), trimmed(text.substr(end))};
 }
 
 // The fields and texts of one screen page, as indexes into the current tables.
@@ -82,27 +107,29 @@ PageRange pageOf(const FormType& type, int field, int textCount) {
   return {};
 }
 
-// Finds captions in the current screen tables of one form type, each once.
+// Finds the lines of the current screen tables of one form type, each once.
 class CaptionFinder {
  public:
   CaptionFinder(const ScreenTables& screens, const FormType& type, FormCaptions& known)
       : screens_(screens), type_(type), known_(known) {}
 
-  const std::string& caption(int index) {
-    std::optional<std::string>& known = known_.captions[index];
+  const ShownLine& line(int index) {
+    std::optional<ShownLine>& known = known_.lines[index];
     if (!known) known = find(index);
     return *known;
   }
 
  private:
-  std::string find(int index) {
+  ShownLine find(int index) {
     const PageRange page = pageOf(type_, index, type_.lastText + 1);
     const FieldDescriptor& field = screens_.currentFields[index];
     const int before = fieldBefore(page, index);
     const int from = before < 0 ? 0 : screens_.currentFields[before].column;
-    std::string text = withoutLeaders(textsBetween(page, field.row, from, field.column));
-    if (withoutMarkAndLabel(text, field).empty() && before >= 0) text = caption(before);
-    return withoutMarkAndLabel(text, field);
+    ShownLine shown =
+        splitLabel(withoutMark(trimmed(textsBetween(page, field.row, from, field.column))));
+    shown.caption = withoutLeaders(shown.caption);
+    if (shown.label.empty() && shown.caption.empty() && before >= 0) return line(before);
+    return shown;
   }
 
   int fieldBefore(const PageRange& page, int index) const {
@@ -123,7 +150,8 @@ class CaptionFinder {
       if (index < page.firstText || index > page.lastText) continue;
       const ScreenText& text = screens_.currentTexts[index];
       if (text.column <= fromColumn || text.column >= toColumn) continue;
-      if (text.text != nullptr) joined += drawnText(text.text) + " ";
+      // Two blanks between texts, as between a label and its words.
+      if (text.text != nullptr) joined += drawnText(text.text) + "  ";
     }
     return joined;
   }
@@ -140,19 +168,19 @@ void indexRows(const ScreenTables& screens, const FormType& type, FormCaptions& 
     known.textsOnRow[screens.currentTexts[index].row].push_back(index);
   for (int index = 0; index <= type.lastField; ++index)
     known.fieldsOnRow[screens.currentFields[index].row].push_back(index);
-  known.captions.resize(static_cast<size_t>(type.lastField + 1));
+  known.lines.resize(static_cast<size_t>(type.lastField + 1));
 }
 
 }  // namespace
 
-const std::string& FieldCaptions::caption(FormStore& program, int formType, int row) {
+const ShownLine& FieldCaptions::line(FormStore& program, int formType, int row) {
   const FormType& type = program.formTypes[formType];
   std::unique_ptr<FormCaptions>& known = forms_[formType];
   if (!known) {
     known = std::make_unique<FormCaptions>();
     indexRows(program.screens, type, *known);
   }
-  return CaptionFinder(program.screens, type, *known).caption(row);
+  return CaptionFinder(program.screens, type, *known).line(row);
 }
 
 }  // namespace nytax::cli

@@ -1,7 +1,7 @@
 #pragma once
-// The caption of each field of a form: the screen text of its row, as the field reference
-// shows it. Found from the loaded screen tables, each once in a run and only when asked
-// for.
+// The label and caption of each field of a form as its screen shows them: the screen text of
+// its row, as the field reference shows it. Found from the loaded screen tables, each once in
+// a run and only when asked for.
 #include <array>
 #include <memory>
 #include <optional>
@@ -16,23 +16,30 @@ struct FormStore;
 
 namespace nytax::cli {
 
-// The texts of the field's row between the field before it on the row (or the row's start)
-// and the field itself, dot leaders out, blanks collapsed, the line label in front and the
-// "C" of an overridable line after left out. A field with no text of its own before it
-// takes the caption of the field before it on the row.
-// What is known of one form type's captions: its texts and fields by screen row, and the
-// captions found so far, by field row.
+// A line as its screen shows it. The caption is the texts of the field's row between the
+// field before it on the row (or the row's start) and the field itself, dot leaders out,
+// blanks collapsed, and the "C" of an overridable line after it left out. A caption that
+// starts with a line label (a number such as 1 or 67, a letter such as A, or both, such as
+// A12 or 7a) has it taken off as the line's label. A field with no text of its own before
+// it shows the label and the caption of the field before it on the row.
+struct ShownLine {
+  std::string label;  // empty when the row shows none
+  std::string caption;
+};
+
+// What is known of one form type's lines: its texts and fields by screen row, and the lines
+// found so far, by field row.
 struct FormCaptions {
   std::array<std::vector<int>, 256> textsOnRow;
   std::array<std::vector<int>, 256> fieldsOnRow;
-  std::vector<std::optional<std::string>> captions;
+  std::vector<std::optional<ShownLine>> lines;
 };
 
 class FieldCaptions {
  public:
-  // The caption of the field at `row` of the form type, found the first time it is asked
-  // for. The form type's screen tables must be current.
-  const std::string& caption(FormStore& program, int formType, int row);
+  // The line of the field at `row` of the form type, found the first time it is asked for.
+  // The form type's screen tables must be current.
+  const ShownLine& line(FormStore& program, int formType, int row);
 
  private:
   std::array<std::unique_ptr<FormCaptions>, FORM_TYPE_COUNT> forms_;

@@ -32,8 +32,15 @@ void loadHostReturn(HeadlessSession& session, const HostFile& file) {
   session.openWorkFile('2');
   clearReturn(program);
   nameReturn(program, file);
-  if (loadReturnFile(program, file.dosPath)) return;
-  failWithShownMessage(program, file, "cannot be loaded", readProblem(file));
+  LoadFailure failure;
+  if (loadReturnFile(program, file.dosPath, failure)) return;
+  if (failure.cause.empty()) {
+    failWithShownMessage(program, file, "cannot be loaded", readProblem(file));
+  }
+  // The screen's message, then what is wrong with the file.
+  std::string cause = failure.cause;
+  if (failure.federalReturn) cause += ": use prime";
+  failOnFile(file.argument, shownMessage(program, "cannot be loaded") + ": " + cause);
 }
 
 void saveHostReturn(HeadlessSession& session, const HostFile& file, bool keepBackup) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "cli/field_captions.h"
+#include "forms/field_kinds.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
 #include "platform/dos_names.h"
@@ -21,22 +23,41 @@ std::optional<int> rowNumber(const std::string& address) {
   return row;
 }
 
+// Amounts, counts and percentages: not texts, characters or yes/no answers.
+bool holdsNumber(const FieldDescriptor& field) {
+  const char kind = kindLetterOf(field.kind);
+  return kind != 'A' && kind != 'B' && kind != 'Y';
+}
+
+std::optional<int> rowOfScreenLabel(FormStore& program, FieldCaptions& captions, int formType,
+                                    const std::string& wanted) {
+  std::optional<int> first;
+  for (int row = 0; row <= program.formTypes[formType].lastField; ++row) {
+    if (platform::upperAscii(captions.line(program, formType, row).label) != wanted) continue;
+    if (holdsNumber(program.screens.currentFields[row])) return row;
+    if (!first) first = row;
+  }
+  return first;
+}
+
 }  // namespace
 
-std::optional<int> findLine(const FormStore& program, int formType, const std::string& address) {
+std::optional<int> findLine(FormStore& program, FieldCaptions& captions, int formType,
+                            const std::string& address) {
   const int lastField = program.formTypes[formType].lastField;
   if (const auto row = rowNumber(address)) {
     if (*row >= 0 && *row <= lastField) return row;
     return std::nullopt;
   }
   const std::string wanted = platform::upperAscii(address);
-  for (int row = 0; row <= lastField; ++row) {
-    const char* label = program.screens.currentFields[row].lineLabel;
-    if (label != nullptr && platform::upperAscii(label) == wanted) return row;
-  }
+  if (const auto row = rowOfScreenLabel(program, captions, formType, wanted)) return row;
   for (int row = 0; row <= lastField; ++row) {
     const char* name = lineName(formType, row);
     if (name != nullptr && platform::upperAscii(name) == wanted) return row;
+  }
+  for (int row = 0; row <= lastField; ++row) {
+    const char* label = program.screens.currentFields[row].lineLabel;
+    if (label != nullptr && platform::upperAscii(label) == wanted) return row;
   }
   return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Lines of a form as a command names them: by line label (as `show` prints it), by line
-// name (as `show --json` prints it), either in either case, or by row ("row:23"). A label
-// is looked for before a name.
+// Lines of a form as a command names them: by the label the screen shows in front of the line
+// (as `show` prints it), by line name (as `show --json` prints it), either in either case, or
+// by row ("row:23"). A label is looked for before a name; the label a field's checks know it
+// by (F1 for the filing status) is looked for last.
 #include <optional>
 #include <string>
 
@@ -11,8 +12,14 @@ struct FormStore;
 
 namespace nytax::cli {
 
+class FieldCaptions;
+
 // The row of the current form type's field the address names; none when no field has it.
-std::optional<int> findLine(const FormStore& program, int formType, const std::string& address);
+// A label that several fields show (an amount and the description before it, two columns of
+// one line, a yes and a no box) names the first of them that holds a number, or the first of
+// them when none does. The form type's screen tables must be current.
+std::optional<int> findLine(FormStore& program, FieldCaptions& captions, int formType,
+                            const std::string& address);
 
 // The copy index of copy `copyNumber` of the form whose base name is `form` (either case);
 // none when the return has no such copy.

@@ -29,7 +29,6 @@ constexpr int NONRESIDENT_BALANCE_DUE = lines::it203::balance_due;
 FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
   FieldReport report;
   report.row = row;
-  if (field.lineLabel != nullptr) report.label = field.lineLabel;
   report.calculated = (field.kind & FIELD_CALCULATED) != 0;
   report.kind = kindLetterOf(field.kind);
   report.status = status;
@@ -86,7 +85,10 @@ CopyReport reportCopy(Program& program, int index, const std::string& path, Fiel
     FieldReport& field = report.fields.emplace_back(reportField(
         program.screens.currentFields[row], row, program.screens.currentFieldStatus[row]));
     if (const char* name = lineName(formType, row)) field.name = name;
-    if (shown(field)) field.caption = captions.caption(program, formType, row);
+    if (!shown(field)) continue;
+    const ShownLine& line = captions.line(program, formType, row);
+    if (!line.label.empty()) field.label = line.label;
+    field.caption = line.caption;
   }
   return report;
 }

@@ -23,7 +23,7 @@ class FieldCaptions;
 
 struct FieldReport {
   int row = 0;
-  std::optional<std::string> label;  // none when the field has no line label
+  std::optional<std::string> label;  // the label the screen shows in front of the line, if any
   std::optional<std::string> name;   // the line's name; none where lines have no names
   std::string caption;               // the screen text of the line, where it is shown
   bool calculated = false;           // a computed line
@@ -78,16 +78,16 @@ class ReportWriter {
   virtual void end(const ResultTotals& result) = 0;
   // The return cannot be reported whole: what was written of it is ended where it stands.
   virtual void abandon() {}
-  // Whether the writer shows the field, and so needs its caption.
+  // Whether the writer shows the field, and so needs its label and caption.
   virtual bool shows(const FieldReport&) const { return true; }
 };
 
 // The return's name (blanks after it cut), description and carry block; no save stamp.
 ReturnHeading reportHeading(const Program& program);
 
-// The copy at `index`, made current, each field with its caption when `shown` says the
-// field is shown. CommandFailure (with `path` in its text) when its form or values cannot
-// be brought in.
+// The copy at `index`, made current, each field with its label and caption when `shown`
+// says the field is shown. CommandFailure (with `path` in its text) when its form or values
+// cannot be brought in.
 CopyReport reportCopy(Program& program, int index, const std::string& path, FieldCaptions& captions,
                       const std::function<bool(const FieldReport&)>& shown);
 

@@ -5,6 +5,7 @@
 #include "calc/recalculation.h"
 #include "cli/command_failure.h"
 #include "cli/commands.h"
+#include "cli/field_captions.h"
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
 #include "cli/host_return.h"
@@ -69,9 +70,10 @@ void requireEnterable(Program& program, const std::string& where, int row) {
   }
 }
 
-void assign(Program& program, int formType, const HostFile& file, const LineAssignment& line) {
+void assign(Program& program, FieldCaptions& captions, int formType, const HostFile& file,
+            const LineAssignment& line) {
   const std::string where = file.argument + ": " + line.line;
-  const std::optional<int> row = findLine(program, formType, line.line);
+  const std::optional<int> row = findLine(program, captions, formType, line.line);
   if (!row) failOnFile(where, "no such line on " + formName(program, formType));
   requireEnterable(program, where, *row);
   const FieldDescriptor& field = program.screens.currentFields[*row];
@@ -96,7 +98,8 @@ int runSet(const SetRequest& request, const platform::Environment& environment) 
   Program& program = session.program();
   const int index = openRequestedCopy(program, request, file);
   const int formType = program.copies[index].formType;
-  for (const LineAssignment& line : lines) assign(program, formType, file, line);
+  FieldCaptions captions;
+  for (const LineAssignment& line : lines) assign(program, captions, formType, file, line);
   recalculateAll(program);
   saveHostReturn(session, file, request.keepBackup);
   return EXIT_SUCCESS_STATUS;

@@ -27,6 +27,9 @@
 #ifndef NYTAX_DATA_FROM_PROGRAM
 #define NYTAX_DATA_FROM_PROGRAM ""
 #endif
+#ifndef NYTAX_DATA_IN_BUILD_TREE
+#define NYTAX_DATA_IN_BUILD_TREE ""
+#endif
 
 namespace nytax::platform {
 namespace {
@@ -535,7 +538,7 @@ std::filesystem::path DosFiles::dataFolder() const {
       return *folder;
     }
   }
-  return installedDataFolder(NYTAX_DATA_FROM_PROGRAM, NYTAX_DATA_DIR);
+  return installedDataFolder({NYTAX_DATA_FROM_PROGRAM, NYTAX_DATA_IN_BUILD_TREE}, NYTAX_DATA_DIR);
 }
 
 const DriveMap& DosFiles::driveMap() const { return impl_->drives; }

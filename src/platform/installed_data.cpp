@@ -4,13 +4,17 @@
 
 namespace nytax::platform {
 
-std::filesystem::path installedDataFolder(const std::filesystem::path& relative,
+std::filesystem::path installedDataFolder(std::initializer_list<std::filesystem::path> relatives,
                                           const std::filesystem::path& fallback) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || relative.empty()) return fallback;
-  const std::filesystem::path folder = (program.parent_path() / relative).lexically_normal();
-  return std::filesystem::is_directory(folder, error) ? folder : fallback;
+  if (error) return fallback;
+  for (const std::filesystem::path& relative : relatives) {
+    if (relative.empty()) continue;
+    const std::filesystem::path folder = (program.parent_path() / relative).lexically_normal();
+    if (std::filesystem::is_directory(folder, error)) return folder;
+  }
+  return fallback;
 }
 
 }  // namespace nytax::platform

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace nytax {
+#include "returns/return_file.h"
 
-// The bytes after the carry record, which priming skips.
-constexpr uint32_t FEDERAL_CARRY_SIZE = 3946;
+namespace nytax {
 
 struct FederalFieldRecord {
   uint16_t number = 0;

@@ -21,7 +21,6 @@
 namespace nytax {
 namespace {
 
-constexpr uint32_t FEDERAL_CARRY_SIZE = 3946;
 constexpr int CODE_LENGTH = 9;
 // Main-form rows that receive the withholding totals, and the two check marks; the
 // nonresident form keeps them at the same places. A line the file holds nothing for keeps

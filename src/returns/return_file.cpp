@@ -81,16 +81,30 @@ std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& program
   return record;
 }
 
+bool ReturnRecordReader::read(uint8_t* out, uint32_t count, uint32_t& got) {
+  got = 0;
+  const bool ok = program_.files().read(handle_, out, count, got) == platform::DOS_OK;
+  position_ += got;
+  if (!ok) damage_ = Damage::ReadError;
+  return ok;
+}
+
 ReturnRecordReader::Result ReturnRecordReader::next() {
-  platform::DosFiles& files = program_.files();
+  recordStart_ = position_;
   uint8_t lengthBytes[2];
   uint32_t got = 0;
-  if (files.read(handle_, lengthBytes, 2, got) != platform::DOS_OK) return Result::Damaged;
+  if (!read(lengthBytes, 2, got)) return Result::Damaged;
   if (got < 2) return Result::End;
-  const int bodySize = getUint16(lengthBytes) - 2;
-  if (bodySize < 1 || bodySize > RECORD_BUFFER_SIZE) return Result::Damaged;
-  if (files.read(handle_, body_.data(), bodySize, got) != platform::DOS_OK ||
-      got != static_cast<uint32_t>(bodySize)) {
+  ++recordNumber_;
+  recordLength_ = getUint16(lengthBytes);
+  const int bodySize = recordLength_ - 2;
+  if (bodySize < 1 || bodySize > RECORD_BUFFER_SIZE) {
+    damage_ = Damage::Length;
+    return Result::Damaged;
+  }
+  if (!read(body_.data(), bodySize, got)) return Result::Damaged;
+  if (got != static_cast<uint32_t>(bodySize)) {
+    damage_ = Damage::CutShort;
     return Result::Damaged;
   }
   bodySize_ = bodySize;
@@ -99,7 +113,9 @@ ReturnRecordReader::Result ReturnRecordReader::next() {
 
 bool ReturnRecordReader::readTrailing(uint8_t* out, uint32_t count) {
   uint32_t got = 0;
-  return program_.files().read(handle_, out, count, got) == platform::DOS_OK && got == count;
+  if (!read(out, count, got)) return false;
+  if (got != count) damage_ = Damage::CutShort;
+  return got == count;
 }
 
 bool readHeaderDescription(const ReturnRecordReader& reader, ReturnStore& program) {

@@ -23,6 +23,10 @@ constexpr uint8_t RECORD_COPY = 'F';
 constexpr uint8_t RECORD_FIELD = 'D';
 constexpr uint8_t RECORD_END = 'E';
 
+// What follows the carry record of a federal return file outside its length (the return file
+// has the 94 bytes of the carry block there).
+constexpr uint32_t FEDERAL_CARRY_SIZE = 3946;
+
 constexpr int HEADER_RECORD_LENGTH = 41;
 constexpr int CARRY_RECORD_LENGTH = 3;
 constexpr int COPY_RECORD_LENGTH = 3 + FORM_COPY_BYTES;
@@ -52,6 +56,8 @@ std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& program
 class ReturnRecordReader {
  public:
   enum class Result { Record, End, Damaged };
+  // Why the last read failed.
+  enum class Damage { None, Length, CutShort, ReadError };
 
   ReturnRecordReader(ReturnStore& program, int handle) : program_(program), handle_(handle) {}
 
@@ -65,11 +71,28 @@ class ReturnRecordReader {
   const uint8_t* payload() const { return body_.data() + 1; }
   int payloadSize() const { return bodySize_ - 1; }
 
+  // Where the reading stands, for saying where a file is damaged: the records begun so far
+  // (the first is 1), the length word of the last one, the byte it starts at and the bytes
+  // read from the file.
+  int recordNumber() const { return recordNumber_; }
+  int recordLength() const { return recordLength_; }
+  uint32_t recordStart() const { return recordStart_; }
+  uint32_t position() const { return position_; }
+  Damage damage() const { return damage_; }
+
  private:
+  // Reads up to `count` bytes; false on a read error. `got` says how many came.
+  bool read(uint8_t* out, uint32_t count, uint32_t& got);
+
   ReturnStore& program_;
   int handle_;
   std::array<uint8_t, RECORD_BUFFER_SIZE> body_{};
   int bodySize_ = 0;
+  int recordNumber_ = 0;
+  int recordLength_ = 0;
+  uint32_t recordStart_ = 0;
+  uint32_t position_ = 0;
+  Damage damage_ = Damage::None;
 };
 
 // The description of the header record `reader` holds, up to its first zero byte, becomes

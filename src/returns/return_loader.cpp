@@ -5,10 +5,12 @@
 #include <string>
 
 #include "forms/data_areas.h"
+#include "forms/field_kinds.h"
 #include "forms/form_copies.h"
 #include "forms/form_lines.h"
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
+#include "returns/federal_return_file.h"
 #include "returns/field_record.h"
 #include "returns/return_file.h"
 #include "returns/return_store.h"
@@ -18,31 +20,67 @@ namespace {
 
 constexpr int LAST_COPY_FORM_TYPE = formType(FormKind::IT203B);
 
+std::string formName(const ReturnStore& program, int formType) {
+  const char* name = program.formTypes[formType].fileName;
+  return name != nullptr ? name : "form type " + std::to_string(formType);
+}
+
 struct Loader {
   ReturnStore& program;
   ReturnRecordReader reader;
-  int error = 0;
+  LoadFailure failure{};
   int copiesRead = 0;
   bool tablesCurrent = false;  // the last copy's screen tables are the current ones
   int highestAttachedCopy = 0;
 
-  void note(int message) {
-    if (error == 0) error = message;
+  bool failed() const { return failure.message != 0; }
+  // The first failure is the one told.
+  void note(int message, const std::string& cause) {
+    if (failed()) return;
+    failure.message = message;
+    failure.cause = cause;
   }
+  void noteDamaged(const std::string& what) {
+    note(MESSAGE_ERROR_LOADING, "record " + std::to_string(reader.recordNumber()) + ": " + what);
+  }
+  void noteUnread();
   void readHeader();
   void readCarry();
   void readCopy();
   void readField();
+  std::string fieldName(int fieldNumber, int formType) const {
+    return "field " + std::to_string(fieldNumber) + " of " + formName(program, formType);
+  }
 };
 
+// What the reader could not read.
+void Loader::noteUnread() {
+  const std::string at = std::to_string(reader.position());
+  switch (reader.damage()) {
+    case ReturnRecordReader::Damage::Length:
+      noteDamaged("length " + std::to_string(reader.recordLength()) + " at byte " +
+                  std::to_string(reader.recordStart()) + " is out of range");
+      break;
+    case ReturnRecordReader::Damage::ReadError:
+      note(MESSAGE_ERROR_LOADING, "a read error at byte " + at);
+      break;
+    default:
+      note(MESSAGE_ERROR_LOADING, "cut short at byte " + at);
+      break;
+  }
+}
+
 void Loader::readHeader() {
-  if (!readHeaderDescription(reader, program)) note(MESSAGE_ERROR_LOADING);
+  if (!readHeaderDescription(reader, program)) {
+    noteDamaged("a header record of " + std::to_string(reader.recordLength()) +
+                " bytes is too short");
+  }
 }
 
 void Loader::readCarry() {
   CarryBlock carry;
   if (!reader.readTrailing(carry.bytes.data(), CARRY_BLOCK_SIZE)) {
-    note(MESSAGE_ERROR_LOADING);
+    noteUnread();
     return;
   }
   program.carry = carry;
@@ -51,35 +89,49 @@ void Loader::readCarry() {
 bool isCopyFormType(int formType) { return formType >= 1 && formType <= LAST_COPY_FORM_TYPE; }
 
 // Copy 0 is a main form; every other copy is a supporting form of a form of the return.
-bool isAcceptedCopy(int index, const FormCopy& copy) {
+// What is wrong with the copy at `index`; empty when it is accepted.
+std::string copyFault(const ReturnStore& program, int index, const FormCopy& copy) {
   const int formType = copy.formType;
+  if (!isCopyFormType(formType)) return "unknown form type " + std::to_string(formType);
   const bool main = isMainForm(formType);
-  if (!isCopyFormType(formType)) return false;
-  return index == 0 ? main : !main && isCopyFormType(copy.parentType);
+  if (index == 0 && !main) {
+    return "the first copy is " + formName(program, formType) + ", not a main form";
+  }
+  if (index > 0 && main) return "a second main form, " + formName(program, formType);
+  if (index > 0 && !isCopyFormType(copy.parentType)) {
+    return formName(program, formType) + " supports unknown form type " +
+           std::to_string(copy.parentType);
+  }
+  return "";
 }
 
 void Loader::readCopy() {
   const int i = program.copies.lastCopyIndex;
-  if (reader.payloadSize() < FORM_COPY_BYTES || copiesRead >= MAX_COPIES) {
-    note(MESSAGE_ERROR_LOADING);
+  if (reader.payloadSize() < FORM_COPY_BYTES) {
+    noteDamaged("a copy record of " + std::to_string(reader.recordLength()) +
+                " bytes is too short");
+    return;
+  }
+  if (copiesRead >= MAX_COPIES) {
+    noteDamaged("more than " + std::to_string(MAX_COPIES) + " copies");
     return;
   }
   FormCopy copy = decodeFormCopy(reader.payload());
-  if (!isAcceptedCopy(i, copy)) {
-    note(MESSAGE_ERROR_LOADING);
+  if (const std::string fault = copyFault(program, i, copy); !fault.empty()) {
+    noteDamaged(fault);
     return;
   }
   copy.workOffset = -1;
   program.copies[i] = copy;
   const int t = copy.formType;
   tablesCurrent = loadScreenDefinition(program, t);
-  if (!tablesCurrent) note(MESSAGE_ERROR_LOADING);
+  if (!tablesCurrent) noteDamaged("the screen file of " + formName(program, t) + " cannot be read");
   FormType& type = program.formTypes[t];
   if (t != FORM_RESIDENT && t != FORM_NONRESIDENT) ++type.copyCount;
   if (type.firstCopy == 0) {
     type.firstCopy = static_cast<uint8_t>(i);
   } else if (!writeCopyToWorkFile(program, type.lastCopy)) {
-    note(MESSAGE_WORK_FILE_ERROR);
+    note(MESSAGE_WORK_FILE_ERROR, "");
   }
   initCopyData(program, t);
   // A new main form starts with filing status '1', but a saved one without a status record
@@ -91,9 +143,36 @@ void Loader::readCopy() {
   ++copiesRead;
 }
 
+// What is wrong with a field record for its field; empty when nothing is.
+std::string fieldFault(const FieldDescriptor& field, uint8_t kind, uint8_t status, int valueBytes) {
+  if (((field.kind ^ kind) & 0x7F) != 0) {
+    return std::string("is of kind ") + kindLetterOf(kind) + " in the file but of kind " +
+           kindLetterOf(field.kind) + " on the form";
+  }
+  const int room = field.storage == nullptr ? 0 : fieldValueBytes(field);
+  if (valueBytes > room) {
+    return "has a value of " + std::to_string(valueBytes) + " bytes where it holds " +
+           std::to_string(room);
+  }
+  if ((status & STATUS_COPY_MASK) >= MAX_COPIES) {
+    return "names copy " + std::to_string(status & STATUS_COPY_MASK);
+  }
+  return "";
+}
+
 void Loader::readField() {
-  if (copiesRead == 0 || !tablesCurrent || reader.payloadSize() < FIELD_PAYLOAD_HEAD) {
-    note(MESSAGE_ERROR_LOADING);
+  if (copiesRead == 0) {
+    noteDamaged("a field record before the first copy");
+    return;
+  }
+  if (!tablesCurrent) {
+    // The copy's record has told why its form is not there.
+    noteDamaged("a field record of a form that is not available");
+    return;
+  }
+  if (reader.payloadSize() < FIELD_PAYLOAD_HEAD) {
+    noteDamaged("a field record of " + std::to_string(reader.recordLength()) +
+                " bytes is too short");
     return;
   }
   const uint8_t* payload = reader.payload();
@@ -102,14 +181,15 @@ void Loader::readField() {
   const uint8_t status = payload[3];
   const int valueBytes = reader.payloadSize() - FIELD_PAYLOAD_HEAD;
   const int formType = program.copies[program.copies.lastCopyIndex - 1].formType;
-  if (fieldNumber > program.formTypes[formType].lastField || fieldNumber >= FORM_FIELD_CAPACITY) {
-    note(MESSAGE_ERROR_LOADING);
+  const int lastField = program.formTypes[formType].lastField;
+  if (fieldNumber > lastField || fieldNumber >= FORM_FIELD_CAPACITY) {
+    noteDamaged("field " + std::to_string(fieldNumber) + " is beyond the last field of " +
+                formName(program, formType) + " (" + std::to_string(lastField) + ")");
     return;
   }
   FieldDescriptor& field = program.screens.currentFields[fieldNumber];
-  if (((field.kind ^ kind) & 0x7F) != 0 || valueBytes > fieldValueBytes(field) ||
-      (valueBytes > 0 && field.storage == nullptr) || (status & STATUS_COPY_MASK) >= MAX_COPIES) {
-    note(MESSAGE_ERROR_LOADING);
+  if (const std::string fault = fieldFault(field, kind, status, valueBytes); !fault.empty()) {
+    noteDamaged(fieldName(fieldNumber, formType) + " " + fault);
     return;
   }
   highestAttachedCopy = std::max(highestAttachedCopy, status & STATUS_COPY_MASK);
@@ -166,11 +246,11 @@ void forgetCopies(ReturnStore& program) {
 }
 
 void readRecords(Loader& loader) {
-  while (loader.error == 0) {
+  while (!loader.failed()) {
     const auto result = loader.reader.next();
     if (result == ReturnRecordReader::Result::End) return;
     if (result == ReturnRecordReader::Result::Damaged) {
-      loader.note(MESSAGE_ERROR_LOADING);
+      loader.noteUnread();
       return;
     }
     switch (loader.reader.type()) {
@@ -194,11 +274,13 @@ void readRecords(Loader& loader) {
 
 }  // namespace
 
-bool loadReturnFile(ReturnStore& program, std::string_view path) {
+bool loadReturnFile(ReturnStore& program, std::string_view path, LoadFailure& failure) {
+  failure = LoadFailure{};
   forgetCopies(program);
   platform::DosFiles& files = program.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
+    failure.message = MESSAGE_DISK_DRIVE_ERROR;
     program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
     return false;
   }
@@ -209,12 +291,16 @@ bool loadReturnFile(ReturnStore& program, std::string_view path) {
   if (loader.copiesRead == 0) {
     // Without a main form there is no return in memory.
     program.copies[0] = FormCopy{};
-    loader.note(MESSAGE_ERROR_LOADING);
-  } else if (!keepLinksInside(program) ||
-             loader.highestAttachedCopy > program.copies.lastCopyIndex) {
-    loader.note(MESSAGE_ERROR_LOADING);
+    loader.note(MESSAGE_ERROR_LOADING, "no form in the file");
+  } else if (!keepLinksInside(program)) {
+    loader.note(MESSAGE_ERROR_LOADING, "a copy links to a copy the file does not hold");
+  } else if (loader.highestAttachedCopy > program.copies.lastCopyIndex) {
+    loader.note(MESSAGE_ERROR_LOADING, "a line names copy " +
+                                           std::to_string(loader.highestAttachedCopy) +
+                                           ", which the file does not hold");
   }
-  if (loader.error == 0) {
+  failure = loader.failure;
+  if (!loader.failed()) {
     program.unsavedChanges = false;
     return true;
   }
@@ -224,8 +310,17 @@ bool loadReturnFile(ReturnStore& program, std::string_view path) {
     forgetCopies(program);
     program.copies[0] = FormCopy{};
   }
-  program.notices->showMessage(loader.error);
+  if (failure.message == MESSAGE_ERROR_LOADING && isFederalReturnFile(program, path)) {
+    failure.cause = "a federal return file";
+    failure.federalReturn = true;
+  }
+  program.notices->showMessage(failure.message);
   return false;
+}
+
+bool loadReturnFile(ReturnStore& program, std::string_view path) {
+  LoadFailure failure{};
+  return loadReturnFile(program, path, failure);
 }
 
 bool loadReturn(ReturnStore& program) {

@@ -68,20 +68,20 @@ TEST_F(CheckCommandTest, NamesTheOneProblemOfEachReturn) {
     std::string finding;
   } cases[] = {
       {"blank social security number", mainLine(SOCIAL_SECURITY_NUMBER, "           "),
-       "IT201 copy 1, row 2, line P4 \"Social security number\": blank"},
+       "IT201 copy 1, row 2 \"Social security number\": blank"},
       {"number written otherwise", mainLine(SOCIAL_SECURITY_NUMBER, "123456789  "),
-       "IT201 copy 1, row 2, line P4 \"Social security number\": not a social security number "
+       "IT201 copy 1, row 2 \"Social security number\": not a social security number "
        "of the form 123-45-6789"},
       {"blank name", mainLine(FIRST_NAME, ""), "IT201 copy 1, row 0 \"First name\": blank"},
       {"spouse of a joint return without a name", mainLine(SPOUSE_FIRST_NAME, ""),
        "IT201 copy 1, row 3 \"Spouse's first name\": blank"},
       {"unanswered filing status", mainLine(FILING_STATUS, " "),
-       "IT201 copy 1, row 18, line F1 \"A Filing status (1 to 5)\": unanswered"},
+       "IT201 copy 1, row 18, line A \"Filing status (1 to 5)\": unanswered"},
       {"unanswered New York City question", mainLine(CITY_RESIDENT, "_"),
        "IT201 copy 1, row 92 \"New York City resident for all of 1989 (Y/N)\": unanswered (Y or "
        "N)"},
       {"failed field check", mainLine(DATE_OF_DEATH, "13-01-89"),
-       "IT201 copy 1, row 17, line MDY \"Date of death (MM-DD-YY)\": Bad date format. Enter as "
+       "IT201 copy 1, row 17 \"Date of death (MM-DD-YY)\": Bad date format. Enter as "
        "MM-DD-YY (01-01-90)"},
       {"empty supporting copy",
        [](Json& document) {
@@ -136,7 +136,7 @@ TEST_F(CheckCommandTest, ChecksEachFileAndGivesOneDocumentAReturn) {
                                         {"form", "IT201"},
                                         {"copyNumber", 1},
                                         {"row", 2},
-                                        {"label", "P4"},
+                                        {"label", nullptr},
                                         {"name", "social_security_number"},
                                         {"caption", "Social security number"},
                                         {"attachedTo", nullptr},
@@ -155,7 +155,7 @@ TEST_F(CheckCommandTest, AskANonresidentReturnForItsResidence) {
   EXPECT_EQ(run.out,
             "NONRES.NY9: problem: IT203 copy 1, row 20 \"Can you be claimed as a dependent on "
             "another return? (Y/N)\": unanswered (Y or N)\n"
-            "NONRES.NY9: problem: IT203 copy 1, row 21, line T \"Residence: 1 nonresident 2 moved "
+            "NONRES.NY9: problem: IT203 copy 1, row 21 \"Residence: 1 nonresident 2 moved "
             "into NYS 3 moved out\": unanswered\n");
 }
 

@@ -109,7 +109,7 @@ inline std::string labelledScreenFile(int formType) {
     // Captions in each shape a screen writes them: after the line label with dot leaders,
     // before the "C" of an overridable line, and none.
     const std::string line = "Line " + std::to_string(row);
-    if (row % 3 == 0) builder.text(screenRow, 2, 0, std::to_string(row) + " " + line + " ....");
+    if (row % 3 == 0) builder.text(screenRow, 2, 0, std::to_string(row) + "  " + line + " ....");
     if (row % 3 == 1) builder.text(screenRow, 2, 0, line + " C");
     FieldRecord field;
     field.row = screenRow;

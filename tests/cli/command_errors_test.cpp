@@ -29,6 +29,14 @@ class CommandErrorsTest : public ::testing::Test {
 };
 
 TEST_F(CommandErrorsTest, EachFailureHasItsStatusAndTheProgramsMessage) {
+  const std::string cut = "nytax89: CUT.NY9: Error loading tax return: cut short at byte " +
+                          std::to_string(fileBytes(folder() / "CUT.NY9").size()) + "\n";
+  // The first copy record follows the header (41 bytes) and the carry record (3 and 94).
+  std::string unknownForm = fileBytes(folder() / "JOINT.NY9");
+  unknownForm[41 + 3 + 94 + 3] = 40;
+  fixture_.test().writeFile("TYPE40.NY9", unknownForm);
+  putFederalReturn();
+  std::filesystem::copy_file(folder() / "FED.R89", folder() / "FED.NY9");
   const struct {
     std::vector<std::string> args;
     int status;
@@ -37,8 +45,17 @@ TEST_F(CommandErrorsTest, EachFailureHasItsStatusAndTheProgramsMessage) {
       {{"show", "MISSING.NY9"},
        1,
        "nytax89: MISSING.NY9: Disk drive error (No such file or directory)\n"},
-      {{"show", "--json", "CUT.NY9"}, 1, "nytax89: CUT.NY9: Error loading tax return\n"},
-      {{"recalc", "CUT.NY9"}, 1, "nytax89: CUT.NY9: Error loading tax return\n"},
+      {{"show", "--json", "CUT.NY9"}, 1, cut},
+      {{"recalc", "CUT.NY9"}, 1, cut},
+      {{"show", "TYPE40.NY9"},
+       1,
+       "nytax89: TYPE40.NY9: Error loading tax return: record 3: unknown form type 40\n"},
+      {{"show", "FED.R89"},
+       1,
+       "nytax89: FED.R89: Error loading tax return: a federal return file: use prime\n"},
+      {{"recalc", "FED.NY9"},
+       1,
+       "nytax89: FED.NY9: Error loading tax return: a federal return file: use prime\n"},
       {{"show", "longer-than-dos.ny9"},
        2,
        "nytax89: longer-than-dos.ny9: not a DOS file name (up to 8 characters, a dot and up "
@@ -83,9 +100,50 @@ TEST_F(CommandErrorsTest, HelpAndVersionSucceed) {
   const RunResult showHelp = runProgram(folder(), {"show", "--help"});
   EXPECT_EQ(showHelp.status, 0);
   EXPECT_NE(showHelp.out.find("--no-recalc"), std::string::npos);
+  EXPECT_EQ(runProgram(folder(), {"--version", "show"}).status, 0);
   const RunResult version = runProgram(folder(), {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.out, ::testing::MatchesRegex("nytax89 [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+// Each subcommand's help gives its own exit statuses, not those of the others.
+TEST_F(CommandErrorsTest, EachSubcommandsHelpGivesItsOwnExitStatuses) {
+  const struct {
+    std::string subcommand;
+    std::string own;
+  } cases[] = {
+      {"show", "1 a file cannot be read or is damaged, or the output cannot be written"},
+      {"set", "or a value is refused"},
+      {"diff", "0 the returns are equal, 1 they differ, 2 trouble"},
+      {"import", "does not fit the forms"},
+      {"pdf", "1 the stream cannot be read"},
+  };
+  for (const auto& c : cases) {
+    const RunResult help = runProgram(folder(), {c.subcommand, "--help"});
+    EXPECT_EQ(help.status, 0) << c.subcommand;
+    const size_t status = help.out.find("Exit status: ");
+    ASSERT_NE(status, std::string::npos) << c.subcommand;
+    EXPECT_NE(help.out.find(c.own, status), std::string::npos) << help.out;
+    for (const auto& other : cases) {
+      if (other.subcommand == c.subcommand) continue;
+      EXPECT_EQ(help.out.find(other.own), std::string::npos) << c.subcommand << ": " << other.own;
+    }
+  }
+  const RunResult set = runProgram(folder(), {"set", "--help"});
+  EXPECT_NE(set.out.find("by its line name"), std::string::npos) << set.out;
+  EXPECT_NE(set.out.find("row:23"), std::string::npos) << set.out;
+}
+
+// Copy numbers are counted from 1, and the refusal of another says so.
+TEST_F(CommandErrorsTest, CopyNumbersStartAtOne) {
+  for (const std::string copy : {"0", "-1", "x", "1.5", "99999999999"}) {
+    const RunResult run = runProgram(folder(), {"set", "JOINT.NY9", "0=A", "--copy", copy});
+    EXPECT_EQ(run.status, 2) << copy;
+    EXPECT_EQ(run.err,
+              "nytax89: --copy: copies are numbered from 1\nRun with --help for more "
+              "information.\n")
+        << copy;
+  }
 }
 
 // The save writes under a fresh name of its own: whatever stands at the name it once used
@@ -153,6 +211,48 @@ TEST_F(CommandErrorsTest, OutputThatCannotBeWrittenIsAWriteError) {
     EXPECT_EQ(fileBytes(folder() / "ERR"), "nytax89: write error: No space left on device\n")
         << files;
   }
+}
+
+// A closed standard output or error is refused before any file is opened, which would
+// otherwise be given its number and receive the report; a closed standard input is read as
+// an empty one.
+TEST_F(CommandErrorsTest, ClosedStandardDescriptorsAreRefusedOrHeldOnNull) {
+  const std::string before = fileBytes(folder() / "JOINT.NY9");
+  const struct {
+    std::string arguments;
+    std::string redirections;
+    int status;
+    std::string errStart;  // empty: nothing on standard error
+  } cases[] = {
+      {"show JOINT.NY9", ">&-", 1, "nytax89: standard output is closed\n"},
+      {"", "</dev/null >&-", EXIT_FATAL, "nytax89: standard output is closed\n"},  // the screen
+      {"show JOINT.NY9", ">/dev/null 2>&-", 1, ""},
+      {"set JOINT.NY9 0=SMITH", "<&- >/dev/null 2>&-", 1, ""},
+      {"import - -o NEW.NY9", "<&- >/dev/null", 1, "nytax89: standard input: malformed JSON"},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path err = folder() / "ERR";
+    std::filesystem::remove(err);
+    const std::string command =
+        "cd " + shellQuoted(folder().string()) + " && exec 3>" + shellQuoted(err.string()) +
+        " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) + " sh -c " +
+        shellQuoted("exec 2>&3 3>&-; exec " + shellQuoted(NYTAX_BINARY) + " " + c.arguments + " " +
+                    c.redirections);
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << c.arguments << " " << c.redirections;
+    EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.arguments << " " << c.redirections;
+    const std::string said = fileBytes(err);
+    EXPECT_TRUE(c.errStart.empty() ? said.empty() : said.starts_with(c.errStart)) << said;
+    EXPECT_EQ(fileBytes(folder() / "JOINT.NY9"), before) << c.arguments << " " << c.redirections;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder() / "NEW.NY9"));
+  // Standard input closed, the others open: the command does its work.
+  const std::string command = "cd " + shellQuoted(folder().string()) +
+                              " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR) + " " +
+                              shellQuoted(NYTAX_BINARY) +
+                              " set JOINT.NY9 0=SMITH <&- >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(fileBytes(folder() / "JOINT.NY9"), before);
 }
 
 TEST_F(CommandErrorsTest, WithoutFormsTheProgramCannotStart) {

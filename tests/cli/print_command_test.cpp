@@ -138,7 +138,7 @@ TEST_F(PrintCommandTest, SeveralReturnsPrintIntoOneOutput) {
 
   RunResult run = runProgram(folder_, {"print", "SAMPLE.NY9", "CUT.NY9", "OTHER.NY9", "-o", "-"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "nytax89: CUT.NY9: Error loading tax return\n");
+  EXPECT_EQ(run.err, "nytax89: CUT.NY9: Error loading tax return: cut short at byte 40\n");
   EXPECT_TRUE(run.out == golden + golden) << "not the two prints one after the other";
 
   run = runProgram(folder_, {"print", "SAMPLE.NY9", "OTHER.NY9", "-o", "Both.pdf"});

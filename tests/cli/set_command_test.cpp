@@ -101,5 +101,43 @@ TEST_F(SetCommandTest, ChangesALineOfASupportingCopy) {
   EXPECT_TRUE(std::filesystem::exists(fixture_.folder() / "JOINT.BAK"));
 }
 
+// The shipped forms: a line is named by the label its screen shows in front of it, in either
+// case. A label shared by a description and its amount, or by two columns, names the first
+// amount; a number within a row's words ("4 head of household") names nothing. The label
+// the line's checks know it by still works.
+TEST(SetShippedFormsTest, LinesAreNamedByTheLabelsTheScreenShows) {
+  TestProgram test(std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}});
+  const std::filesystem::path samples = std::filesystem::path(NYTAX_BUILD_DATA_DIR) / "samples";
+  test.writeFile("SAMPLE.NY9", fileBytes(samples / "SAMPLE.NY9"));
+  test.writeFile("FED.R89", fileBytes(samples / "SAMPLE.R89"));
+  const RunResult primed =
+      runProgram(test.folder(), {"prime", "FED.R89", "--nonresident", "-o", "NR.NY9"});
+  ASSERT_EQ(primed.status, 0) << primed.err;
+  const struct {
+    std::string file;
+    std::string assignment;
+    int row;
+    Json value;
+  } cases[] = {
+      {"SAMPLE.NY9", "A=1", 18, "1"},  // the filing status, "A  Filing status"
+      {"SAMPLE.NY9", "a=3", 18, "3"},      {"SAMPLE.NY9", "E=5", 22, 5},
+      {"SAMPLE.NY9", "16=100", 39, 10000},  // not the description before it
+      {"SAMPLE.NY9", "29=5", 55, 500},     {"SAMPLE.NY9", "A12=7", 69, 700},
+      {"SAMPLE.NY9", "F1=4", 18, "4"},  // the label of the line's checks
+      {"NR.NY9", "1=100", 26, 10000},   // the federal column
+      {"NR.NY9", "4=7", 32, 700},       // not the filing status on "4 head of household"
+  };
+  for (const auto& c : cases) {
+    const RunResult run = runProgram(test.folder(), {"set", c.file, c.assignment});
+    ASSERT_EQ(run.status, 0) << c.assignment << ": " << run.err;
+    const RunResult shown = runProgram(test.folder(), {"show", "--json", "--no-recalc", c.file});
+    EXPECT_EQ(Json::parse(shown.out)["copies"][0]["fields"][c.row]["value"], c.value)
+        << c.file << " " << c.assignment;
+  }
+  const RunResult unknown = runProgram(test.folder(), {"set", "SAMPLE.NY9", "Z9=1"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.err, "nytax89: SAMPLE.NY9: Z9: no such line on IT201\n");
+}
+
 }  // namespace
 }  // namespace nytax::testing

@@ -24,6 +24,11 @@ class SeveralFilesTest : public ::testing::Test {
     bytes.resize(bytes.size() / 2);
     fixture_.test().writeFile("CUT.NY9", bytes);
   }
+  // What is said of the damaged file: the program's message and where the file ends.
+  std::string cutMessage() {
+    return "nytax89: CUT.NY9: Error loading tax return: cut short at byte " +
+           std::to_string(fileBytes(fixture_.folder() / "CUT.NY9").size());
+  }
   CliReturnFixture fixture_;
 };
 
@@ -33,7 +38,7 @@ TEST_F(SeveralFilesTest, ADamagedFileAmongOthersIsReportedAndTheOthersShown) {
   const RunResult run =
       runProgram(fixture_.folder(), {"show", "--json", "FIRST.NY9", "CUT.NY9", "LAST.NY9"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "nytax89: CUT.NY9: Error loading tax return\n");
+  EXPECT_EQ(run.err, cutMessage() + "\n");
   std::istringstream lines(run.out);
   std::vector<std::string> names;
   for (std::string line; std::getline(lines, line);) {
@@ -57,8 +62,7 @@ TEST_F(SeveralFilesTest, EachReturnIsWrittenBeforeTheNextIsRead) {
   for (std::string line; std::getline(lines, line);) {
     order.push_back(line.starts_with("{") ? textOf(Json::parse(line).at("name")) : line);
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"FIRST", "nytax89: CUT.NY9: Error loading tax return",
-                                             "LAST"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"FIRST", cutMessage(), "LAST"}));
 }
 
 // The shipped sample and the two golden returns, which between them hold every form, with
@@ -95,7 +99,8 @@ TEST(SeveralShippedFilesTest, EachLineIsTheDocumentOfOneReturnWithCaptionsAndNam
       for (const Json& field : copy.at("fields")) {
         const std::string where = copy.at("form").get<std::string>() + " row " +
                                   std::to_string(field.at("row").get<int>());
-        EXPECT_NE(textOf(field.at("caption")), "") << where;
+        // A numbered row of a statement shows its label alone.
+        EXPECT_NE(textOf(field.at("label")) + textOf(field.at("caption")), "") << where;
         EXPECT_NE(textOf(field.at("name")), "") << where;
       }
     }
@@ -110,7 +115,7 @@ TEST_F(SeveralFilesTest, RecalcGoesOnAfterAFailureAndTheWorstStatusWins) {
   const RunResult run =
       runProgram(fixture_.folder(), {"recalc", "CUT.NY9", "FIRST.NY9", "LONGER-THAN.NY9"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("nytax89: CUT.NY9: Error loading tax return\n"), std::string::npos);
+  EXPECT_NE(run.err.find(cutMessage() + "\n"), std::string::npos);
   EXPECT_NE(run.err.find("LONGER-THAN.NY9: not a DOS file name"), std::string::npos);
   const RunResult shown =
       runProgram(fixture_.folder(), {"show", "--json", "--no-recalc", "FIRST.NY9"});

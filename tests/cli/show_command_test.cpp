@@ -77,7 +77,8 @@ TEST_F(ShowCommandTest, JsonHoldsTheRecalculatedReturnWithEveryCopy) {
     EXPECT_EQ(line.at("value"), statements[i].total);
     EXPECT_EQ(line.at("supportCopy"), i + 1);
     EXPECT_EQ(line.at("override"), false);
-    EXPECT_EQ(line.at("label"), std::to_string(statements[i].line));
+    // The fixture's screen shows no text, and so no label, on the rows of these lines.
+    EXPECT_EQ(line.at("label"), nullptr);
   }
   EXPECT_EQ(fieldOf(main, 24).at("supportCopy"), nullptr);
   EXPECT_EQ(shown.at("result"), Json::parse(R"({"tax":11125,"refund":8875,"balanceDue":null})"));
@@ -129,8 +130,9 @@ TEST_F(ShowCommandTest, NoRecalcShowsTheStoredValues) {
   EXPECT_EQ(shown.at("result").at("balanceDue"), 0);
 }
 
-// Each line with its label, its caption in each shape the screens write it (after the label
-// with leaders, before the "C" of an overridable line, none), its value and its marks.
+// Each line with the label its screen shows in front of it (or none), its caption in each
+// shape the screens write it (after the label with leaders, before the "C" of an overridable
+// line, none), its value and its marks.
 TEST_F(ShowCommandTest, TableReadsLikeTheFormAndLeavesOutEmptyLines) {
   const RunResult run = runProgram(fixture_.folder(), {"show", "JOINT.NY9"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -139,29 +141,29 @@ TEST_F(ShowCommandTest, TableReadsLikeTheFormAndLeavesOutEmptyLines) {
       "   Row  Line   Caption                                       Value\n"
       "     0  0      Line 0                                        JOINT\n"
       "    18  18     Line 18                                       2\n"
-      "    22  22     Line 22                                       3\n"
-      "    23  23                                                   15000.00  supported by copy "
+      "    22         Line 22                                       3\n"
+      "    23                                                       15000.00  supported by copy "
       "1\n",
-      "    26  26                                                   50000  supported by copy 2\n",
-      "    58  58     Line 58                                       3000.00\n",
-      "    92  92                                                   Y\n",
-      "   104  104                                                  111.25\n",
+      "    26                                                       50000  supported by copy 2\n",
+      "    58         Line 58                                       3000.00\n",
+      "    92                                                       Y\n",
+      "   104                                                       111.25\n",
       "Copy 2  STATEMENT  STMT copy 2  supports RES copy 1 line \"26\" (row 26)\n"
       "   Row  Line   Caption                                       Value\n"
-      "     1  1      Line 1                                        50000\n"
-      "     4  4      Line 4                                        300.00\n",
+      "     1         Line 1                                        50000\n"
+      "     4         Line 4                                        300.00\n",
       "\nTAX = 111.25  REFUND = 88.75\n",
   };
   for (const std::string& text : shown) EXPECT_NE(run.out.find(text), std::string::npos) << text;
   // Zero amounts, blank texts and unanswered yes/no lines.
-  const std::string leftOut[] = {"\n     3  3 ", "\n    19  19 ", "\n   114  114 "};
+  const std::string leftOut[] = {"\n     3  ", "\n    19  ", "\n   114  "};
   for (const std::string& text : leftOut) EXPECT_EQ(run.out.find(text), std::string::npos) << text;
   EXPECT_TRUE(run.out.ends_with("\nTAX = 111.25  REFUND = 88.75\n")) << run.out;
 
   const RunResult all = runProgram(fixture_.folder(), {"show", "--all", "JOINT.NY9"});
   const std::string shownWithAll[] = {
       "\n     3  3      Line 3\n",
-      "\n    19  19     Line 19                                       _\n",
+      "\n    19         Line 19                                       _\n",
       "\n   114  114    Line 114                                      0.00\n",
   };
   for (const std::string& text : shownWithAll) {
@@ -169,24 +171,35 @@ TEST_F(ShowCommandTest, TableReadsLikeTheFormAndLeavesOutEmptyLines) {
   }
 }
 
-// The shipped sample: captions from the shipped screens, the computed mark.
-TEST(ShowSampleTest, CaptionsComeFromTheShippedScreens) {
+// The shipped sample: labels and captions as the shipped screens show them, the computed
+// mark. A line the screen shows no label for has none, whatever its checks call it (P4, MDY,
+// F1, X).
+TEST(ShowSampleTest, LabelsAndCaptionsComeFromTheShippedScreens) {
   TestProgram test(std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}});
   test.writeFile("SAMPLE.NY9",
                  fileBytes(std::filesystem::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.NY9"));
-  const RunResult run = runProgram(test.folder(), {"show", "SAMPLE.NY9"});
+  const RunResult run = runProgram(test.folder(), {"show", "--all", "SAMPLE.NY9"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string shown[] = {
+      "\n     2         Social security number                        123-45-6789\n",
+      "\n    17         Date of death (MM-DD-YY)\n",
+      "\n    18  A      Filing status (1 to 5)                        2\n",
+      "\n    21  D      Decedent (X)\n",
       "\n    23  1      Wages, salaries, tips, etc.                   52340.00\n",
       "\n    40  17     Total income (add lines 1 through 16)         54270.60  computed\n",
-      "\n    18  F1     A Filing status (1 to 5)                      2\n",
+      "\n    41  18     Federal adjustments, identify:                IRA DEDUCTION\n",
+      "\n    42  18     Federal adjustments, identify:                2000.00\n",
+      "\n    55  29     Other subtractions, identify:                 0.00\n",
+      "\n    75         Deduction taken: standard (X)                 X  computed\n",
   };
   for (const std::string& text : shown) EXPECT_NE(run.out.find(text), std::string::npos) << text;
   const RunResult json = runProgram(test.folder(), {"show", "--json", "SAMPLE.NY9"});
-  const Json line = Json::parse(json.out)["copies"][0]["fields"][23];
-  EXPECT_EQ(line["caption"], "Wages, salaries, tips, etc.");
-  EXPECT_EQ(line["label"], "1");
-  EXPECT_EQ(line["name"], "wages");
+  const Json fields = Json::parse(json.out)["copies"][0]["fields"];
+  EXPECT_EQ(fields[23]["caption"], "Wages, salaries, tips, etc.");
+  EXPECT_EQ(fields[23]["label"], "1");
+  EXPECT_EQ(fields[23]["name"], "wages");
+  EXPECT_EQ(fields[18]["label"], "A");
+  EXPECT_EQ(fields[2]["label"], nullptr);
 }
 
 // The options of "RO89.OPT" apply as in the interactive program, and no command writes

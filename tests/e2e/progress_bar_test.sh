@@ -33,7 +33,7 @@ bar() {
 }
 # Blanks over the bar after $1 files, the cursor back at the line's start.
 cleared() { printf '\r%*s\r' "$(($(bar "$1" | wc -c) - 1))" ''; }
-message='nytax89: R06.NY9: Error loading tax return'
+message='nytax89: R06.NY9: Error loading tax return: cut short at byte 100'
 
 cd "$folder" || fail "no folder"
 export NYTAX89_DATA="$DATA"

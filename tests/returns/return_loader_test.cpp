@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "forms/data_areas.h"
+#include "forms/message_numbers.h"
 #include "return_fixture.h"
 #include "returns/return_file.h"
 #include "returns/return_writer.h"
+#include "support/federal_file_builder.h"
 #include "ui/screen.h"
 
 namespace nytax {
@@ -87,6 +89,14 @@ class ReturnLoaderTest : public ::testing::Test {
   int load(const std::string& bytes) {
     loaded_.test().writeFile("LOAD.NY9", bytes);
     return loadReturnFile(loaded_.program(), "C:\\LOAD.NY9");
+  }
+  // Loads as `load` does; why it failed, with a message 0 when it did not.
+  LoadFailure loadWithFailure(const std::string& bytes) {
+    loaded_.test().writeFile("LOAD.NY9", bytes);
+    LoadFailure failure;
+    const bool loaded = loadReturnFile(loaded_.program(), "C:\\LOAD.NY9", failure);
+    EXPECT_EQ(loaded, failure.message == 0);
+    return failure;
   }
   std::string message() { return loaded_.test().screenRow(STATUS_ROW); }
 
@@ -171,6 +181,33 @@ TEST_F(ReturnLoaderTest, AStrayByteAfterTheLastRecordAndAnEndRecordAreAccepted) 
 TEST_F(ReturnLoaderTest, AFileThatDoesNotOpenIsADiskDriveError) {
   EXPECT_FALSE(loadReturnFile(loaded_.program(), "C:\\NONE.NY9"));
   EXPECT_NE(message().find("Disk drive error"), std::string::npos);
+  LoadFailure failure;
+  EXPECT_FALSE(loadReturnFile(loaded_.program(), "C:\\NONE.NY9", failure));
+  EXPECT_EQ(failure.message, MESSAGE_DISK_DRIVE_ERROR);
+  EXPECT_EQ(failure.cause, "");
+}
+
+// A federal return file reads as a damaged return (its carry is not the return's); the load
+// says what it is, and the screen shows its message as for any damaged file.
+TEST_F(ReturnLoaderTest, AFederalReturnFileIsToldFromADamagedReturn) {
+  const std::string federal = testing::FederalFileBuilder()
+                                  .header("FEDERAL")
+                                  .carry()
+                                  .form(1)
+                                  .text(0, "JOHN", 15)
+                                  .amount(74, 2500000)
+                                  .form(2)
+                                  .amount(8, 100)
+                                  .bytes();
+  const LoadFailure failure = loadWithFailure(federal);
+  EXPECT_EQ(failure.message, MESSAGE_ERROR_LOADING);
+  EXPECT_TRUE(failure.federalReturn);
+  EXPECT_EQ(failure.cause, "a federal return file");
+  EXPECT_NE(message().find("Error loading tax return"), std::string::npos);
+  // A federal file cut short is damaged, and no longer told as federal.
+  const LoadFailure cut = loadWithFailure(federal.substr(0, federal.size() - 1));
+  EXPECT_FALSE(cut.federalReturn);
+  EXPECT_NE(cut.cause, "a federal return file");
 }
 
 TEST_F(ReturnLoaderTest, LoadReturnReadsTheNamedReturnFromTheReturnsFolder) {
@@ -218,6 +255,7 @@ TEST_F(ReturnLoaderTest, ACopysLineLabelAndNameEndWithinTheirPlaces) {
 
 struct DamageCase {
   const char* name;
+  const char* cause;  // what the load says is wrong
   std::function<std::string(std::vector<std::string>)> damage;
 };
 
@@ -229,34 +267,37 @@ TEST_F(ReturnLoaderTest, DamagedFilesAreRefusedWithoutReadingFurther) {
     return joinRecords(r);
   };
   const DamageCase cases[] = {
-      {"empty body", [](auto r) { return joinRecords(r) + std::string("\x02\x00", 2); }},
-      {"body over 256 bytes",
+      {"empty body", "record 25: length 2 at byte 679 is out of range",
+       [](auto r) { return joinRecords(r) + std::string("\x02\x00", 2); }},
+      {"body over 256 bytes", "record 25: length 259 at byte 679 is out of range",
        [](auto r) { return joinRecords(r) + record('D', std::string(256, '\0')); }},
-      {"ends inside a record",
+      {"ends inside a record", "cut short at byte 678",
        [](auto r) {
          auto f = joinRecords(r);
          return f.substr(0, f.size() - 1);
        }},
-      {"carry block cut short", [](auto r) { return r[0] + r[1].substr(0, 50); }},
-      {"header too short",
+      {"carry block cut short", "cut short at byte 91",
+       [](auto r) { return r[0] + r[1].substr(0, 50); }},
+      {"header too short", "record 1: a header record of 11 bytes is too short",
        [](auto r) {
          r[0] = record('H', "04/05/90");
          return joinRecords(r);
        }},
-      {"empty file", [](auto) { return std::string(); }},
-      {"no copy record", [](auto r) { return r[0] + r[1]; }},
-      {"field before any copy",
+      {"empty file", "no form in the file", [](auto) { return std::string(); }},
+      {"no copy record", "no form in the file", [](auto r) { return r[0] + r[1]; }},
+      {"field before any copy", "record 3: a field record before the first copy",
        [](auto r) {
          r.insert(r.begin() + 2, r[fieldRecordOf(r, 0)]);
          return joinRecords(r);
        }},
-      {"field number beyond lastField",
+      {"field number beyond lastField", "record 14: field 12 is beyond the last field of SUPP (11)",
        [](auto r) {
          std::string& d = r[fieldRecordOf(r, 1)];
          d[3] = static_cast<char>(ReturnFixture::SUPPORT_ROWS);
          return joinRecords(r);
        }},
       {"field number far beyond the table",
+       "record 4: field 32767 is beyond the last field of RES (116)",
        [](auto r) {
          std::string& d = r[fieldRecordOf(r, 0)];
          d[3] = '\xFF';
@@ -264,77 +305,85 @@ TEST_F(ReturnLoaderTest, DamagedFilesAreRefusedWithoutReadingFurther) {
          return joinRecords(r);
        }},
       {"value longer than the field",
+       "record 14: field 0 of SUPP has a value of 6 bytes where it holds 4",
        [](auto r) {
          std::string& d = r[fieldRecordOf(r, 1)];
          d = record('D', d.substr(3) + "XY");
          return joinRecords(r);
        }},
       {"kind mismatch",
+       "record 14: field 0 of SUPP is of kind A in the file but of kind $ on the form",
        [](auto r) {
          std::string& d = r[fieldRecordOf(r, 1)];
          d[5] = static_cast<char>(KIND_TEXT);
          return joinRecords(r);
        }},
-      {"copy of form type 0",
+      {"copy of form type 0", "record 13: unknown form type 0",
        [&](auto r) {
          r[copyRecordOf(r, 1)][3] = 0;
          return joinRecords(r);
        }},
-      {"copy of form type 14",
+      {"copy of form type 14", "record 13: unknown form type 14",
        [&](auto r) {
          r[copyRecordOf(r, 1)][3] = 14;
          return joinRecords(r);
        }},
-      {"copy of form type 200",
+      {"copy of form type 200", "record 13: unknown form type 200",
        [&](auto r) {
          r[copyRecordOf(r, 1)][3] = static_cast<char>(200);
          return joinRecords(r);
        }},
-      {"main form as a supporting copy",
+      {"main form as a supporting copy", "record 16: a second main form, NONRES",
        [&](auto r) {
          r[copyRecordOf(r, 2)][3] = 11;
          return joinRecords(r);
        }},
-      {"supporting form as copy 0",
+      {"supporting form as copy 0", "record 3: the first copy is SUPP, not a main form",
        [&](auto r) {
          r[copyRecordOf(r, 0)][3] = 2;
          return joinRecords(r);
        }},
-      {"supporting copy of a parent of form type 0",
+      {"supporting copy of a parent of form type 0", "record 13: SUPP supports unknown form type 0",
        [&](auto r) {
          r[copyRecordOf(r, 1)][5] = 0;
          return joinRecords(r);
        }},
       {"supporting copy of a parent of form type 200",
+       "record 16: SUPP supports unknown form type 200",
        [&](auto r) {
          r[copyRecordOf(r, 2)][5] = static_cast<char>(200);
          return joinRecords(r);
        }},
-      {"copy record cut short",
+      {"copy record cut short", "record 13: a copy record of 43 bytes is too short",
        [&](auto r) {
          std::string& c = r[copyRecordOf(r, 1)];
          c = record('F', c.substr(3, 40));
          return joinRecords(r);
        }},
-      {"more than 100 copies",
+      {"more than 100 copies", "record 120: more than 100 copies",
        [&](auto r) {
          std::string copy = r[copyRecordOf(r, 1)];
          std::string f = joinRecords(r);
          for (int i = 0; i < MAX_COPIES; ++i) f += copy;
          return f;
        }},
-      {"nextCopy outside the copies", [&](auto r) { return setCopyLink(r, 1, 10, 5); }},
-      {"nextCopy negative", [&](auto r) { return setCopyLink(r, 1, 10, -1); }},
-      {"firstChild outside the copies", [&](auto r) { return setCopyLink(r, 2, 34, 99); }},
-      {"prevSibling outside the copies", [&](auto r) { return setCopyLink(r, 2, 36, -2); }},
-      {"nextSibling outside the copies", [&](auto r) { return setCopyLink(r, 1, 38, 5); }},
-      {"attached copy outside the copies",
+      {"nextCopy outside the copies", "a copy links to a copy the file does not hold",
+       [&](auto r) { return setCopyLink(r, 1, 10, 5); }},
+      {"nextCopy negative", "a copy links to a copy the file does not hold",
+       [&](auto r) { return setCopyLink(r, 1, 10, -1); }},
+      {"firstChild outside the copies", "a copy links to a copy the file does not hold",
+       [&](auto r) { return setCopyLink(r, 2, 34, 99); }},
+      {"prevSibling outside the copies", "a copy links to a copy the file does not hold",
+       [&](auto r) { return setCopyLink(r, 2, 36, -2); }},
+      {"nextSibling outside the copies", "a copy links to a copy the file does not hold",
+       [&](auto r) { return setCopyLink(r, 1, 38, 5); }},
+      {"attached copy outside the copies", "a line names copy 40, which the file does not hold",
        [](auto r) {
          std::string& d = r[fieldRecordOf(r, 0)];
          d[6] = static_cast<char>(40);
          return joinRecords(r);
        }},
-      {"attached copy beyond the table",
+      {"attached copy beyond the table", "record 4: field 0 of RES names copy 120",
        [](auto r) {
          std::string& d = r[fieldRecordOf(r, 0)];
          d[6] = static_cast<char>(STATUS_OVERRIDE | 120);
@@ -344,7 +393,11 @@ TEST_F(ReturnLoaderTest, DamagedFilesAreRefusedWithoutReadingFurther) {
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
     clearMessageArea(loaded_.program());
-    EXPECT_EQ(load(c.damage(records_)), 0);
+    const LoadFailure failure = loadWithFailure(c.damage(records_));
+    EXPECT_EQ(failure.message, MESSAGE_ERROR_LOADING);
+    EXPECT_EQ(failure.cause, c.cause);
+    EXPECT_FALSE(failure.federalReturn);
+    // The screen says no more than its message.
     EXPECT_NE(message().find("Error loading tax return"), std::string::npos);
     const Program& program = loaded_.program();
     EXPECT_LE(program.copies.lastCopyIndex, MAX_COPIES - 1);
