@@ -99,9 +99,13 @@ std::optional<int> TerminalKeyboard::readEvent(int timeoutMs) {
       return std::nullopt;
     case Event::CODE:
       return keyForCode(event.value);
-    case Event::CHARACTER:
+    case Event::CHARACTER: {
       if (event.value == kEsc) return afterEscape();
-      return dosKeyForCharacter(static_cast<char32_t>(event.value));
+      auto key = dosKeyForCharacter(static_cast<char32_t>(event.value));
+      // A character the code page lacks (the euro sign) cannot be typed: the bell says so.
+      if (!key) refuseKey();
+      return key;
+    }
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/console.h"
 #include "platform/ending_request.h"
 #include "program.h"
 #include "ui/screen.h"
@@ -41,7 +42,10 @@ bool isMoveKey(const FunctionKeySet& keySet, KeyCode key) {
 }  // namespace
 
 KeyClass classifyKey(const FunctionKeySet& keySet, KeyCode key) {
-  // Codes above 255 (extended keys such as F12) have no function at all.
+  if (key >= platform::typedCharacter(128) && key <= platform::typedCharacter(255)) {
+    return KeyClass::PRINTABLE;
+  }
+  // Other codes above 255 (extended keys such as F12) have no function at all.
   if (key <= 0 || key > 255) return KeyClass::EDIT;
   if (key >= '0' && key <= '9') return KeyClass::DIGIT;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) return KeyClass::LETTER;

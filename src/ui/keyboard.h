@@ -44,6 +44,8 @@ constexpr KeyCode CTRL_END = 239;
 constexpr KeyCode functionKey(int k) { return static_cast<KeyCode>(F1 + k - 1); }
 }  // namespace keys
 
+// A character past ASCII (typedCharacter(), platform/console.h) is PRINTABLE: the editor
+// takes its code page 437 byte, the low byte of the code.
 enum class KeyClass { DIGIT, LETTER, BLANK, END, PRINTABLE, MOVE, EDIT };
 
 KeyClass classifyKey(const FunctionKeySet& keySet, KeyCode key);

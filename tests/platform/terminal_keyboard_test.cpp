@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/ending_request.h"
 #include "platform/terminal_locale.h"
 #include "pseudo_terminal.h"
@@ -73,12 +74,25 @@ TEST_F(TerminalKeyboardTest, TypedBytesBecomeDosKeys) {
       {"\x1bx", {167}},                // Alt-X
       {"\x1b[99~b", {'b'}},            // an unknown sequence is dropped whole
       {"\x7f\r\n\t", {8, 13, 13, 9}},
-      {"a\xC3\xA9", {'a', 130}},  // é as its code page 437 byte
+      {"a\xC3\xA9", {'a', typedCharacter(130)}},  // é as its code page 437 byte
+      {"\xC3\x89\xE2\x82\xAC"
+       "b",
+       {typedCharacter(144), 'b'}},  // É; no € in the code page
   };
   for (const Case& c : cases) {
     terminal.type(c.typed);
     EXPECT_EQ(keysOf(keyboard), c.keys) << c.typed + 1;
   }
+}
+
+TEST_F(TerminalKeyboardTest, ACharacterTheCodePageLacksRingsTheBell) {
+  terminal.sent();
+  terminal.type("\xE2\x82\xAC");  // €
+  EXPECT_EQ(keyboard.read(100), std::nullopt);
+  EXPECT_NE(terminal.sent().find('\a'), std::string::npos);
+  terminal.type("\xC3\xB1");  // ñ
+  EXPECT_EQ(keyboard.read(100), typedCharacter(0xA4));
+  EXPECT_EQ(terminal.sent().find('\a'), std::string::npos);
 }
 
 TEST_F(TerminalKeyboardTest, LookingAtAKeyLeavesItWaiting) {
