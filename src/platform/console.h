@@ -63,6 +63,11 @@ class Console {
 
   virtual void bell() = 0;
 
+  // The row of the video buffer (0-based) that every screen of the program leaves to its
+  // frame: a terminal one row shorter than the buffer shows the others and leaves this one
+  // out. Until it is told, a terminal needs every row.
+  virtual void leaveOutWhenShort(int row) { (void)row; }
+
   virtual DateTime now() = 0;
 
   // Lock-key state as far as the terminal can report it (the Linux console can); nothing

@@ -90,6 +90,8 @@ bool TerminalConsole::pauseFor(int milliseconds) {
 
 void TerminalConsole::bell() { beep(); }
 
+void TerminalConsole::leaveOutWhenShort(int row) { painter_->leaveOutWhenShort(row); }
+
 DateTime TerminalConsole::now() { return localDateTime(); }
 
 std::optional<uint16_t> TerminalConsole::hostLockState() {

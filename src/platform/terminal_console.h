@@ -28,6 +28,7 @@ class TerminalConsole : public Console {
   bool waitUntilKeyWaiting(int timeoutMs) override;
   bool pauseFor(int milliseconds) override;
   void bell() override;
+  void leaveOutWhenShort(int row) override;
   DateTime now() override;
   std::optional<uint16_t> hostLockState() override;
 

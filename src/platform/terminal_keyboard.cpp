@@ -16,6 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kEsc = 27;
+constexpr int kCtrlC = 3;
 
 // One event of the terminal: a character, a curses key code, or nothing in time.
 struct Event {
@@ -122,7 +123,7 @@ std::optional<int> TerminalKeyboard::read(int timeoutMs) {
     if (auto key = readEvent(wait)) {
       if (screenShown_()) return key;
       pending_.clear();  // a key that came with the dropped one goes with it
-      refuseKey();
+      if (!endsUnseen(*key)) refuseKey();
     }
     // Input that has ended answers every wait at once: the request to end is for the
     // caller to see now, not after a busy wait.
@@ -141,7 +142,7 @@ void TerminalKeyboard::holdFor(int milliseconds) {
         pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(before), *key);
       } else {
         pending_.resize(before);
-        refuseKey();
+        if (!endsUnseen(*key)) refuseKey();
       }
     }
   }
@@ -149,6 +150,14 @@ void TerminalKeyboard::holdFor(int milliseconds) {
 
 // A key the screen cannot take rings the bell, so the user knows it was not taken.
 void TerminalKeyboard::refuseKey() { ::beep(); }
+
+// While the terminal is too small to show the screen, Ctrl-C and Esc are the way out that
+// needs no other shell: the program ends as on a hang-up, which keeps unsaved work.
+bool TerminalKeyboard::endsUnseen(int key) {
+  if (key != kCtrlC && key != kEsc) return false;
+  requestEnding(SIGHUP);
+  return true;
+}
 
 bool TerminalKeyboard::waitUntilWaiting(int timeoutMs) {
   if (!pending_.empty()) return true;

@@ -18,8 +18,9 @@ class TerminalKeyboard {
  public:
   // `onResize` runs whenever the terminal reports a new size while keys are read. While
   // `screenShown` says no (the terminal is too small to show the screen), keys typed are
-  // dropped with the bell, so that nothing is typed into a screen the user cannot see. When the
-  // input (curses reads `inputDescriptor`) ends, the program is asked to end as on a hang-up.
+  // dropped with the bell, so that nothing is typed into a screen the user cannot see; Ctrl-C
+  // and Esc then ask the program to end as on a hang-up. When the input (curses reads
+  // `inputDescriptor`) ends, the program is asked to end as on a hang-up.
   TerminalKeyboard(std::function<void()> onResize, std::function<bool()> screenShown,
                    int inputDescriptor = STDIN_FILENO)
       : onResize_(std::move(onResize)),
@@ -42,6 +43,7 @@ class TerminalKeyboard {
   std::optional<int> afterEscape();
   void skipUnknownSequence(int introducer);
   void refuseKey();
+  bool endsUnseen(int key);
 
   std::function<void()> onResize_;
   std::function<bool()> screenShown_;

@@ -58,14 +58,39 @@ void TerminalPainter::definePairs() const {
   }
 }
 
+int TerminalPainter::rowsNeeded() const { return spareRow_ >= 0 ? SCREEN_ROWS - 1 : SCREEN_ROWS; }
+
 bool TerminalPainter::terminalFits() const {
-  return LINES >= SCREEN_ROWS && COLS >= SCREEN_COLUMNS;
+  return LINES >= rowsNeeded() && COLS >= SCREEN_COLUMNS;
+}
+
+void TerminalPainter::leaveOutWhenShort(int row) {
+  spareRow_ = row >= 0 && row < SCREEN_ROWS ? row : -1;
+  shownValid_ = false;
+}
+
+int TerminalPainter::rowLeftOut() const { return LINES < SCREEN_ROWS ? spareRow_ : -1; }
+
+// -1 for the row left out; the rows below it move up by one.
+int TerminalPainter::terminalRowOf(int bufferRow) const {
+  const int leftOut = rowLeftOut();
+  if (leftOut < 0 || bufferRow < leftOut) return bufferRow;
+  return bufferRow == leftOut ? -1 : bufferRow - 1;
+}
+
+std::optional<int> TerminalPainter::bufferRowAt(int terminalRow) const {
+  const int leftOut = rowLeftOut();
+  const int row = leftOut >= 0 && terminalRow >= leftOut ? terminalRow + 1 : terminalRow;
+  if (terminalRow < 0 || row >= SCREEN_ROWS) return std::nullopt;
+  return row;
 }
 
 void TerminalPainter::showTooSmallNotice() {
   werase(stdscr);
-  const std::string notice = "Please enlarge the terminal to at least 80 x 25 (it is " +
-                             std::to_string(COLS) + " x " + std::to_string(LINES) + " now).";
+  const std::string notice = "Please enlarge the terminal to at least " +
+                             std::to_string(SCREEN_COLUMNS) + " x " + std::to_string(rowsNeeded()) +
+                             " (it is " + std::to_string(COLS) + " x " + std::to_string(LINES) +
+                             " now).";
   const std::vector<std::string> lines = wrapWords(notice, COLS);
   for (int row = 0; row < static_cast<int>(lines.size()) && row < LINES; ++row) {
     mvwaddnstr(stdscr, row, 0, lines[row].c_str(), COLS);
@@ -77,7 +102,7 @@ void TerminalPainter::showTooSmallNotice() {
   doupdate();
 }
 
-void TerminalPainter::drawCell(int row, int column, Cell cell) const {
+void TerminalPainter::drawCell(int terminalRow, int column, Cell cell) const {
   const CellStyle& style = styles_[cell.attribute];
   wchar_t glyph[2] = {style.hidden ? L' ' : static_cast<wchar_t>(cp437Glyph(cell.character)),
                       L'\0'};
@@ -86,17 +111,19 @@ void TerminalPainter::drawCell(int row, int column, Cell cell) const {
   if (style.reverse) attributes |= A_REVERSE;
   cchar_t shown;
   setcchar(&shown, glyph, attributes, style.pair, nullptr);
-  mvwadd_wch(stdscr, row, column, &shown);
+  mvwadd_wch(stdscr, terminalRow, column, &shown);
 }
 
 void TerminalPainter::placeCursor(const Video& video) {
   int mode = cursorModeFor(video);
-  bool onScreen = video.cursorRow() >= 0 && video.cursorRow() < SCREEN_ROWS &&
-                  video.cursorColumn() >= 0 && video.cursorColumn() < SCREEN_COLUMNS;
+  const int row = video.cursorRow() >= 0 && video.cursorRow() < SCREEN_ROWS
+                      ? terminalRowOf(video.cursorRow())
+                      : -1;
+  bool onScreen = row >= 0 && video.cursorColumn() >= 0 && video.cursorColumn() < SCREEN_COLUMNS;
   if (!onScreen) mode = 0;
   if (mode != cursorMode_) curs_set(mode);
   cursorMode_ = mode;
-  if (onScreen) wmove(stdscr, video.cursorRow(), video.cursorColumn());
+  if (onScreen) wmove(stdscr, row, video.cursorColumn());
 }
 
 void TerminalPainter::present(const Video& video) {
@@ -107,10 +134,12 @@ void TerminalPainter::present(const Video& video) {
   }
   if (!shownValid_) werase(stdscr);
   for (int row = 0; row < SCREEN_ROWS; ++row) {
+    const int terminalRow = terminalRowOf(row);
+    if (terminalRow < 0) continue;
     for (int column = 0; column < SCREEN_COLUMNS; ++column) {
       Cell cell = video.cell(row, column);
       if (shownValid_ && shown_[row][column] == cell) continue;
-      drawCell(row, column, cell);
+      drawCell(terminalRow, column, cell);
       shown_[row][column] = cell;
     }
   }

@@ -145,6 +145,29 @@ TEST_F(TerminalKeyboardTest, KeysTypedWhileTheScreenCannotBeSeenAreDropped) {
   EXPECT_EQ(keysOf(keyboard), std::vector<int>{'c'});
 }
 
+// Ctrl-C and Esc are the way out of the notice of a small terminal, as a hang-up is; any
+// other key is refused and asks nothing.
+TEST_F(TerminalKeyboardTest, CtrlCOrEscWhileTheScreenCannotBeSeenAsksToEndAsAHangUp) {
+  screenShown = false;
+  for (const char* typed : {"\x03", "\x1b"}) {
+    acceptEndingRequests(false);
+    terminal.type("q");
+    EXPECT_EQ(keyboard.read(100), std::nullopt);
+    EXPECT_EQ(pendingEnding(), 0);
+    terminal.type(typed);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(keyboard.read(5000), std::nullopt) << int(typed[0]);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(pendingEnding(), SIGHUP) << int(typed[0]);
+  }
+  acceptEndingRequests(false);
+  // Where the screen is seen, they are keys like any other.
+  screenShown = true;
+  terminal.type("\x03");
+  EXPECT_EQ(keyboard.read(100), 3);
+  EXPECT_EQ(pendingEnding(), 0);
+}
+
 TEST_F(TerminalKeyboardTest, AKeyDroppedWhileTheScreenCannotBeSeenRingsTheBell) {
   terminal.sent();
   screenShown = false;

@@ -91,6 +91,58 @@ TEST_F(TerminalPainterTest, ASmallTerminalShowsANoticeUntilItIsLargeEnough) {
   EXPECT_NE(terminal_->sent().find("\u2588"), std::string::npos);  // █ again
 }
 
+// What curses holds for terminal row `row` (0-based), as text.
+std::string terminalRow(int row) {
+  std::string text;
+  for (int column = 0; column < COLS; ++column) {
+    cchar_t cell;
+    mvwin_wch(stdscr, row, column, &cell);
+    wchar_t glyph[CCHARW_MAX + 1] = {};
+    attr_t attributes = 0;
+    short pair = 0;
+    getcchar(&cell, glyph, &attributes, &pair, nullptr);
+    text += glyph[0] < 128 ? static_cast<char>(glyph[0]) : '?';
+  }
+  return text;
+}
+
+// A terminal one row short shows the buffer without the row the program named: the rows
+// below it move up one, the cursor there is hidden, and the notice asks for one row less.
+TEST_F(TerminalPainterTest, AShortTerminalLeavesOutTheRowTheProgramNamed) {
+  video_.clearRectangle(0, 0, 24, 79, 0x07);
+  for (int row = 0; row < SCREEN_ROWS; ++row) write(row, 0, static_cast<uint8_t>('A' + row), 0x07);
+  painter_->leaveOutWhenShort(1);
+  presented(video_);
+  EXPECT_EQ(terminalRow(1)[0], 'B') << "a terminal of 25 rows shows them all";
+
+  terminal_->setSize(24, 80);
+  resizeterm(24, 80);
+  painter_->repaint();
+  for (int row = 0; row < 24; ++row) {
+    EXPECT_EQ(terminalRow(row)[0], row == 0 ? 'A' : 'A' + row + 1) << "terminal row " << row;
+  }
+  EXPECT_EQ(painter_->bufferRowAt(0), 0);
+  EXPECT_EQ(painter_->bufferRowAt(1), 2);
+  EXPECT_EQ(painter_->bufferRowAt(23), 24);
+  EXPECT_EQ(painter_->bufferRowAt(24), std::nullopt);
+
+  video_.setCursorShape(6, 7);
+  video_.setCursorPosition(24, 10);
+  presented(video_);
+  int row = 0;
+  int column = 0;
+  getyx(stdscr, row, column);
+  EXPECT_EQ(row, 23);
+  EXPECT_EQ(column, 10);
+  video_.setCursorPosition(1, 10);
+  EXPECT_NE(presented(video_).find("\x1b[?25l"), std::string::npos) << "the cursor is hidden";
+
+  terminal_->setSize(23, 80);
+  resizeterm(23, 80);
+  painter_->repaint();
+  EXPECT_NE(terminal_->sent().find("at least 80 x 24 (it is 80 x 23 now)."), std::string::npos);
+}
+
 TEST(WrapWords, FillsLinesUpToTheWidth) {
   using Lines = std::vector<std::string>;
   EXPECT_EQ(wrapWords("at least 80 x 25", 80), Lines{"at least 80 x 25"});
