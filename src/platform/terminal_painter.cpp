@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace {
 
 // Scan lines the PC cursor must cover to count as a block rather than an underline.
 constexpr int kBlockCursorLines = 4;
+
+// The PC's normal text (light grey on black), and its reverse video, in which the program
+// edits its fields.
+constexpr uint8_t kNormalText = 0x07;
+constexpr uint8_t kReverseVideo = 0x70;
 
 int cursorModeFor(const Video& video) {
   if (!video.cursorVisible()) return 0;
@@ -45,7 +51,48 @@ TerminalPainter::TerminalPainter(ColourDepth depth, int pairs) : depth_(depth) {
   for (int attribute = 0; attribute < 256; ++attribute) {
     styles_[attribute] = cellStyleFor(static_cast<uint8_t>(attribute), depth, pairs);
   }
-  if (depth != ColourDepth::MONOCHROME) definePairs();
+  if (depth != ColourDepth::MONOCHROME) {
+    definePairs();
+    restOn(kReverseVideo);
+  }
+}
+
+// curses leaves the terminal in colour pair 0 between two updates: it goes back to it after
+// the last cell of every update. Pair 0 takes the colours of `attribute`, and an update
+// whose changed cells are all of those colours draws them in pair 0, so that a character
+// typed into a field being edited costs the character alone instead of two colour changes
+// and the way back (35 bytes on xterm). Other updates keep the colours' own pair: curses
+// changes to pair 0 in the middle of an update only through a reset, which costs more.
+void TerminalPainter::restOn(uint8_t attribute) {
+  const CellStyle resting = styles_[attribute];
+  if (assume_default_colors(resting.foreground, resting.background) == OK) {
+    restingPair_ = resting.pair;
+  }
+  // What curses erases (the screen on a repaint, what lies outside the PC screen) shows in
+  // the normal text's colours, as it did in pair 0 before.
+  setBackgroundPair(styles_[kNormalText].pair);
+}
+
+// The pair of the window's background: erased cells take it, and so does a cell drawn in
+// pair 0.
+void TerminalPainter::setBackgroundPair(short pair) const {
+  cchar_t blank;
+  const wchar_t glyph[2] = {L' ', L'\0'};
+  setcchar(&blank, glyph, A_NORMAL, pair, nullptr);
+  wbkgrndset(stdscr, &blank);
+}
+
+// The update changes cells of the resting colours only.
+bool TerminalPainter::restingUpdate(const Video& video) const {
+  if (restingPair_ == 0 || !shownValid_) return false;
+  for (int row = 0; row < SCREEN_ROWS; ++row) {
+    if (terminalRowOf(row) < 0) continue;
+    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+      const Cell cell = video.cell(row, column);
+      if (shown_[row][column] != cell && styles_[cell.attribute].pair != restingPair_) return false;
+    }
+  }
+  return true;
 }
 
 void TerminalPainter::definePairs() const {
@@ -102,7 +149,7 @@ void TerminalPainter::showTooSmallNotice() {
   doupdate();
 }
 
-void TerminalPainter::drawCell(int terminalRow, int column, Cell cell) const {
+void TerminalPainter::drawCell(int terminalRow, int column, Cell cell, bool resting) const {
   const CellStyle& style = styles_[cell.attribute];
   wchar_t glyph[2] = {style.hidden ? L' ' : static_cast<wchar_t>(cp437Glyph(cell.character)),
                       L'\0'};
@@ -110,7 +157,7 @@ void TerminalPainter::drawCell(int terminalRow, int column, Cell cell) const {
   if (style.bold) attributes |= A_BOLD;
   if (style.reverse) attributes |= A_REVERSE;
   cchar_t shown;
-  setcchar(&shown, glyph, attributes, style.pair, nullptr);
+  setcchar(&shown, glyph, attributes, resting ? 0 : style.pair, nullptr);
   mvwadd_wch(stdscr, terminalRow, column, &shown);
 }
 
@@ -133,20 +180,50 @@ void TerminalPainter::present(const Video& video) {
     return;
   }
   if (!shownValid_) werase(stdscr);
-  for (int row = 0; row < SCREEN_ROWS; ++row) {
-    const int terminalRow = terminalRowOf(row);
-    if (terminalRow < 0) continue;
-    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-      Cell cell = video.cell(row, column);
-      if (shownValid_ && shown_[row][column] == cell) continue;
-      drawCell(terminalRow, column, cell);
-      shown_[row][column] = cell;
+  if (restingUpdate(video)) {
+    presentResting(video);
+  } else {
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
+      const int terminalRow = terminalRowOf(row);
+      if (terminalRow < 0) continue;
+      for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+        Cell cell = video.cell(row, column);
+        if (shownValid_ && shown_[row][column] == cell) continue;
+        drawCell(terminalRow, column, cell, false);
+        shown_[row][column] = cell;
+      }
     }
   }
   shownValid_ = true;
   placeCursor(video);
   wnoutrefresh(stdscr);
   doupdate();
+}
+
+// An update of cells of the resting colours only, drawn in pair 0. curses writes the few
+// unchanged cells between two changed ones rather than move the cursor over them, so those
+// of the resting colours are drawn in pair 0 too: in their own pair they would cost the
+// reset to pair 0 again after them.
+void TerminalPainter::presentResting(const Video& video) {
+  setBackgroundPair(0);
+  for (int row = 0; row < SCREEN_ROWS; ++row) {
+    const int terminalRow = terminalRowOf(row);
+    if (terminalRow < 0) continue;
+    int first = SCREEN_COLUMNS;
+    int last = -1;
+    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+      if (shown_[row][column] == video.cell(row, column)) continue;
+      first = std::min(first, column);
+      last = column;
+    }
+    for (int column = first; column <= last; ++column) {
+      const Cell cell = video.cell(row, column);
+      if (styles_[cell.attribute].pair != restingPair_) continue;
+      drawCell(terminalRow, column, cell, true);
+      shown_[row][column] = cell;
+    }
+  }
+  setBackgroundPair(styles_[kNormalText].pair);
 }
 
 void TerminalPainter::repaint() {

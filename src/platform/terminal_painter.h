@@ -42,12 +42,17 @@ class TerminalPainter {
   int rowLeftOut() const;  // -1 while every row is shown
   int terminalRowOf(int bufferRow) const;
   void definePairs() const;
+  void restOn(uint8_t attribute);
+  void setBackgroundPair(short pair) const;
+  bool restingUpdate(const Video& video) const;
+  void presentResting(const Video& video);
   void showTooSmallNotice();
-  void drawCell(int terminalRow, int column, Cell cell) const;
+  void drawCell(int terminalRow, int column, Cell cell, bool resting) const;
   void placeCursor(const Video& video);
 
   ColourDepth depth_;
   std::array<CellStyle, 256> styles_{};
+  short restingPair_ = 0;  // the pair whose colours pair 0 has; 0: none
   Video last_;
   std::array<std::array<Cell, SCREEN_COLUMNS>, SCREEN_ROWS> shown_{};
   bool shownValid_ = false;

@@ -63,6 +63,32 @@ TEST_F(TerminalPainterTest, SendsOnlyWhatChanged) {
   EXPECT_LT(change.size(), 64u);
 }
 
+// The terminal rests in the colours of the field being edited (PC reverse video): a
+// character typed there is sent alone, while an update of other colours sends the edit
+// colours as it always did.
+TEST_F(TerminalPainterTest, ACharacterTypedInTheEditColoursIsSentAlone) {
+  video_.clearRectangle(0, 0, 24, 79, 0x07);
+  video_.clearRectangle(4, 10, 4, 21, 0x70);
+  video_.setCursorShape(6, 7);
+  video_.setCursorPosition(4, 11);
+  presented(video_);
+  write(4, 11, 'A', 0x70);
+  write(4, 12, 'B', 0x70);
+  video_.setCursorPosition(4, 13);
+  EXPECT_EQ(presented(video_), "AB");
+
+  write(4, 13, 'C', 0x70);
+  write(10, 0, 'x', 0x1E);
+  video_.setCursorPosition(4, 14);
+  const std::string mixed = presented(video_);
+  EXPECT_NE(mixed.find("\x1b[30m\x1b[47mC"), std::string::npos) << mixed;
+  EXPECT_NE(mixed.find("\x1b[93m\x1b[44mx"), std::string::npos) << mixed;
+
+  write(4, 14, 'D', 0x70);
+  video_.setCursorPosition(4, 15);
+  EXPECT_EQ(presented(video_), "D");
+}
+
 TEST_F(TerminalPainterTest, ShowsCellsOfTheSameColoursAsBlanks) {
   video_.clearRectangle(0, 0, 24, 79, 0x00);
   write(5, 5, 'X', 0x11);
