@@ -185,7 +185,8 @@ void suspendToShell() {
   endwin();
   writeExtraSequence();
   // The stop is the default action; curses's own handler, where it installed one, would
-  // leave the screen a second time and stop this process alone.
+  // leave the screen a second time and stop this process alone. Whoever started the program
+  // with the stop ignored has no shell to continue it: the program does not stop then.
   struct sigaction stop {};
   struct sigaction previous {};
   stop.sa_handler = SIG_DFL;
@@ -193,7 +194,7 @@ void suspendToShell() {
   sigaction(SIGTSTP, &stop, &previous);
   // The whole process group stops, as on the terminal's own Ctrl-Z: a script that started
   // the program stops with it, so that its shell takes the terminal back.
-  kill(0, SIGTSTP);
+  if (previous.sa_handler != SIG_IGN) kill(0, SIGTSTP);
   sigaction(SIGTSTP, &previous, nullptr);
 }
 

@@ -28,7 +28,8 @@ void sendWhenLeaving(const char* bytes);
 // group, as the terminal itself stops a program that reads lines; returns once the shell
 // has continued it (fg). The caller then paints the screen again, which takes the terminal
 // back into the program's modes. Where no shell can continue it (an orphaned process
-// group), the stop does not take place and it returns at once.
+// group, or the stop ignored by whoever started the program), the stop does not take place
+// and it returns at once.
 void suspendToShell();
 
 // The file a signal that ends the program at once removes (the work file); an empty path

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Ctrl-Z, from the program started in an interactive shell, stops it and gives the terminal
 # back to the shell in the modes it had; fg brings the program back with its screen drawn
-# again as it was, taking keys where they were typed. From a shell without job control the
-# program cannot stop and draws its screen again at once.
+# again as it was, taking keys where they were typed. Where nothing could continue it (a
+# shell without job control, the stop ignored) the program does not stop and goes on.
 set -u
 . "$(dirname "$0")/tmux_harness.sh"
 
@@ -53,17 +53,28 @@ e2e_wait_for "IT-201 RESIDENT RETURN"
 e2e_key E
 e2e_wait_for "First name   JOE"
 
-# In the wrapper's own shell, without job control, Ctrl-Z only draws the screen again.
 e2e_key Escape
 e2e_wait_for "OK to quit w/o saving return"
 e2e_key Y
 e2e_wait_for "Enter your choice"
 e2e_key Q
 e2e_key Enter
-e2e_wait_for 'prompt$ '
+e2e_wait_for 'prompt$'
+
+# Started with the stop ignored, the program has no shell to continue it: it goes on.
+type_line "clear; (trap '' TSTP; NYTAX89_DATA='$DATA' exec '$BINARY')"
+e2e_wait_for "Enter your choice"
+e2e_key C-z
+e2e_key 4
+e2e_wait_for "Enter your choice ==> 4"
+e2e_screen | grep -qF "Stopped" && e2e_fail "the program stopped with the stop ignored"
+e2e_key Q
+e2e_key Enter
+e2e_wait_for 'prompt$'
 type_line "exit"
 e2e_expect_exit 0
 
+# In the wrapper's own shell, without job control, Ctrl-Z only draws the screen again.
 e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
 e2e_wait_for "Enter your choice"
 e2e_key C-z
