@@ -60,16 +60,17 @@ TerminalPainter::TerminalPainter(ColourDepth depth, int pairs) : depth_(depth) {
 // curses leaves the terminal in colour pair 0 between two updates: it goes back to it after
 // the last cell of every update. Pair 0 takes the colours of `attribute`, and an update
 // whose changed cells are all of those colours draws them in pair 0, so that a character
-// typed into a field being edited costs the character alone instead of two colour changes
-// and the way back (35 bytes on xterm). Other updates keep the colours' own pair: curses
-// changes to pair 0 in the middle of an update only through a reset, which costs more.
+// typed into a field being edited costs the character alone, where two colour changes and
+// the way back would cost 34 bytes more on xterm. Other updates keep the colours' own pair:
+// curses changes to pair 0 in the middle of an update only through a reset, which costs
+// more.
 void TerminalPainter::restOn(uint8_t attribute) {
   const CellStyle resting = styles_[attribute];
   if (assume_default_colors(resting.foreground, resting.background) == OK) {
     restingPair_ = resting.pair;
   }
-  // What curses erases (the screen on a repaint, what lies outside the PC screen) shows in
-  // the normal text's colours, as it did in pair 0 before.
+  // What curses erases (the screen on a repaint, what lies outside the PC screen) takes
+  // the normal text's colours, not those of pair 0.
   setBackgroundPair(styles_[kNormalText].pair);
 }
 
