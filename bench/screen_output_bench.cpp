@@ -2,7 +2,8 @@
 // for one character typed into an amount field, and for a move to another page that
 // redraws the work area. The program runs on a real curses screen over a pseudo-terminal,
 // the keys arrive one at a time as a person types them (the screen is shown before every
-// key), and the bytes the terminal receives are counted.
+// key), and the bytes the terminal receives are counted. Each is measured on xterm with its
+// sixteen colours, on tmux, on screen with its eight, and without colour (NO_COLOR).
 #define NCURSES_WIDECHAR 1
 #include <benchmark/benchmark.h>
 #include <curses.h>
@@ -41,11 +42,17 @@ namespace {
   std::exit(1);
 }
 
+// A terminal description and the colours the console would use on it.
+struct TerminalKind {
+  const char* name;
+  platform::ColourDepth depth;
+};
+
 // A curses screen of 80 x 25 on a pseudo-terminal of its own; `present` paints the video
 // buffer and returns the number of bytes the terminal received for it.
 class PseudoTerminalScreen {
  public:
-  PseudoTerminalScreen() {
+  explicit PseudoTerminalScreen(const TerminalKind& kind) {
     platform::ensureUtf8Locale();
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) fail("no pseudo-terminal");
@@ -58,15 +65,14 @@ class PseudoTerminalScreen {
     input_ = fdopen(slave, "r");
     output_ = fdopen(dup(slave), "w");
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    screen_ = newterm("xterm-256color", output_, input_);
-    if (screen_ == nullptr) fail("no terminal description xterm-256color");
+    screen_ = newterm(kind.name, output_, input_);
+    if (screen_ == nullptr) fail("no terminal description for the benchmark");
     set_term(screen_);
     raw();
     noecho();
     nonl();
-    start_color();
-    painter_ =
-        std::make_unique<platform::TerminalPainter>(platform::ColourDepth::SIXTEEN, COLOR_PAIRS);
+    if (kind.depth != platform::ColourDepth::MONOCHROME) start_color();
+    painter_ = std::make_unique<platform::TerminalPainter>(kind.depth, COLOR_PAIRS);
   }
 
   ~PseudoTerminalScreen() {
@@ -105,6 +111,7 @@ class PseudoTerminalScreen {
 // each one is typed after the screen was shown, so the program shows it before every key.
 class TypistConsole : public platform::Console {
  public:
+  explicit TypistConsole(const TerminalKind& kind) : screen(kind) {}
   void present(const platform::Video& video) override { bytesSinceKey += screen.present(video); }
   std::optional<int> waitForKey(int) override {
     const int key = nextKey();
@@ -131,8 +138,9 @@ constexpr int AMOUNT_WIDTH = 12;
 // value, different on each page, under the form-entry keys.
 class FormOnTerminal {
  public:
-  FormOnTerminal()
-      : folder_(testing::makeTempFolder()),
+  explicit FormOnTerminal(const TerminalKind& kind)
+      : console(kind),
+        folder_(testing::makeTempFolder()),
         platform_(
             console,
             std::make_unique<platform::DosFiles>(
@@ -175,30 +183,43 @@ class FormOnTerminal {
   testing::ScreenFixture form_;
 };
 
+double perItem(size_t bytes, size_t items) {
+  return items != 0 ? static_cast<double>(bytes) / static_cast<double>(items) : 0.0;
+}
+
 // Three digits into a field, then Tab to the next one; the bytes after each digit count.
-void BM_TypedCharacter(benchmark::State& state) {
-  FormOnTerminal form;
+// The first digit also blanks the amount the field showed; the others only add a digit.
+void BM_TypedCharacter(benchmark::State& state, TerminalKind kind) {
+  FormOnTerminal form(kind);
   constexpr int SCRIPT[] = {'4', '5', '6', keys::TAB};
   size_t step = 0;
-  size_t typedBytes = 0;
-  size_t typed = 0;
+  size_t firstBytes = 0;
+  size_t firsts = 0;
+  size_t nextBytes = 0;
+  size_t nexts = 0;
   form.console.nextKey = [&]() -> int {
-    if (step > 0 && SCRIPT[(step - 1) % std::size(SCRIPT)] != keys::TAB) {
-      typedBytes += form.console.bytesSinceKey;
-      ++typed;
+    if (step > 0) {
+      const size_t place = (step - 1) % std::size(SCRIPT);
+      if (place == 0) {
+        firstBytes += form.console.bytesSinceKey;
+        ++firsts;
+      } else if (SCRIPT[place] != keys::TAB) {
+        nextBytes += form.console.bytesSinceKey;
+        ++nexts;
+      }
     }
     if (!state.KeepRunning()) return keys::ESC;
     return SCRIPT[step++ % std::size(SCRIPT)];
   };
   form.run();
-  state.counters["bytes_per_character"] =
-      typed != 0 ? static_cast<double>(typedBytes) / static_cast<double>(typed) : 0.0;
+  state.counters["bytes_per_character"] = perItem(firstBytes + nextBytes, firsts + nexts);
+  state.counters["bytes_first_character"] = perItem(firstBytes, firsts);
+  state.counters["bytes_next_character"] = perItem(nextBytes, nexts);
 }
-BENCHMARK(BM_TypedCharacter);
 
 // PgDn from one page to the other: the work area is cleared and the page drawn again.
-void BM_PageRedraw(benchmark::State& state) {
-  FormOnTerminal form;
+void BM_PageRedraw(benchmark::State& state, TerminalKind kind) {
+  FormOnTerminal form(kind);
   size_t pageBytes = 0;
   size_t pages = 0;
   bool paged = false;
@@ -211,10 +232,21 @@ void BM_PageRedraw(benchmark::State& state) {
     return paged ? keys::PGDN : keys::ESC;
   };
   form.run();
-  state.counters["bytes_per_page"] =
-      pages != 0 ? static_cast<double>(pageBytes) / static_cast<double>(pages) : 0.0;
+  state.counters["bytes_per_page"] = perItem(pageBytes, pages);
 }
-BENCHMARK(BM_PageRedraw);
+constexpr TerminalKind XTERM{"xterm-256color", platform::ColourDepth::SIXTEEN};
+constexpr TerminalKind TMUX{"tmux-256color", platform::ColourDepth::SIXTEEN};
+constexpr TerminalKind SCREEN{"screen", platform::ColourDepth::EIGHT};
+constexpr TerminalKind NO_COLOUR{"xterm-256color", platform::ColourDepth::MONOCHROME};
+
+BENCHMARK_CAPTURE(BM_TypedCharacter, xterm, XTERM);
+BENCHMARK_CAPTURE(BM_TypedCharacter, tmux, TMUX);
+BENCHMARK_CAPTURE(BM_TypedCharacter, screen, SCREEN);
+BENCHMARK_CAPTURE(BM_TypedCharacter, no_colour, NO_COLOUR);
+BENCHMARK_CAPTURE(BM_PageRedraw, xterm, XTERM);
+BENCHMARK_CAPTURE(BM_PageRedraw, tmux, TMUX);
+BENCHMARK_CAPTURE(BM_PageRedraw, screen, SCREEN);
+BENCHMARK_CAPTURE(BM_PageRedraw, no_colour, NO_COLOUR);
 
 }  // namespace
 }  // namespace nytax

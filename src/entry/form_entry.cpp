@@ -46,7 +46,8 @@ void showPage(Program& program, EntryLevel& level) {
   }
 }
 
-// The keys that move between fields and pages; false for any other key.
+// The keys that move between fields and pages (a click on a field among them); false for any
+// other key.
 bool moveByKey(Program& program, EntryLevel& level, KeyCode key) {
   const int t = level.formType;
   int& field = level.field;
@@ -75,7 +76,9 @@ bool moveByKey(Program& program, EntryLevel& level, KeyCode key) {
       field = previousPage(program, t, level.page);
       return true;
     default:
-      return false;
+      if (!keys::movesToField(key)) return false;
+      field = keys::clickedField(key);
+      return true;
   }
 }
 

@@ -23,6 +23,12 @@ struct DateTime {
 constexpr uint16_t SHIFT_NUM_LOCK = 0x20;
 constexpr uint16_t SHIFT_CAPS_LOCK = 0x40;
 
+// A character 128..255 of code page 437 typed on the keyboard arrives as TYPED_CHARACTER +
+// its byte. DOS delivered it as the byte alone, which is also the code of an extended key
+// (ë is Shift-Tab's 137, É Alt-W's 144): typing a name must never move the cursor.
+constexpr int TYPED_CHARACTER = 0x1000;
+constexpr int typedCharacter(uint8_t byte) { return TYPED_CHARACTER + byte; }
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -32,8 +38,8 @@ class Console {
   virtual void present(const Video& video) = 0;
 
   // Waits at most `timeoutMs` milliseconds for a key and returns its DOS key code (an
-  // ordinary key is its character code, an extended key 122 + its scan code); nothing
-  // when the time ran out. The wait uses no CPU.
+  // ordinary key is its character code, an extended key 122 + its scan code, a character
+  // past ASCII typedCharacter()); nothing when the time ran out. The wait uses no CPU.
   virtual std::optional<int> waitForKey(int timeoutMs) = 0;
 
   // True when a key is waiting (DOS console input status), without taking it.
@@ -56,6 +62,11 @@ class Console {
   }
 
   virtual void bell() = 0;
+
+  // The row of the video buffer (0-based) that every screen of the program leaves to its
+  // frame: a terminal one row shorter than the buffer shows the others and leaves this one
+  // out. Until it is told, a terminal needs every row.
+  virtual void leaveOutWhenShort(int row) { (void)row; }
 
   virtual DateTime now() = 0;
 

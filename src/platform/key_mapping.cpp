@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "platform/console.h"
 #include "platform/cp437.h"
 
 namespace nytax::platform {
@@ -254,7 +255,7 @@ std::optional<int> dosKeyForCharacter(char32_t character) {
   if (character < 128) return static_cast<int>(character);
   auto byte = cp437ByteForGlyph(character);
   if (!byte) return std::nullopt;
-  return *byte;
+  return typedCharacter(*byte);
 }
 
 std::optional<int> dosKeyForKeyName(std::string_view name) {

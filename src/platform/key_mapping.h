@@ -14,8 +14,8 @@ namespace nytax::platform {
 constexpr int extendedKey(int scanCode) { return 122 + scanCode; }
 
 // A character the terminal delivered: ASCII as itself, with LF as Enter (13), DEL as
-// Backspace (8) and NUL as Ctrl-@; other characters as their code page 437 byte.
-// Nothing for a character the PC keyboard could not type.
+// Backspace (8) and NUL as Ctrl-@; other characters as typedCharacter() of their code page
+// 437 byte (console.h). Nothing for a character the PC keyboard could not type.
 std::optional<int> dosKeyForCharacter(char32_t character);
 
 // A curses key by its keyname(): "KEY_F(1)", "KEY_HOME", "KEY_BTAB", "kEND5", ...

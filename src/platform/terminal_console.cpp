@@ -11,6 +11,7 @@
 #include "platform/host_clock.h"
 #include "platform/linux_console_locks.h"
 #include "platform/terminal_locale.h"
+#include "platform/terminal_mouse.h"
 #include "platform/terminal_restore.h"
 
 namespace nytax::platform {
@@ -47,9 +48,7 @@ screen* openScreen() {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole()
-    : keyboard_([this] { painter_->repaint(); }, [this] { return painter_->terminalFits(); },
-                STDIN_FILENO) {
+TerminalConsole::TerminalConsole() : keyboard_(*this, STDIN_FILENO) {
   localeSwitched_ = ensureUtf8Locale();
   rememberTerminalModes();
   set_escdelay(kEscapeDelayMs);
@@ -65,6 +64,9 @@ TerminalConsole::TerminalConsole()
   painter_ = std::make_unique<TerminalPainter>(colourDepthFor(terminal), terminal.pairs);
   defineMissingKeySequences();
   installTerminalRestore();
+  mouseOn_ = mouseWanted() && startMouse(STDOUT_FILENO);
+  if (mouseOn_) sendWhenLeaving(MOUSE_OFF);
+  keyboard_.takeMouseReports(mouseOn_);
   consoleReportsLocks_ = readConsoleLockState(STDIN_FILENO).has_value();
 }
 
@@ -90,7 +92,23 @@ bool TerminalConsole::pauseFor(int milliseconds) {
 
 void TerminalConsole::bell() { beep(); }
 
+void TerminalConsole::leaveOutWhenShort(int row) { painter_->leaveOutWhenShort(row); }
+
 DateTime TerminalConsole::now() { return localDateTime(); }
+
+void TerminalConsole::resized() { painter_->repaint(); }
+
+bool TerminalConsole::shown() const { return painter_->terminalFits(); }
+
+void TerminalConsole::suspend() {
+  suspendToShell();
+  if (mouseOn_) resumeMouse(STDOUT_FILENO);
+  painter_->repaint();
+}
+
+std::optional<int> TerminalConsole::bufferRowAt(int terminalRow) const {
+  return painter_->bufferRowAt(terminalRow);
+}
 
 std::optional<uint16_t> TerminalConsole::hostLockState() {
   if (!consoleReportsLocks_) return std::nullopt;

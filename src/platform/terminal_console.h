@@ -1,7 +1,8 @@
 #pragma once
 // The console on a real terminal, through ncursesw: the video buffer drawn with its
-// code page 437 glyphs and PC colours, keys read as DOS key codes, the host's clock.
-// One exists at a time; its destructor gives the terminal back as the user had it.
+// code page 437 glyphs and PC colours, keys read as DOS key codes, the mouse where the
+// terminal reports it (unless NYTAX89_MOUSE=0), Ctrl-Z, the host's clock. One exists at a
+// time; its destructor gives the terminal back as the user had it.
 #include <memory>
 #include <optional>
 
@@ -13,7 +14,7 @@ struct screen;
 
 namespace nytax::platform {
 
-class TerminalConsole : public Console {
+class TerminalConsole : public Console, private KeyboardScreen {
  public:
   // Takes over the terminal of standard input and output; throws std::runtime_error when
   // there is no usable terminal.
@@ -28,6 +29,7 @@ class TerminalConsole : public Console {
   bool waitUntilKeyWaiting(int timeoutMs) override;
   bool pauseFor(int milliseconds) override;
   void bell() override;
+  void leaveOutWhenShort(int row) override;
   DateTime now() override;
   std::optional<uint16_t> hostLockState() override;
 
@@ -35,7 +37,13 @@ class TerminalConsole : public Console {
   bool localeSwitched() const { return localeSwitched_; }
 
  private:
+  void resized() override;
+  bool shown() const override;
+  void suspend() override;
+  std::optional<int> bufferRowAt(int terminalRow) const override;
+
   bool localeSwitched_ = false;
+  bool mouseOn_ = false;
   screen* screen_ = nullptr;
   bool consoleReportsLocks_ = false;
   std::unique_ptr<TerminalPainter> painter_;

@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <string>
 
 #include "platform/ending_request.h"
 #include "platform/input_end.h"
 #include "platform/key_mapping.h"
+#include "platform/terminal_mouse.h"
 
 namespace nytax::platform {
 
@@ -16,6 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kEsc = 27;
+constexpr int kCtrlC = 3;
+constexpr int kCtrlZ = 26;
 
 // One event of the terminal: a character, a curses key code, or nothing in time.
 struct Event {
@@ -47,29 +51,42 @@ void defineMissingKeySequences() {
   }
 }
 
-std::optional<int> TerminalKeyboard::keyForCode(int code) {
-  if (code == KEY_RESIZE) {
-    onResize_();
+std::optional<int> TerminalKeyboard::onTheScreen(std::optional<MouseReport> terminalReport) const {
+  if (!mouseReportsTaken_ || !terminalReport || terminalReport->column >= SCREEN_COLUMNS) {
     return std::nullopt;
   }
+  const std::optional<int> row = screen_.bufferRowAt(terminalReport->row);
+  if (!row) return std::nullopt;
+  return mouseReportCode({terminalReport->action, *row, terminalReport->column});
+}
+
+std::optional<int> TerminalKeyboard::keyForCode(int code) {
+  if (code == KEY_RESIZE) {
+    screen_.resized();
+    return std::nullopt;
+  }
+  if (code == KEY_MOUSE) return onTheScreen(takeCursesMouseEvent());
   if (code > DEFINED_KEY_BASE) return code - DEFINED_KEY_BASE;
   const char* name = keyname(code);
   if (name == nullptr) return std::nullopt;
   return dosKeyForKeyName(name);
 }
 
-// A sequence curses does not know arrives as Esc and its characters one by one. Its
-// characters are dropped, so that an unknown key does nothing rather than acting as Esc
-// followed by typing.
-void TerminalKeyboard::skipUnknownSequence(int introducer) {
-  if (introducer == 'O') {
-    nextEvent(0);
-    return;
-  }
+// A sequence curses does not know arrives as Esc and its characters one by one. An SGR
+// mouse report (ESC [ < ...), which curses does not know where the terminal description
+// names another form, is read here; any other sequence is dropped whole, so that an unknown
+// key does nothing rather than acting as Esc followed by typing.
+std::optional<int> TerminalKeyboard::afterControlSequence() {
+  std::string parameters;
   for (;;) {
     Event event = nextEvent(0);
-    if (event.kind != Event::CHARACTER) return;
-    if (event.value >= 0x40 && event.value <= 0x7E) return;  // the final character
+    if (event.kind != Event::CHARACTER) return std::nullopt;
+    if (event.value >= 0x40 && event.value <= 0x7E) {  // the final character
+      if (!parameters.starts_with('<')) return std::nullopt;
+      return onTheScreen(
+          parseSgrMouse(std::string_view(parameters).substr(1), static_cast<char>(event.value)));
+    }
+    parameters += static_cast<char>(event.value);
   }
 }
 
@@ -79,8 +96,9 @@ std::optional<int> TerminalKeyboard::afterEscape() {
   Event next = nextEvent(0);
   if (next.kind == Event::NONE) return kEsc;
   if (next.kind == Event::CHARACTER) {
-    if (next.value == '[' || next.value == 'O') {
-      skipUnknownSequence(next.value);
+    if (next.value == '[') return afterControlSequence();
+    if (next.value == 'O') {
+      nextEvent(0);  // an unknown key of the SS3 form: its one character
       return std::nullopt;
     }
     if (auto alt = dosKeyForAltCharacter(static_cast<char32_t>(next.value))) return alt;
@@ -99,9 +117,17 @@ std::optional<int> TerminalKeyboard::readEvent(int timeoutMs) {
       return std::nullopt;
     case Event::CODE:
       return keyForCode(event.value);
-    case Event::CHARACTER:
+    case Event::CHARACTER: {
       if (event.value == kEsc) return afterEscape();
-      return dosKeyForCharacter(static_cast<char32_t>(event.value));
+      if (event.value == kCtrlZ) {
+        screen_.suspend();
+        return std::nullopt;
+      }
+      auto key = dosKeyForCharacter(static_cast<char32_t>(event.value));
+      // A character the code page lacks (the euro sign) cannot be typed: the bell says so.
+      if (!key) refuseKey();
+      return key;
+    }
   }
   return std::nullopt;
 }
@@ -116,9 +142,9 @@ std::optional<int> TerminalKeyboard::read(int timeoutMs) {
     }
     int wait = timeoutMs < 0 ? -1 : millisecondsUntil(deadline);
     if (auto key = readEvent(wait)) {
-      if (screenShown_()) return key;
+      if (screen_.shown()) return key;
       pending_.clear();  // a key that came with the dropped one goes with it
-      refuseKey();
+      if (!endsUnseen(*key) && !mouseReportOf(*key)) refuseKey();
     }
     // Input that has ended answers every wait at once: the request to end is for the
     // caller to see now, not after a busy wait.
@@ -133,11 +159,11 @@ void TerminalKeyboard::holdFor(int milliseconds) {
     // A key that brought another with it (Esc before Alt's character) stands before it.
     const size_t before = pending_.size();
     if (auto key = readEvent(wait)) {
-      if (screenShown_()) {
+      if (screen_.shown()) {
         pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(before), *key);
       } else {
         pending_.resize(before);
-        refuseKey();
+        if (!endsUnseen(*key) && !mouseReportOf(*key)) refuseKey();
       }
     }
   }
@@ -145,6 +171,14 @@ void TerminalKeyboard::holdFor(int milliseconds) {
 
 // A key the screen cannot take rings the bell, so the user knows it was not taken.
 void TerminalKeyboard::refuseKey() { ::beep(); }
+
+// While the terminal is too small to show the screen, Ctrl-C and Esc are the way out that
+// needs no other shell: the program ends as on a hang-up, which keeps unsaved work.
+bool TerminalKeyboard::endsUnseen(int key) {
+  if (key != kCtrlC && key != kEsc) return false;
+  requestEnding(SIGHUP);
+  return true;
+}
 
 bool TerminalKeyboard::waitUntilWaiting(int timeoutMs) {
   if (!pending_.empty()) return true;

@@ -4,10 +4,25 @@
 #include <unistd.h>
 
 #include <deque>
-#include <functional>
 #include <optional>
 
+#include "platform/mouse_report.h"
+
 namespace nytax::platform {
+
+// What the keyboard needs of the screen it reads keys for.
+class KeyboardScreen {
+ public:
+  virtual ~KeyboardScreen() = default;
+  // The terminal reported a new size.
+  virtual void resized() = 0;
+  // The screen can be seen (the terminal is large enough to show it).
+  virtual bool shown() const = 0;
+  // Ctrl-Z: the terminal goes back to the shell until the program is continued.
+  virtual void suspend() = 0;
+  // The row of the video buffer that terminal row `terminalRow` shows; nothing below it.
+  virtual std::optional<int> bufferRowAt(int terminalRow) const = 0;
+};
 
 // Teaches curses the escape sequences of common terminals that the terminal description
 // lacks; each then arrives as a key code of this range, offset by its DOS key code.
@@ -16,15 +31,17 @@ void defineMissingKeySequences();
 
 class TerminalKeyboard {
  public:
-  // `onResize` runs whenever the terminal reports a new size while keys are read. While
-  // `screenShown` says no (the terminal is too small to show the screen), keys typed are
-  // dropped with the bell, so that nothing is typed into a screen the user cannot see. When the
-  // input (curses reads `inputDescriptor`) ends, the program is asked to end as on a hang-up.
-  TerminalKeyboard(std::function<void()> onResize, std::function<bool()> screenShown,
-                   int inputDescriptor = STDIN_FILENO)
-      : onResize_(std::move(onResize)),
-        screenShown_(std::move(screenShown)),
-        inputDescriptor_(inputDescriptor) {}
+  // The screen hears of every new size of the terminal while keys are read, and of Ctrl-Z,
+  // which is no key. While it is not shown (the terminal is too small), keys typed are
+  // dropped with the bell, so that nothing is typed into a screen the user cannot see; Ctrl-C
+  // and Esc then ask the program to end as on a hang-up. When the input (curses reads
+  // `inputDescriptor`) ends, the program is asked to end as on a hang-up. The mouse reports
+  // (mouse_report.h) come among the keys, on the cells of the video buffer.
+  TerminalKeyboard(KeyboardScreen& screen, int inputDescriptor = STDIN_FILENO)
+      : screen_(screen), inputDescriptor_(inputDescriptor) {}
+
+  // Whether mouse reports are taken; while not, any that come are dropped.
+  void takeMouseReports(bool take) { mouseReportsTaken_ = take; }
 
   // The next key within `timeoutMs` (negative: no limit); nothing when the time ran out.
   std::optional<int> read(int timeoutMs);
@@ -40,12 +57,14 @@ class TerminalKeyboard {
   std::optional<int> readEvent(int timeoutMs);
   std::optional<int> keyForCode(int code);
   std::optional<int> afterEscape();
-  void skipUnknownSequence(int introducer);
+  std::optional<int> afterControlSequence();
+  std::optional<int> onTheScreen(std::optional<MouseReport> terminalReport) const;
   void refuseKey();
+  bool endsUnseen(int key);
 
-  std::function<void()> onResize_;
-  std::function<bool()> screenShown_;
+  KeyboardScreen& screen_;
   int inputDescriptor_;
+  bool mouseReportsTaken_ = true;
   std::deque<int> pending_;
 };
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/ending_request.h"
 
@@ -29,6 +30,8 @@ struct SavedTerminal {
   int modesDescriptor = STDIN_FILENO;
   std::array<char, 256> leaveSequence{};  // leave the alternate screen, plain text, cursor
   size_t leaveLength = 0;
+  std::array<char, 64> extraSequence{};  // what the program also turned on (the mouse)
+  size_t extraLength = 0;
 };
 
 SavedTerminal saved;
@@ -53,13 +56,19 @@ void appendCapability(const char* name) {
   saved.leaveLength += length;
 }
 
+void writeBytes(const char* bytes, size_t length) {
+  if (length == 0) return;
+  ssize_t ignored = write(STDOUT_FILENO, bytes, length);
+  (void)ignored;
+}
+
+void writeExtraSequence() { writeBytes(saved.extraSequence.data(), saved.extraLength); }
+
 void restoreFromSignal() {
   if (!screenActive) return;
   screenActive = 0;
-  if (saved.leaveLength > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, saved.leaveSequence.data(), saved.leaveLength);
-    (void)ignored;
-  }
+  writeBytes(saved.leaveSequence.data(), saved.leaveLength);
+  writeExtraSequence();
   if (saved.haveModes) tcsetattr(saved.modesDescriptor, TCSANOW, &saved.modes);
 }
 
@@ -152,7 +161,41 @@ void restoreTerminal() {
   if (!screenActive) return;
   screenActive = 0;
   if (!isendwin()) endwin();
+  writeExtraSequence();
   if (saved.haveModes) tcsetattr(saved.modesDescriptor, TCSANOW, &saved.modes);
+}
+
+void sendWhenLeaving(const char* bytes) {
+  const size_t length = std::strlen(bytes);
+  const std::string_view known(saved.extraSequence.data(), saved.extraLength);
+  if (known.find(bytes) != std::string_view::npos) return;  // a second console of the run
+  if (saved.extraLength + length > saved.extraSequence.size()) return;
+  // A handler does not read the sequence while it grows.
+  const sig_atomic_t active = screenActive;
+  screenActive = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  std::memcpy(saved.extraSequence.data() + saved.extraLength, bytes, length);
+  saved.extraLength += length;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  screenActive = active;
+}
+
+void suspendToShell() {
+  if (!screenActive) return;
+  endwin();
+  writeExtraSequence();
+  // The stop is the default action; curses's own handler, where it installed one, would
+  // leave the screen a second time and stop this process alone. Whoever started the program
+  // with the stop ignored has no shell to continue it: the program does not stop then.
+  struct sigaction stop {};
+  struct sigaction previous {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &previous);
+  // The whole process group stops, as on the terminal's own Ctrl-Z: a script that started
+  // the program stops with it, so that its shell takes the terminal back.
+  if (previous.sa_handler != SIG_IGN) kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &previous, nullptr);
 }
 
 }  // namespace nytax::platform

@@ -20,6 +20,18 @@ void installTerminalRestore();
 // and when the screen was never set up.
 void restoreTerminal();
 
+// Bytes the terminal is sent whenever the program leaves it, beside what curses sends (the
+// mouse reports turned off); at most a few dozen. Bytes given before are not added again.
+void sendWhenLeaving(const char* bytes);
+
+// Ctrl-Z: leaves the full screen as restoreTerminal() does and stops the program's process
+// group, as the terminal itself stops a program that reads lines; returns once the shell
+// has continued it (fg). The caller then paints the screen again, which takes the terminal
+// back into the program's modes. Where no shell can continue it (an orphaned process
+// group, or the stop ignored by whoever started the program), the stop does not take place
+// and it returns at once.
+void suspendToShell();
+
 // The file a signal that ends the program at once removes (the work file); an empty path
 // forgets it.
 void removeOnAbruptEnd(const std::filesystem::path& file);

@@ -91,6 +91,7 @@ void startUp(Program& program) {
   // The "pdf:FOLDER" printer ports render with the print layer's renderer.
   program.platform.printerPorts.usePdfRenderer(
       print::pdfPortRenderer(program.files().environment()));
+  program.platform.console.leaveOutWhenShort(FRAME_SEPARATOR_ROW - 1);
   saveCursorShape(program);
   setCursorVisible(program, false);
   if (!loadFormCatalogue(program)) fatalError(program, MESSAGE_CATALOGUE_MISSING);

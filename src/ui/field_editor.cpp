@@ -10,6 +10,7 @@
 #include "forms/message_numbers.h"
 #include "program.h"
 #include "ui/messages.h"
+#include "ui/mouse_keys.h"
 #include "ui/result_line.h"
 #include "ui/screen.h"
 #include "ui/stored_value.h"
@@ -195,8 +196,13 @@ EditResult editField(Program& program, int field) {
   EditResult result{0, EditEnding::END_KEY};
   for (;;) {
     if (edit.width > 0) showEditing(program, edit);
-    const KeyCode key = readKey(program);
+    KeyCode key = readKey(program);
     if (program.ui.messagePending) clearPendingMessage(program);
+    if (key == keys::MOUSE_CLICK) {
+      const std::optional<KeyCode> clicked = keyForClick(program, field);
+      if (!clicked) continue;  // beside every field and choice, or on this field
+      key = *clicked;
+    }
     const KeyClass keyClass = classifyKey(program.ui.keySet, key);
     if (keyClass == KeyClass::END) {
       result = {key, EditEnding::END_KEY};

@@ -8,8 +8,6 @@ namespace nytax {
 
 namespace {
 
-constexpr int KEY_WIDTH = 8;
-
 // The key names' attribute with foreground and background exchanged.
 uint8_t labelAttribute(uint8_t keyName) {
   return static_cast<uint8_t>((keyName & 0x0F) << 4 | keyName >> 4);
@@ -21,7 +19,7 @@ void drawKeyBar(Program& program) {
   const uint8_t keyName = attribute(program, ATTR_KEY_BAR);
   const FunctionKeySet& set = program.ui.keySet;
   for (int k = 1; k <= 10; ++k) {
-    const int column = KEY_WIDTH * (k - 1) + 1;
+    const int column = KEY_BAR_KEY_WIDTH * (k - 1) + 1;
     program.screen.currentAttribute = keyName;
     putChar(program, KEY_BAR_ROW, column, 'F');
     putChar(program, KEY_BAR_ROW, column + 1, static_cast<uint8_t>('0' + k % 10));

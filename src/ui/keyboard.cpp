@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/console.h"
 #include "platform/ending_request.h"
+#include "platform/mouse_report.h"
 #include "program.h"
+#include "ui/mouse_keys.h"
 #include "ui/screen.h"
 
 namespace nytax {
@@ -41,7 +44,11 @@ bool isMoveKey(const FunctionKeySet& keySet, KeyCode key) {
 }  // namespace
 
 KeyClass classifyKey(const FunctionKeySet& keySet, KeyCode key) {
-  // Codes above 255 (extended keys such as F12) have no function at all.
+  if (key >= platform::typedCharacter(128) && key <= platform::typedCharacter(255)) {
+    return KeyClass::PRINTABLE;
+  }
+  if (keys::movesToField(key)) return KeyClass::MOVE;
+  // Other codes above 255 (extended keys such as F12) have no function at all.
   if (key <= 0 || key > 255) return KeyClass::EDIT;
   if (key >= '0' && key <= '9') return KeyClass::DIGIT;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) return KeyClass::LETTER;
@@ -65,7 +72,13 @@ KeyCode readKey(Program& program) {
       moveCursor(program, row + 1, column + 1);
       flushScreen(program);
     }
-    if (auto key = console.waitForKey(KEY_POLL_MS)) return static_cast<KeyCode>(*key);
+    const std::optional<int> key = console.waitForKey(KEY_POLL_MS);
+    if (!key) continue;
+    if (const auto report = platform::mouseReportOf(*key)) {
+      if (const std::optional<KeyCode> mouseKey = keyForMouse(program, *report)) return *mouseKey;
+      continue;
+    }
+    return static_cast<KeyCode>(*key);
   }
 }
 

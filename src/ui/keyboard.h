@@ -42,15 +42,31 @@ constexpr KeyCode CTRL_END = 239;
 
 // F1..F10 for k = 1..10.
 constexpr KeyCode functionKey(int k) { return static_cast<KeyCode>(F1 + k - 1); }
+
+// A click of the mouse off the key bar (a click on the bar presses its key); UiState::click
+// holds the place. The field editor turns it into the move to the field clicked or the
+// choice clicked (mouse_keys.h), or drops it.
+constexpr KeyCode MOUSE_CLICK = 0x2000;
+// The move to field f of the page that a click on it makes: a MOVE key.
+constexpr KeyCode FIELD_CLICKED = 0x2100;
+constexpr int CLICKABLE_FIELDS = 256;
+constexpr KeyCode moveToField(int field) { return static_cast<KeyCode>(FIELD_CLICKED + field); }
+constexpr bool movesToField(KeyCode key) {
+  return key >= FIELD_CLICKED && key < FIELD_CLICKED + CLICKABLE_FIELDS;
+}
+constexpr int clickedField(KeyCode key) { return key - FIELD_CLICKED; }
 }  // namespace keys
 
+// A character past ASCII (typedCharacter(), platform/console.h) is PRINTABLE: the editor
+// takes its code page 437 byte, the low byte of the code.
 enum class KeyClass { DIGIT, LETTER, BLANK, END, PRINTABLE, MOVE, EDIT };
 
 KeyClass classifyKey(const FunctionKeySet& keySet, KeyCode key);
 
 // Waits for a key. While none is waiting the lock indicators and the clock are kept
-// current and the cursor is put back where it was. Throws platform::ProgramEnding once
-// the program has been asked to end (a hang-up, SIGTERM, the end of input).
+// current and the cursor is put back where it was. The mouse comes as keys (mouse_keys.h). Throws
+// platform::ProgramEnding once the program has been asked to end (a hang-up, SIGTERM, the end of
+// input).
 KeyCode readKey(Program& program);
 
 }  // namespace nytax

@@ -159,7 +159,9 @@ KeyCode runMenuPage(Program& program, int formType, int page, int startField) {
         field = previousPage(program, formType, page);
         break;
       default:
-        return result.key;
+        if (!keys::movesToField(result.key)) return result.key;
+        field = keys::clickedField(result.key);
+        break;
     }
   }
 }

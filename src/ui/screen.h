@@ -10,6 +10,9 @@ struct Program;
 constexpr int TITLE_ROW = 1;
 constexpr int TITLE_AREA_LEFT = 20;  // the part of the top line that row-1 texts use
 constexpr int TITLE_AREA_RIGHT = 58;
+// The separator under the title: every screen leaves it to the frame, so a terminal of 24
+// rows shows the screens without it.
+constexpr int FRAME_SEPARATOR_ROW = 2;
 constexpr int STATUS_ROW = 24;
 constexpr int KEY_BAR_ROW = 25;
 

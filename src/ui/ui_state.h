@@ -38,6 +38,12 @@ struct FunctionKeySet {
   int16_t wrapResult = 0;
 };
 
+// A cell of the screen, 1-based.
+struct ScreenPlace {
+  int row = 0;
+  int column = 0;
+};
+
 struct UiState {
   bool messagePending = false;
   // The result line stands on the status row (until the row is cleared for another screen).
@@ -47,6 +53,8 @@ struct UiState {
   // The marks a one-character selection field of a list page may hold; list screens set
   // it before running the page.
   std::string allowedMarks;
+  // Where the last click of the mouse (keys::MOUSE_CLICK) was.
+  ScreenPlace click;
 };
 
 }  // namespace nytax

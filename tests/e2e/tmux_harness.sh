@@ -1,6 +1,7 @@
-# Drives a program in a private tmux server the way a person uses it: an 80 x 25 window,
-# a UTF-8 locale, one key per send-keys, and waits with a deadline on what the screen
-# shows. Source it from a test script; every function fails the test on a timeout.
+# Drives a program in a private tmux server the way a person uses it: an 80 x 25 window
+# (E2E_ROWS rows when set), a UTF-8 locale, one key per send-keys, and waits with a deadline
+# on what the screen shows. Source it from a test script; every function fails the test on
+# a timeout.
 #
 #   e2e_start COMMAND...     start COMMAND in a fresh server (TERM from E2E_TERM)
 #   e2e_stop                 end the server (the next e2e_start also does)
@@ -45,7 +46,7 @@ e2e_start() {
   E2E_SOCKET="nytax-e2e-$$-$(date +%s%N)"
   e2e_tmux start-server \; set -g default-terminal "$term" \; set -g status off \; \
     set -g remain-on-exit on \; \
-    new-session -d -s e2e -x 80 -y 25 -e "LANG=$LANG" -e "LC_ALL=$LC_ALL" \
+    new-session -d -s e2e -x 80 -y "${E2E_ROWS:-25}" -e "LANG=$LANG" -e "LC_ALL=$LC_ALL" \
     -e "NO_COLOR=${E2E_NO_COLOR:-}" \
     sh -c "$E2E_WRAPPER" sh "$@" || e2e_fail "cannot start tmux"
 }

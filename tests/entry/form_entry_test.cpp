@@ -12,6 +12,7 @@
 #include "entry_fixture.h"
 #include "forms/form_copies.h"
 #include "forms/main_screen_pages.h"
+#include "platform/mouse_report.h"
 #include "returns/return_loader.h"
 #include "ui/function_key_sets.h"
 #include "ui/screen.h"
@@ -185,6 +186,26 @@ TEST_F(FormEntryTest, ARefusedValueKeepsTheCursorAndDropsTheKey) {
   press({keys::PGDN});
   runUntilKeysRunOut();
   EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
+  EXPECT_EQ(program().video().cursorRow() + 1, screenRowOf(MONTH_LINE));
+  EXPECT_EQ(console().bells, 1);
+}
+
+// A click of the mouse on a field of the page moves there as the keys would: the field left
+// is checked first, and a refused value keeps the cursor.
+TEST_F(FormEntryTest, AClickMovesToTheFieldClickedOnceTheFieldLeftIsAccepted) {
+  const int clickOnPlainLine = platform::mouseReportCode(
+      {platform::MouseAction::PRESS, screenRowOf(PLAIN_LINE) - 1, testing::FIELD_COLUMN + 1});
+  press({clickOnPlainLine});
+  typeText("7");
+  press({keys::TAB});
+  runUntilKeysRunOut();
+  EXPECT_EQ(mainLong(PLAIN_LINE), 700);
+  EXPECT_EQ(mainLong(CALCULATED_LINE), 0);
+
+  setMonth(13);
+  goTo(MONTH_LINE);
+  press({clickOnPlainLine});
+  runUntilKeysRunOut();
   EXPECT_EQ(program().video().cursorRow() + 1, screenRowOf(MONTH_LINE));
   EXPECT_EQ(console().bells, 1);
 }

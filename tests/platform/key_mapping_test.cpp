@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "platform/console.h"
+
 namespace nytax::platform {
 namespace {
 
@@ -66,12 +68,18 @@ TEST(KeyMapping, KeysThePcHasNoCodeFor) {
 
 TEST(KeyMapping, Characters) {
   const std::pair<char32_t, int> cases[] = {
-      {U'a', 97},   {U'Z', 90},   {U'1', 49},       {U' ', 32},       {U'\t', 9},
-      {U'\r', 13},  {U'\n', 13},  {U'\x7F', 8},     {U'\b', 8},       {U'\x1B', 27},
-      {U'\x03', 3}, {U'\0', 125}, {U'\u00E9', 130}, {U'\u00A3', 156},
+      {U'a', 97},  {U'Z', 90},   {U'1', 49}, {U' ', 32},    {U'\t', 9},   {U'\r', 13},
+      {U'\n', 13}, {U'\x7F', 8}, {U'\b', 8}, {U'\x1B', 27}, {U'\x03', 3}, {U'\0', 125},
   };
   for (auto [character, code] : cases) {
     EXPECT_EQ(dosKeyForCharacter(character), code) << int(character);
+  }
+  // Past ASCII, a character of the code page is typed as its byte, never as the extended
+  // key that shares the byte's code.
+  const std::pair<char32_t, uint8_t> typed[] = {
+      {U'\u00E9', 130}, {U'\u00A3', 156}, {U'\u00EB', 137}, {U'\u00A0', 255}};
+  for (auto [character, byte] : typed) {
+    EXPECT_EQ(dosKeyForCharacter(character), typedCharacter(byte)) << int(character);
   }
   EXPECT_EQ(dosKeyForCharacter(U'\u20AC'), std::nullopt);
   EXPECT_EQ(dosKeyForCharacter(U'\u4E2D'), std::nullopt);

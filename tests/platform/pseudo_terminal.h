@@ -68,8 +68,9 @@ class PseudoTerminal {
     return bytes;
   }
 
-  // The descriptor curses reads the typed bytes from.
+  // The descriptors curses reads the typed bytes from and writes the screen to.
   int inputDescriptor() const { return fileno(input_); }
+  int outputDescriptor() const { return fileno(output_); }
 
   // The terminal goes away, as a closed window does, without a hang-up signal.
   void vanish() {

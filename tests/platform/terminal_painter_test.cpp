@@ -63,6 +63,32 @@ TEST_F(TerminalPainterTest, SendsOnlyWhatChanged) {
   EXPECT_LT(change.size(), 64u);
 }
 
+// The terminal rests in the colours of the field being edited (PC reverse video): a
+// character typed there is sent alone, while an update of other colours sends the edit
+// colours as it always did.
+TEST_F(TerminalPainterTest, ACharacterTypedInTheEditColoursIsSentAlone) {
+  video_.clearRectangle(0, 0, 24, 79, 0x07);
+  video_.clearRectangle(4, 10, 4, 21, 0x70);
+  video_.setCursorShape(6, 7);
+  video_.setCursorPosition(4, 11);
+  presented(video_);
+  write(4, 11, 'A', 0x70);
+  write(4, 12, 'B', 0x70);
+  video_.setCursorPosition(4, 13);
+  EXPECT_EQ(presented(video_), "AB");
+
+  write(4, 13, 'C', 0x70);
+  write(10, 0, 'x', 0x1E);
+  video_.setCursorPosition(4, 14);
+  const std::string mixed = presented(video_);
+  EXPECT_NE(mixed.find("\x1b[30m\x1b[47mC"), std::string::npos) << mixed;
+  EXPECT_NE(mixed.find("\x1b[93m\x1b[44mx"), std::string::npos) << mixed;
+
+  write(4, 14, 'D', 0x70);
+  video_.setCursorPosition(4, 15);
+  EXPECT_EQ(presented(video_), "D");
+}
+
 TEST_F(TerminalPainterTest, ShowsCellsOfTheSameColoursAsBlanks) {
   video_.clearRectangle(0, 0, 24, 79, 0x00);
   write(5, 5, 'X', 0x11);
@@ -89,6 +115,58 @@ TEST_F(TerminalPainterTest, ASmallTerminalShowsANoticeUntilItIsLargeEnough) {
   resizeterm(30, 100);
   painter_->repaint();
   EXPECT_NE(terminal_->sent().find("\u2588"), std::string::npos);  // █ again
+}
+
+// What curses holds for terminal row `row` (0-based), as text.
+std::string terminalRow(int row) {
+  std::string text;
+  for (int column = 0; column < COLS; ++column) {
+    cchar_t cell;
+    mvwin_wch(stdscr, row, column, &cell);
+    wchar_t glyph[CCHARW_MAX + 1] = {};
+    attr_t attributes = 0;
+    short pair = 0;
+    getcchar(&cell, glyph, &attributes, &pair, nullptr);
+    text += glyph[0] < 128 ? static_cast<char>(glyph[0]) : '?';
+  }
+  return text;
+}
+
+// A terminal one row short shows the buffer without the row the program named: the rows
+// below it move up one, the cursor there is hidden, and the notice asks for one row less.
+TEST_F(TerminalPainterTest, AShortTerminalLeavesOutTheRowTheProgramNamed) {
+  video_.clearRectangle(0, 0, 24, 79, 0x07);
+  for (int row = 0; row < SCREEN_ROWS; ++row) write(row, 0, static_cast<uint8_t>('A' + row), 0x07);
+  painter_->leaveOutWhenShort(1);
+  presented(video_);
+  EXPECT_EQ(terminalRow(1)[0], 'B') << "a terminal of 25 rows shows them all";
+
+  terminal_->setSize(24, 80);
+  resizeterm(24, 80);
+  painter_->repaint();
+  for (int row = 0; row < 24; ++row) {
+    EXPECT_EQ(terminalRow(row)[0], row == 0 ? 'A' : 'A' + row + 1) << "terminal row " << row;
+  }
+  EXPECT_EQ(painter_->bufferRowAt(0), 0);
+  EXPECT_EQ(painter_->bufferRowAt(1), 2);
+  EXPECT_EQ(painter_->bufferRowAt(23), 24);
+  EXPECT_EQ(painter_->bufferRowAt(24), std::nullopt);
+
+  video_.setCursorShape(6, 7);
+  video_.setCursorPosition(24, 10);
+  presented(video_);
+  int row = 0;
+  int column = 0;
+  getyx(stdscr, row, column);
+  EXPECT_EQ(row, 23);
+  EXPECT_EQ(column, 10);
+  video_.setCursorPosition(1, 10);
+  EXPECT_NE(presented(video_).find("\x1b[?25l"), std::string::npos) << "the cursor is hidden";
+
+  terminal_->setSize(23, 80);
+  resizeterm(23, 80);
+  painter_->repaint();
+  EXPECT_NE(terminal_->sent().find("at least 80 x 24 (it is 80 x 23 now)."), std::string::npos);
 }
 
 TEST(WrapWords, FillsLinesUpToTheWidth) {

@@ -110,5 +110,32 @@ TEST(ShippedFormsRender, EveryPageDrawsCleanlyInItsZone) {
   EXPECT_EQ(faultsOf(checkLabelPool(sources)), "");
 }
 
+// A terminal of 24 rows shows every screen without the separator under the title, so no
+// page but the frame may put anything on that row, and the frame only its rule.
+TEST(ShippedFormsRender, OnlyTheFrameDrawsOnTheSeparatorRow) {
+  constexpr int SEPARATOR_ROW = 2;
+  constexpr int FRAME_PAGE = 1;
+  const std::vector<ShippedScreen> screens = shippedScreens();
+  ASSERT_FALSE(screens.empty());
+  bool ruleSeen = false;
+  for (const ShippedScreen& shipped : screens) {
+    for (const SourcePage& page : shipped.source.pages) {
+      const std::string where = shipped.form.baseName + " page " + std::to_string(page.number);
+      const bool frame = shipped.form.type == 0 && page.number == FRAME_PAGE;
+      for (const SourceText& text : page.texts) {
+        if (text.row != SEPARATOR_ROW) continue;
+        EXPECT_TRUE(frame) << where << ": a text on the separator row";
+        EXPECT_EQ(text.text.find_first_not_of('\xCD'), std::string::npos) << where;
+        ruleSeen = ruleSeen || frame;
+      }
+      for (const SourceField& field : page.fields) {
+        EXPECT_FALSE(field.row == SEPARATOR_ROW && field.width > 0)
+            << where << ": field " << field.index << " on the separator row";
+      }
+    }
+  }
+  EXPECT_TRUE(ruleSeen) << "the frame draws the separator";
+}
+
 }  // namespace
 }  // namespace nytax::screens

@@ -194,7 +194,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldKindTest,
                                            // Keys without a function, also past 255.
                                            AcceptCase{'A', 3, false}, AcceptCase{'A', 200, false},
                                            AcceptCase{'A', 256, false},
-                                           AcceptCase{'A', keys::SHIFT_TAB + 1, false}));
+                                           AcceptCase{'A', keys::SHIFT_TAB + 1, false},
+                                           // Characters past ASCII go into texts only.
+                                           AcceptCase{'A', platform::typedCharacter(0x89), true},
+                                           AcceptCase{'B', platform::typedCharacter(0xA4), true},
+                                           AcceptCase{'$', platform::typedCharacter(0x9C), false},
+                                           AcceptCase{'Y', platform::typedCharacter(0x90), false}));
+
+// A name typed on a Unicode keyboard keeps its accented letters as their code page 437
+// bytes, and ë (the code DOS shares with Shift-Tab) is typed, not a move.
+TEST_F(FieldEditorTest, CharactersPastAsciiAreStoredAsTheirCodePageBytes) {
+  const int field = screen.field(5, 20, kindOf('A'), 8);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  const std::vector<int> typed = {'J',
+                                  'O',
+                                  'S',
+                                  platform::typedCharacter(0x90),
+                                  ' ',
+                                  platform::typedCharacter(0xA4),
+                                  platform::typedCharacter(0x89),
+                                  keys::TAB};
+  EXPECT_EQ(edit(field, typed), movedBy(keys::TAB));
+  EXPECT_EQ(screen.textAt(field), "JOS\x90 \xA4\x89 ");
+  EXPECT_EQ(console().bells, 0);
+}
 
 struct EditKeysCase {
   std::vector<int> keys;

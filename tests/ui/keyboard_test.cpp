@@ -15,6 +15,8 @@
 namespace nytax {
 namespace {
 
+constexpr int typed(uint8_t byte) { return platform::typedCharacter(byte); }
+
 struct ClassCase {
   const ScreenKeys* set;
   int key;
@@ -48,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassCase{&FORM_ENTRY_KEYS, 127, KeyClass::EDIT},
                       ClassCase{&FORM_ENTRY_KEYS, 0xE4, KeyClass::EDIT},
                       ClassCase{&FORM_ENTRY_KEYS, 256, KeyClass::EDIT},
+                      // A typed ë is a character; the 137 it shares with Shift-Tab is not.
+                      ClassCase{&FORM_ENTRY_KEYS, typed(0x89), KeyClass::PRINTABLE},
+                      ClassCase{&FORM_ENTRY_KEYS, typed(0xFF), KeyClass::PRINTABLE},
+                      ClassCase{&FORM_ENTRY_KEYS, typed('A'), KeyClass::EDIT},
                       ClassCase{&MAIN_MENU_KEYS, keys::F3, KeyClass::EDIT},
                       ClassCase{&MAIN_MENU_KEYS, keys::ENTER, KeyClass::END},
                       ClassCase{&MAIN_MENU_KEYS, keys::PGDN, KeyClass::EDIT},
