@@ -74,6 +74,7 @@ bool OutputFile::open(const std::filesystem::path& path, const std::vector<FileI
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) return openInPlace();
+    if (S_ISDIR(info.st_mode)) return fail(std::strerror(EISDIR));
     return fail("not a regular file, a character device or a FIFO");
   }
   if (!openReplacement(path, replacement_)) return fail(std::strerror(errno));

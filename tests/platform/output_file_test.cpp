@@ -4,12 +4,15 @@
 #include "platform/output_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -108,8 +111,19 @@ TEST_F(OutputFileTest, AFolderIsRefusedAndADeviceWrittenInPlace) {
   std::filesystem::create_directory(at("FOLDER"));
   OutputFile folder;
   EXPECT_FALSE(folder.open(at("FOLDER"), {}));
-  EXPECT_EQ(folder.failure(),
-            at("FOLDER").string() + ": not a regular file, a character device or a FIFO");
+  EXPECT_EQ(folder.failure(), at("FOLDER").string() + ": Is a directory");
+  // A socket is no file to write into either.
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, at("SOCKET").c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  OutputFile socket;
+  EXPECT_FALSE(socket.open(at("SOCKET"), {}));
+  EXPECT_EQ(socket.failure(),
+            at("SOCKET").string() + ": not a regular file, a character device or a FIFO");
+  ::close(listening);
 
   OutputFile null;
   ASSERT_TRUE(null.open("/dev/null", {})) << null.failure();
