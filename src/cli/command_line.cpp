@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/return_batch.h"
 #include "cli/standard_output.h"
+#include "platform/signal_cleanup.h"
 #include "startup/startup.h"
 
 namespace nytax::cli {
@@ -224,6 +225,8 @@ int runCommandLine(int argc, char** argv) {
         "see --help",
         EXIT_USAGE_ERROR);
   }
+  // From here on a signal that ends the run takes the run's files with it.
+  platform::installSignalCleanup();
   try {
     if (app.got_subcommand("show")) {
       show.recalculate = !noRecalc;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -35,7 +36,7 @@ void removeRegistered() {
   }
 }
 
-extern "C" void onEndingSignal(int signal) {
+extern "C" void endRunOnSignal(int signal) {
   removeRegistered();
   _exit(128 + signal);
 }
@@ -49,7 +50,7 @@ int crashIndex(int signal) {
 
 // The signal then gets the handling it had before (the default, or a sanitizer's report):
 // a fault of the processor recurs when the handler returns, a signal sent is raised again.
-extern "C" void onCrashSignal(int signal, siginfo_t* info, void*) {
+extern "C" void cleanUpOnCrash(int signal, siginfo_t* info, void*) {
   removeRegistered();
   sigaction(signal, &previousCrashActions[crashIndex(signal)], nullptr);
   if (info == nullptr || info->si_code <= 0) raise(signal);
@@ -63,15 +64,17 @@ void installSignalCleanup() {
   installed = true;
   struct sigaction ending {};
   sigemptyset(&ending.sa_mask);
-  ending.sa_handler = onEndingSignal;
+  ending.sa_handler = endRunOnSignal;
   for (int signal : ENDING_SIGNALS) sigaction(signal, &ending, nullptr);
   struct sigaction crash {};
   sigemptyset(&crash.sa_mask);
   crash.sa_flags = SA_SIGINFO;
-  crash.sa_sigaction = onCrashSignal;
+  crash.sa_sigaction = cleanUpOnCrash;
   for (size_t i = 0; i < CRASH_SIGNALS.size(); ++i) {
     sigaction(CRASH_SIGNALS[i], &crash, &previousCrashActions[i]);
   }
+  // A run that calls exit() on the way leaves nothing either.
+  std::atexit(removeRegistered);
 }
 
 SignalCleanup::SignalCleanup(const std::filesystem::path& path, Kind kind) {

@@ -3,8 +3,8 @@
 // output being written, the work file, a private folder. Each is registered while it
 // exists. SIGINT, SIGTERM and SIGHUP then remove them and end the run with 128 + the
 // signal number; a crash (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGQUIT) removes them and then
-// takes its course. The handlers only unlink and rmdir paths copied beforehand, which is
-// all a signal handler may safely do.
+// takes its course, and so does exit(). The handlers only unlink and rmdir paths copied
+// beforehand, which is all a signal handler may safely do.
 //
 //   installSignalCleanup();                        // once, at the start of the run
 //   SignalCleanup cleanup(temporaryPath);          // while the file exists

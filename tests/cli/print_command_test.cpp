@@ -346,3 +346,84 @@ TEST_F(PrintCommandTest, AFormTheReturnLacksIsAFailure) {
 
 }  // namespace
 }  // namespace nytax::testing
+
+namespace nytax::testing {
+namespace {
+
+// The program started in `folder` with the arguments and TMPDIR; its process id.
+pid_t startProgram(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                   const std::filesystem::path& temporary) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  if (::chdir(folder.c_str()) != 0) _exit(127);
+  ::setenv("NYTAX89_DATA", NYTAX_BUILD_DATA_DIR, 1);
+  ::setenv("TMPDIR", temporary.c_str(), 1);
+  const int null = ::open("/dev/null", O_RDWR);
+  ::dup2(null, STDIN_FILENO);
+  ::dup2(null, STDOUT_FILENO);
+  ::dup2(null, STDERR_FILENO);
+  std::vector<std::string> words = {NYTAX_BINARY};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  ::execv(NYTAX_BINARY, argv.data());
+  _exit(127);
+}
+
+bool holdsNameStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
+// SIGTERM, SIGHUP and SIGINT while a long print or pdf run writes its output: the run ends
+// with 128 + the signal, the file it would have replaced is as it was, and neither the
+// temporary output nor the work file is left.
+TEST_F(PrintCommandTest, ASignalDuringTheOutputLeavesNoFileBehind) {
+  const std::filesystem::path temporary = makeTempFolder();
+  const std::filesystem::path workFolder = temporary / ("nytax89-" + std::to_string(::getuid()));
+  // Runs long enough to be caught at work: many returns, a long stream.
+  std::vector<std::string> printArgs = {"print"};
+  for (int i = 0; i < 400; ++i) printArgs.push_back("SAMPLE.NY9");
+  printArgs.insert(printArgs.end(), {"--output", "OUT.PDF"});
+  std::string bigStream;
+  for (int i = 0; i < 300; ++i) bigStream += goldenSample();
+  std::ofstream(folder_ / "BIG.LDT", std::ios::binary) << bigStream;
+  const struct {
+    std::vector<std::string> args;
+    const char* output;
+  } runs[] = {
+      {printArgs, "OUT.PDF"},
+      {{"pdf", "BIG.LDT", "--output", "OUT.PDF"}, "OUT.PDF"},
+  };
+  for (const auto& run : runs) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+      std::ofstream(folder_ / run.output, std::ios::binary) << "EARLIER";
+      const pid_t child = startProgram(folder_, run.args, temporary);
+      ASSERT_GT(child, 0);
+      const std::string temporaryPrefix = std::string(".") + run.output + ".";
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!holdsNameStartingWith(folder_, temporaryPrefix) &&
+             std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_TRUE(holdsNameStartingWith(folder_, temporaryPrefix)) << run.args[0];
+      ::kill(child, signal);
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status)) << run.args[0] << " " << signal;
+      EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << run.args[0];
+      EXPECT_EQ(written(run.output), "EARLIER") << run.args[0] << " " << signal;
+      EXPECT_FALSE(holdsNameStartingWith(folder_, temporaryPrefix)) << run.args[0] << " " << signal;
+      if (std::filesystem::exists(workFolder)) {
+        EXPECT_TRUE(std::filesystem::is_empty(workFolder)) << run.args[0] << " " << signal;
+      }
+    }
+  }
+  std::filesystem::remove_all(temporary);
+}
+
+}  // namespace
+}  // namespace nytax::testing
