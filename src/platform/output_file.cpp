@@ -5,25 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/broken_pipe_guard.h"
+#include "platform/program_files.h"
 
 namespace nytax::platform {
 namespace {
-
-constexpr std::array<std::string_view, 6> PROGRAM_EXTENSIONS = {".NY9", ".BAK", ".SAV",
-                                                                ".R89", ".S89", ".P89"};
-constexpr std::string_view OPTIONS_FILE_NAME = "RO89.OPT";
-
-std::string upperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 bool writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -44,14 +33,6 @@ std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
   return FileIdentity{info.st_dev, info.st_ino};
-}
-
-bool isProgramFileName(const std::filesystem::path& name) {
-  const std::string file = upperCase(name.filename().string());
-  if (file == OPTIONS_FILE_NAME) return true;
-  const std::string extension = upperCase(name.extension().string());
-  return std::find(PROGRAM_EXTENSIONS.begin(), PROGRAM_EXTENSIONS.end(), extension) !=
-         PROGRAM_EXTENSIONS.end();
 }
 
 OutputFile::~OutputFile() { discard(); }

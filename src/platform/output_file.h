@@ -40,10 +40,6 @@ struct FileIdentity {
 // The identity of the file a path leads to (links followed); none when there is no file.
 std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
 
-// Whether a file name is of a kind the program keeps for itself: ".NY9", ".BAK", ".SAV",
-// ".R89", ".S89", ".P89" (any case) or "RO89.OPT".
-bool isProgramFileName(const std::filesystem::path& name);
-
 class OutputFile {
  public:
   OutputFile() = default;

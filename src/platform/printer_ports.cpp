@@ -64,6 +64,7 @@ PortResult PrinterPorts::deliverTo(const PortDestination& destination, PrintSpoo
   PortResult resolved = resolvePortPath(destination.target, drives_, host);
   if (!resolved.ready) return resolved;
   if (destination.kind == PortKind::Pdf) return deliverToPdf(spool, host, runName, pdfRenderer_);
+  if (PortResult own = refuseProgramFile(host); !own.ready) return own;
   return deliverToFile(spool, host, timeLimit);
 }
 
