@@ -52,6 +52,14 @@ PortResult PrinterPorts::deliver(int port, PrintSpool& spool, std::string_view r
   return result;
 }
 
+std::filesystem::path PrinterPorts::pdfFileOf(int port, std::string_view runName) const {
+  const PortDestination& target = destination(port);
+  if (target.kind != PortKind::Pdf) return {};
+  std::filesystem::path folder;
+  if (!resolvePortPath(target.target, drives_, folder).ready) return {};
+  return pdfFileFor(folder, runName);
+}
+
 PortResult PrinterPorts::deliverTo(const PortDestination& destination, PrintSpool& spool,
                                    std::string_view runName) const {
   if (destination.kind == PortKind::Unconnected) {
