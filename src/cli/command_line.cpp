@@ -19,6 +19,7 @@
 #include "cli/federal_commands.h"
 #include "cli/return_batch.h"
 #include "cli/standard_output.h"
+#include "platform/signal_cleanup.h"
 #include "startup/startup.h"
 
 namespace nytax::cli {
@@ -381,6 +382,8 @@ int runCommandLine(int argc, char** argv) {
         EXIT_USAGE_ERROR);
   }
   const int fileErrorStatus = chosen->first->fileErrorStatus;
+  // From here on a signal that ends the run takes the run's files with it.
+  platform::installSignalCleanup();
   try {
     return chosen->second();
   } catch (const CommandFailure& failure) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/command_failure.h"
+#include "cli/stale_work_files.h"
 
 namespace nytax::cli {
 namespace {
@@ -36,20 +37,26 @@ std::filesystem::path makePrivateFolder(const std::filesystem::path& temporary) 
   return std::filesystem::path(text.data());
 }
 
-// "W" and seven hex digits, created empty with O_EXCL; empty when every name tried is held.
-std::string createUniqueFile(const std::filesystem::path& folder, const std::string& extension) {
+// "W" and seven hex digits, created empty with O_EXCL and locked at once; empty when every
+// name tried is held. The name is registered for removal on a signal before the file is
+// made, so that no moment is left in which a signal would leave it behind.
+std::string createUniqueFile(const std::filesystem::path& folder, const std::string& extension,
+                             CommandWorkFile& file) {
   std::random_device device;
   std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFFF);
   for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
     char name[9];
     std::snprintf(name, sizeof name, "W%07X", digits(device));
     const std::filesystem::path path = folder / (name + extension);
+    auto cleanup = std::make_shared<platform::SignalCleanup>(path);
     const int descriptor =
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor >= 0) {
-      ::close(descriptor);
+      file.lockDescriptor = lockWorkFile(descriptor);
+      file.fileCleanup = std::move(cleanup);
       return name;
     }
+    cleanup->release();
     if (errno != EEXIST) break;
   }
   return "";
@@ -73,24 +80,36 @@ std::optional<std::filesystem::path> userWorkFolder(const std::filesystem::path&
 
 CommandWorkFile makeCommandWorkFile(const std::string& extension) {
   const std::filesystem::path temporary = temporaryFolder();
+  CommandWorkFile file;
   if (const auto folder = userWorkFolder(temporary)) {
-    std::string name = createUniqueFile(*folder, extension);
-    if (!name.empty()) return {*folder, std::move(name), false};
+    removeStaleWorkFiles(*folder, extension);
+    file.baseName = createUniqueFile(*folder, extension, file);
+    if (!file.baseName.empty()) {
+      file.folder = *folder;
+      return file;
+    }
   }
-  const std::filesystem::path folder = makePrivateFolder(temporary);
-  std::string name = createUniqueFile(folder, extension);
-  if (name.empty()) {
+  file.folder = makePrivateFolder(temporary);
+  file.folderOfItsOwn = true;
+  file.folderCleanup =
+      std::make_shared<platform::SignalCleanup>(file.folder, platform::SignalCleanup::Kind::FOLDER);
+  file.baseName = createUniqueFile(file.folder, extension, file);
+  if (file.baseName.empty()) {
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    throw CommandFailure(EXIT_FILE_ERROR, folder.string() + ": cannot create the work file");
+    std::filesystem::remove_all(file.folder, ignored);
+    file.folderCleanup->release();
+    throw CommandFailure(EXIT_FILE_ERROR, file.folder.string() + ": cannot create the work file");
   }
-  return {folder, std::move(name), true};
+  return file;
 }
 
 void removeCommandWorkFile(const CommandWorkFile& file, const std::string& extension) {
   std::error_code ignored;
   std::filesystem::remove(file.folder / (file.baseName + extension), ignored);
   if (file.folderOfItsOwn) std::filesystem::remove_all(file.folder, ignored);
+  if (file.lockDescriptor >= 0) ::close(file.lockDescriptor);
+  if (file.fileCleanup) file.fileCleanup->release();
+  if (file.folderCleanup) file.folderCleanup->release();
 }
 
 }  // namespace nytax::cli

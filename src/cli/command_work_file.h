@@ -7,8 +7,11 @@
 // own, or cannot be made) the run makes a private folder of its own and removes it at the
 // end.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/signal_cleanup.h"
 
 namespace nytax::cli {
 
@@ -16,13 +19,21 @@ struct CommandWorkFile {
   std::filesystem::path folder;
   std::string baseName;         // an 8.3 base name, the file's name before ".S89"
   bool folderOfItsOwn = false;  // the fallback folder, removed with the file
+  // Open on the file for as long as the run uses it, with a lock that tells other runs the
+  // file is in use (stale_work_files.h); -1 when there is none.
+  int lockDescriptor = -1;
+  // The file and the fallback folder, removed should a signal end the run.
+  std::shared_ptr<platform::SignalCleanup> fileCleanup;
+  std::shared_ptr<platform::SignalCleanup> folderCleanup;
 };
 
-// The folder and a work file created empty in it, exclusively for this run. CommandFailure
-// when no folder can be made.
+// The folder and a work file created empty in it, exclusively for this run, locked and
+// registered for removal on a signal. The work files of runs that ended without removing
+// theirs are removed from the user's folder first. CommandFailure when no folder can be
+// made.
 CommandWorkFile makeCommandWorkFile(const std::string& extension);
 
-// Removes the work file, and the folder when it is the run's own.
+// Removes the work file, and the folder when it is the run's own, and gives up the lock.
 void removeCommandWorkFile(const CommandWorkFile& file, const std::string& extension);
 
 // The folder `temporary` holds for the user's work files, made when missing; none when it

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "cli/command_failure.h"
 #include "cli/commands.h"
+#include "platform/output_file.h"
 #include "print/pdf_output.h"
 
 namespace nytax::cli {
@@ -62,13 +64,27 @@ int runPdf(const PdfCommandRequest& request, const platform::Environment& enviro
   if (request.output == STANDARD_INPUT) {
     failOnUsage("--output -: the PDF document is written to a file, not to standard output");
   }
+  // Standard input is the input too when a file is read through it.
+  const std::string input = request.stream == STANDARD_INPUT ? "/dev/stdin" : request.stream;
+  std::vector<platform::FileIdentity> inputs;
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(input, ignored)) {
+    if (const auto identity = platform::fileIdentity(input)) inputs.push_back(*identity);
+  }
+  platform::OutputFile output;
+  if (!output.open(request.output, inputs)) throw CommandFailure(EXIT_FILE_ERROR, output.failure());
   const std::string stream = readStream(request.stream, in);
   print::PdfRequest pdf;
   pdf.title = documentTitle(request);
   pdf.format = chosenFormat(request.printer, stream);
+  const auto write = [&output](std::string_view bytes) { return output.write(bytes); };
   const print::PdfOutcome outcome =
-      print::renderPrintStreamToPdf(stream, pdf, request.output, environment);
-  if (!outcome.written) throw CommandFailure(EXIT_FILE_ERROR, outcome.failure);
+      print::renderPrintStreamToPdf(stream, pdf, request.output, write, environment);
+  if (!outcome.written) {
+    throw CommandFailure(EXIT_FILE_ERROR,
+                         outcome.failure.empty() ? output.failure() : outcome.failure);
+  }
+  if (!output.commit()) throw CommandFailure(EXIT_FILE_ERROR, output.failure());
   return EXIT_SUCCESS_STATUS;
 }
 

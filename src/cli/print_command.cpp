@@ -16,11 +16,12 @@
 #include "cli/host_file.h"
 #include "cli/host_return.h"
 #include "cli/return_batch.h"
-#include "print/pdf_file_write.h"
+#include "platform/output_file.h"
 #include "print/pdf_output.h"
 #include "print/pdf_utf8.h"
 #include "print/print_return.h"
 #include "print/print_screen.h"
+#include "print/print_settings.h"
 #include "print/print_sink.h"
 #include "print/printer_codes.h"
 
@@ -30,10 +31,16 @@ namespace {
 constexpr const char* STANDARD_OUTPUT = "-";
 
 // Nothing to show and nobody to answer; what did not print as asked goes to standard
-// error.
+// error under the name of the return.
 class CommandPrintScreen : public QuietPrintScreen {
  public:
-  void report(std::string_view message) override { std::cerr << "nytax89: " << message << '\n'; }
+  explicit CommandPrintScreen(const std::string& file) : file_(file) {}
+  void report(std::string_view message) override {
+    reportError(file_ + ": " + std::string(message));
+  }
+
+ private:
+  const std::string& file_;
 };
 
 void applySettings(Options& options, const PrintSettingsRequest& settings) {
@@ -75,6 +82,10 @@ struct PrintedReturns {
   std::string stream;
   std::vector<std::string> titles;
   std::vector<std::string> names;
+  // Forms and statements printed, over all the returns.
+  int copies = 0;
+  // EXIT_FILE_ERROR once a return printed without some of what was asked of it.
+  int incomplete = EXIT_SUCCESS_STATUS;
 
   std::string title() const {
     if (titles.size() == 1) return titles.front();
@@ -84,13 +95,43 @@ struct PrintedReturns {
   }
 };
 
+// "RO89.OPT line D position 2 (layout for the main form) is missing: 1 is used for this run".
+void warnOfDefault(const PrintSettingDefault& taken) {
+  std::string where = std::string("RO89.OPT line ") + taken.line;
+  if (taken.position > 0) where += " position " + std::to_string(taken.position);
+  const std::string fault = taken.missing ? "is missing" : "is not " + taken.allowed;
+  const std::string value = taken.value.empty() ? "none" : taken.value;
+  reportError(where + " (" + taken.name + ") " + fault + ": " + value + " is used for this run");
+}
+
+// The settings of the run: those of "RO89.OPT" changed by the command line, and the
+// default for each one the file holds no valid value for (the file itself is not written).
+void settleSettings(Options& options, const PrintSettingsRequest& settings) {
+  applySettings(options, settings);
+  for (const PrintSettingDefault& taken : restoreInvalidPrintSettings(options)) {
+    warnOfDefault(taken);
+  }
+}
+
+// A form named on the command line that the return has no copy of is told, and the return
+// counts as printed without all that was asked.
+void requireNamedForms(const Program& program, const std::vector<int>& formTypes,
+                       const std::vector<std::string>& names, const HostFile& file,
+                       PrintedReturns& printed) {
+  for (size_t i = 0; i < formTypes.size(); ++i) {
+    if (program.formTypes[formTypes[i]].copyCount > 0) continue;
+    reportError(file.argument + ": --form " + names[i] + ": the return has no such form");
+    printed.incomplete = EXIT_FILE_ERROR;
+  }
+}
+
 // The open return recalculated and printed as F7 prints it into a file.
-std::string printOpenReturn(Program& program, const PrintRequest& request) {
+std::string printOpenReturn(Program& program, const PrintRequest& request, const HostFile& file,
+                            PrintedReturns& printed) {
   recalculateAll(program);
-  applySettings(program.options, request.settings);
   selectNamedForms(program, request.forms);
   MemorySink sink;
-  CommandPrintScreen screen;
+  CommandPrintScreen screen(file.argument);
   PrintRun& run = program.print;
   run.sink = &sink;
   run.screen = &screen;
@@ -98,11 +139,27 @@ std::string printOpenReturn(Program& program, const PrintRequest& request) {
   printReturn(program);
   run.sink = nullptr;
   run.screen = &run.quietScreen;
+  printed.copies += run.copiesPrinted;
+  if (run.copiesLeftOut > 0) printed.incomplete = EXIT_FILE_ERROR;
   return std::move(sink.bytes);
 }
 
+// The files the command reads, which its output must never replace.
+std::vector<platform::FileIdentity> inputsOf(const std::vector<std::string>& files) {
+  std::vector<platform::FileIdentity> inputs;
+  for (const std::string& file : files) {
+    if (const auto identity = platform::fileIdentity(file)) inputs.push_back(*identity);
+  }
+  return inputs;
+}
+
+void commit(platform::OutputFile& output) {
+  if (!output.commit()) throw CommandFailure(EXIT_FILE_ERROR, output.failure());
+}
+
 void writeOutput(const PrintRequest& request, const PrintedReturns& printed,
-                 const platform::Environment& environment, std::ostream& out) {
+                 platform::OutputFile& output, const platform::Environment& environment,
+                 std::ostream& out) {
   const std::string& stream = printed.stream;
   if (request.output == STANDARD_OUTPUT) {
     out.write(stream.data(), static_cast<std::streamsize>(stream.size()));
@@ -113,13 +170,18 @@ void writeOutput(const PrintRequest& request, const PrintedReturns& printed,
   if (endsInPdf(request.output)) {
     print::PdfRequest pdf;
     pdf.title = printed.title();
+    const auto write = [&output](std::string_view bytes) { return output.write(bytes); };
     const print::PdfOutcome outcome =
-        print::renderPrintStreamToPdf(stream, pdf, request.output, environment);
-    if (!outcome.written) throw CommandFailure(EXIT_FILE_ERROR, outcome.failure);
+        print::renderPrintStreamToPdf(stream, pdf, request.output, write, environment);
+    if (!outcome.written) {
+      throw CommandFailure(EXIT_FILE_ERROR,
+                           outcome.failure.empty() ? output.failure() : outcome.failure);
+    }
+    commit(output);
     return;
   }
-  const std::string failure = print::writeFileInOneStep(request.output, stream);
-  if (!failure.empty()) throw CommandFailure(EXIT_FILE_ERROR, failure);
+  output.write(stream);
+  commit(output);
 }
 
 }  // namespace
@@ -127,23 +189,31 @@ void writeOutput(const PrintRequest& request, const PrintedReturns& printed,
 int runPrint(const PrintRequest& request, const platform::Environment& environment,
              std::ostream& out) {
   if (request.output.empty()) failOnUsage("--output: the file name is empty");
+  const bool toStandardOutput = request.output == STANDARD_OUTPUT;
+  // The output is refused before any work when it would replace an input or a file of
+  // the program's own; the file it replaces stays as it is until the run is complete.
+  platform::OutputFile output;
+  if (!toStandardOutput && !output.open(request.output, inputsOf(request.files))) {
+    throw CommandFailure(EXIT_FILE_ERROR, output.failure());
+  }
   HeadlessSession session(environment);
   // A form name the catalogue does not hold is one usage error, not one for every file.
-  namedFormTypes(session.program(), request.forms);
+  const std::vector<int> formTypes = namedFormTypes(session.program(), request.forms);
+  settleSettings(session.program().options, request.settings);
   PrintedReturns printed;
-  const bool toStandardOutput = request.output == STANDARD_OUTPUT;
-  const int status = runOnEachFile(session, request.files, toStandardOutput,
-                                   [&](HeadlessSession& s, const HostFile& file) {
-                                     loadHostReturn(s, file);
-                                     Program& program = s.program();
-                                     printed.stream += printOpenReturn(program, request);
-                                     printed.titles.push_back(returnTitle(program));
-                                     printed.names.push_back(print::utf8FromPcText(file.baseName));
-                                   });
-  // Nothing is written when no return printed: an output is never left empty or replaced
-  // by nothing.
-  if (!printed.titles.empty()) writeOutput(request, printed, environment, out);
-  return status;
+  const int status = runOnEachFile(
+      session, request.files, toStandardOutput, [&](HeadlessSession& s, const HostFile& file) {
+        loadHostReturn(s, file);
+        Program& program = s.program();
+        requireNamedForms(program, formTypes, request.forms, file, printed);
+        printed.stream += printOpenReturn(program, request, file, printed);
+        printed.titles.push_back(returnTitle(program));
+        printed.names.push_back(print::utf8FromPcText(file.baseName));
+      });
+  // Nothing is written when nothing printed: an output is never left empty or replaced by
+  // nothing.
+  if (printed.copies > 0) writeOutput(request, printed, output, environment, out);
+  return std::max(status, printed.incomplete);
 }
 
 }  // namespace nytax::cli

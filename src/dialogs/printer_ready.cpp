@@ -17,8 +17,10 @@ int printerPortNumber(const Program& program) {
 
 int checkPrinterReady(Program& program) {
   if (printsIntoFile(program)) return 1;
-  if (program.platform.printerPorts.status(printerPortNumber(program)).ready) return 1;
-  showMessage(program, MESSAGE_PRINTER_NOT_READY);
+  const platform::PortResult status =
+      program.platform.printerPorts.status(printerPortNumber(program));
+  if (status.ready) return 1;
+  showMessageWith(program, MESSAGE_PRINTER_NOT_READY_BECAUSE, status.problem);
   return readKey(program) == keys::ESC ? 0 : 1;
 }
 

@@ -8,7 +8,7 @@ struct Program;
 bool printsIntoFile(const Program& program);
 
 // 1 to go on, 0 to cancel. A run into a file needs no printer; a port that is not ready
-// shows message 14 and the key read then decides: Esc cancels, any other key goes on.
+// shows why it is not, and the key read then decides: Esc cancels, any other key goes on.
 int checkPrinterReady(Program& program);
 
 // The printer port of the settings (1 for LPT1).

@@ -60,7 +60,12 @@ int printIntoFile(Program& program, std::string_view runName) {
     sinkFailed = sink.failed();
   }
   files.close(handle);
-  return sinkFailed ? failed(program, MESSAGE_DISK_FULL) : result;
+  if (sinkFailed) return failed(program, MESSAGE_DISK_FULL);
+  // Told on the screen the user goes back to.
+  if (result == PRINT_DONE) {
+    program.ui.messageAfterRedraw = messageWith(MESSAGE_PRINTED, buildPath("", runName, ".LDT"));
+  }
+  return result;
 }
 
 int printToPort(Program& program, std::string_view runName) {

@@ -44,6 +44,7 @@ void showPage(Program& program, EntryLevel& level) {
     showMessage(program, level.messageAfterRedraw);
     level.messageAfterRedraw = 0;
   }
+  showMessageAfterRedraw(program);
 }
 
 // The keys that move between fields and pages (a click on a field among them); false for any

@@ -39,6 +39,12 @@ enum MessageNumber : int {
   MESSAGE_DATE_BEFORE_1989 = 35,
   MESSAGE_DATE_BEFORE_1990 = 36,
   MESSAGE_SORTING = 37,
+  // Messages with a part of their own, which stands where the text has "#".
+  MESSAGE_PRINTED = 40,
+  MESSAGE_PRINTER_NOT_READY_BECAUSE = 41,
+  MESSAGE_INVALID_OFFSET = 42,
+  MESSAGE_INVALID_SETUP_CODES = 43,
+  MESSAGE_PORT_NOT_SET_UP = 44,
 };
 
 }  // namespace nytax

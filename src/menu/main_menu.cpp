@@ -117,6 +117,7 @@ void runMainMenu(Program& program) {
   for (;;) {
     useKeySet(program, MAIN_MENU_KEYS);
     if (redraw != KEEP_SCREEN) drawMainMenu(program);
+    showMessageAfterRedraw(program);
     const KeyCode key = runMenuPage(program, FORM_MAIN_SCREEN, MAIN_MENU_PAGE);
     redraw = REDRAW;
     if (key == keys::ENTER) {

@@ -7,15 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "platform/broken_pipe_guard.h"
 #include "platform/delivery_deadline.h"
 #include "platform/spool_copy.h"
-#include "platform/temporary_folder.h"
 
 extern char** environ;
 
@@ -23,35 +24,71 @@ namespace nytax::platform {
 namespace {
 
 constexpr auto EXIT_POLL_INTERVAL = std::chrono::milliseconds(5);
+// What the command writes is read as it comes: the start is kept to explain a failure, the
+// rest thrown away, so a command that writes without end costs no disk or memory.
 constexpr size_t SHOWN_OUTPUT_BYTES = 200;
+constexpr int DRAIN_READS = 16;
 // Signals the program handles or ignores itself; the command starts with their defaults,
 // since an ignored disposition would otherwise survive the exec.
 constexpr int RESET_SIGNALS[] = {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD};
 
-// The pipe to the command's input and the file for its output, closed on every way out.
+// The pipes to the command's input and from its output, closed on every way out.
 struct CommandChannels {
   int input[2] = {-1, -1};
-  int output = -1;
+  int output[2] = {-1, -1};
 
   ~CommandChannels() {
-    for (int descriptor : {input[0], input[1], output}) {
+    for (int descriptor : {input[0], input[1], output[0], output[1]}) {
       if (descriptor >= 0) ::close(descriptor);
     }
   }
-  void closeInput(int end) {
-    if (input[end] >= 0) ::close(input[end]);
-    input[end] = -1;
+  static void closeEnd(int (&pipe)[2], int end) {
+    if (pipe[end] >= 0) ::close(pipe[end]);
+    pipe[end] = -1;
   }
 };
 
 bool openChannels(CommandChannels& channels) {
   if (::pipe2(channels.input, O_CLOEXEC) != 0) return false;
-  std::string pattern = (temporaryFolder() / "nytax89-lpt-XXXXXX").string();
-  channels.output = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (channels.output < 0) return false;
-  ::unlink(pattern.c_str());
+  if (::pipe2(channels.output, O_CLOEXEC) != 0) return false;
+  ::fcntl(channels.output[0], F_SETFL, ::fcntl(channels.output[0], F_GETFL) | O_NONBLOCK);
   return true;
 }
+
+// The start of the command's output, read without waiting whenever it has some.
+class OutputStart {
+ public:
+  explicit OutputStart(int descriptor) : descriptor_(descriptor) {}
+
+  // Reads what is there, at most a pipe's fill so that a command that writes without end
+  // cannot keep the reader here; false once the output has ended (or cannot be read).
+  bool drain() {
+    char block[4096];
+    for (int reads = 0; reads < DRAIN_READS; ++reads) {
+      const ssize_t got = ::read(descriptor_, block, sizeof block);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
+      if (got == 0) return false;
+      const size_t room = SHOWN_OUTPUT_BYTES - std::min(kept_.size(), SHOWN_OUTPUT_BYTES);
+      kept_.append(block, std::min(room, static_cast<size_t>(got)));
+    }
+    return true;
+  }
+
+  // The first line the command wrote, to say why it failed.
+  std::string firstLine() const {
+    const std::string line = kept_.substr(0, kept_.find('\n'));
+    return line.empty() ? line : ": " + line;
+  }
+
+  SideOutput side() {
+    return SideOutput{descriptor_, [this] { return drain(); }};
+  }
+
+ private:
+  int descriptor_;
+  std::string kept_;
+};
 
 // The child gets the pipe as standard input and the output file as standard output and
 // error, and a process group of its own, so that a stuck pipeline can be killed whole.
@@ -59,8 +96,8 @@ int spawnShell(const std::string& command, const CommandChannels& channels, pid_
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, channels.input[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, channels.output, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, channels.output, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, channels.output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, channels.output[1], STDERR_FILENO);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
@@ -97,9 +134,10 @@ struct CommandEnd {
   std::optional<int> status;
 };
 
-CommandEnd waitForExit(pid_t child, std::chrono::milliseconds stallLimit) {
+CommandEnd waitForExit(pid_t child, std::chrono::milliseconds stallLimit, OutputStart& output) {
   const DeliveryDeadline deadline(stallLimit);
   for (;;) {
+    output.drain();
     int status = 0;
     const pid_t ended = ::waitpid(child, &status, WNOHANG);
     if (ended == child) return {false, status};
@@ -113,16 +151,6 @@ CommandEnd waitForExit(pid_t child, std::chrono::milliseconds stallLimit) {
   }
 }
 
-// The first line the command wrote, to say why it failed.
-std::string firstOutputLine(int output) {
-  char text[SHOWN_OUTPUT_BYTES];
-  const ssize_t got = ::pread(output, text, sizeof text, 0);
-  if (got <= 0) return {};
-  std::string line(text, static_cast<size_t>(got));
-  line = line.substr(0, line.find('\n'));
-  return line.empty() ? line : ": " + line;
-}
-
 std::string describeStatus(int status) {
   if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
   if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
@@ -130,12 +158,12 @@ std::string describeStatus(int status) {
 }
 
 PortResult judge(const PortResult& copied, const CommandEnd& end, const std::string& label,
-                 int output) {
-  if (!copied.ready) return PortResult::notReady(copied.problem + firstOutputLine(output));
+                 const OutputStart& output) {
+  if (!copied.ready) return PortResult::notReady(copied.problem + output.firstLine());
   if (end.timedOut) return PortResult::notReady(label + ": did not finish within the time limit");
   if (!end.status) return PortResult::notReady(label + ": its exit status cannot be learnt");
   if (WIFEXITED(*end.status) && WEXITSTATUS(*end.status) == 0) return PortResult::success();
-  return PortResult::notReady(label + ": " + describeStatus(*end.status) + firstOutputLine(output));
+  return PortResult::notReady(label + ": " + describeStatus(*end.status) + output.firstLine());
 }
 
 }  // namespace
@@ -155,23 +183,26 @@ PortResult deliverToCommand(const PrintSpool& spool, const std::string& command,
   if (const int error = spawnShell(command, channels, child); error != 0) {
     return PortResult::notReady(label + ": cannot start /bin/sh: " + std::strerror(error));
   }
-  channels.closeInput(0);
+  CommandChannels::closeEnd(channels.input, 0);
+  CommandChannels::closeEnd(channels.output, 1);
   ::fcntl(channels.input[1], F_SETFL, ::fcntl(channels.input[1], F_GETFL) | O_NONBLOCK);
+  OutputStart output(channels.output[0]);
   PortResult copied;
   {
     BrokenPipeGuard guard;
-    copied = copySpool(spool, channels.input[1], stallLimit, label);
+    copied = copySpool(spool, channels.input[1], stallLimit, label, output.side());
   }
-  channels.closeInput(1);
+  CommandChannels::closeEnd(channels.input, 1);
   // A command that stopped taking its input is stuck or gone: waiting once more for it
   // would only double the time the user waits.
   CommandEnd end;
   if (copied.ready) {
-    end = waitForExit(child, stallLimit);
+    end = waitForExit(child, stallLimit, output);
   } else {
     killAndReap(child);
   }
-  return judge(copied, end, label, channels.output);
+  output.drain();
+  return judge(copied, end, label, output);
 }
 
 }  // namespace nytax::platform

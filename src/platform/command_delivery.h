@@ -8,8 +8,9 @@
 
 namespace nytax::platform {
 
-// Runs `command` with /bin/sh -c, the run on its standard input. Its own output goes to a
-// private file, not to the screen; the start of it explains a failure. The run is
+// Runs `command` with /bin/sh -c, the run on its standard input. Its own output is read
+// through a pipe, not shown: the first 200 bytes are kept to explain a failure and the
+// rest is thrown away. The run is
 // delivered when the command has read it all and exits with status 0. A command that
 // stops taking input for `stallLimit`, or has not ended `stallLimit` after its input was
 // closed, is killed with its process group and reaped: that port is not ready, as is one

@@ -242,6 +242,21 @@ struct DosFiles::Impl {
     handle = slot;
     return DOS_OK;
   }
+
+  int attachRegular(const std::filesystem::path& host, uint64_t sizeLimit, int& handle,
+                    RegularFileFault& fault) {
+    const int slot = freeHandle();
+    if (slot < 0) return DOS_TOO_MANY_FILES;
+    const RegularFile file = openRegularFile(host, sizeLimit);
+    fault = file.fault;
+    if (fault == RegularFileFault::MISSING) return DOS_FILE_NOT_FOUND;
+    if (fault != RegularFileFault::NONE) return DOS_ACCESS_DENIED;
+    handles[slot] = OpenFile{};
+    handles[slot].descriptor = file.descriptor;
+    handles[slot].mode = OpenMode::Read;
+    handle = slot;
+    return DOS_OK;
+  }
 };
 
 DosFiles::DosFiles(std::filesystem::path startFolder,
@@ -553,6 +568,26 @@ int DosFiles::openDataFile(std::string_view name, int& handle) {
   auto entry = impl_->drives.findEntry(dataFolder(), dosName);
   if (!entry) return DOS_FILE_NOT_FOUND;
   return impl_->attach(*entry, O_RDONLY, OpenMode::Read, handle);
+}
+
+int DosFiles::openRegular(std::string_view dosPath, uint64_t sizeLimit, int& handle,
+                          RegularFileFault& fault) {
+  fault = RegularFileFault::NONE;
+  ResolvedPath resolved;
+  if (int error = resolvePath(dosPath, resolved); error != DOS_OK) return error;
+  if (!resolved.exists) return DOS_FILE_NOT_FOUND;
+  return impl_->attachRegular(resolved.host, sizeLimit, handle, fault);
+}
+
+int DosFiles::openRegularDataFile(std::string_view name, uint64_t sizeLimit, int& handle,
+                                  RegularFileFault& fault) {
+  const int error = openRegular(std::string("C:") + std::string(name), sizeLimit, handle, fault);
+  if (error != DOS_FILE_NOT_FOUND) return error;
+  std::string dosName;
+  if (normalizeDosName(name, false, dosName) != DOS_OK) return DOS_PATH_NOT_FOUND;
+  auto entry = impl_->drives.findEntry(dataFolder(), dosName);
+  if (!entry) return DOS_FILE_NOT_FOUND;
+  return impl_->attachRegular(*entry, sizeLimit, handle, fault);
 }
 
 }  // namespace nytax::platform

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/drive_map.h"
+#include "platform/regular_file.h"
 
 namespace nytax::platform {
 
@@ -118,6 +119,14 @@ class DosFiles {
   // Opens a program data file by its bare name: the current folder first, then the data
   // folder (NYTAX89_DATA, or the installed one).
   int openDataFile(std::string_view name, int& handle);
+  // As open and openDataFile, for reading a file whole: only a regular file of at most
+  // `sizeLimit` bytes is opened, without waiting (regular_file.h). Anything else in its
+  // place is DOS_ACCESS_DENIED with `fault` saying what it is; a file found nowhere is
+  // DOS_FILE_NOT_FOUND.
+  int openRegular(std::string_view dosPath, uint64_t sizeLimit, int& handle,
+                  RegularFileFault& fault);
+  int openRegularDataFile(std::string_view name, uint64_t sizeLimit, int& handle,
+                          RegularFileFault& fault);
   std::filesystem::path dataFolder() const;
 
   // The low four bits of the last critical error, or 255 when none occurred since the

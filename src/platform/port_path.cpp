@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/program_files.h"
+#include "platform/replacement_file.h"
 
 namespace nytax::platform {
 namespace {
@@ -61,6 +63,14 @@ PortResult resolvePortPath(std::string_view setting, const DriveMap& drives,
   if (error != DOS_OK) return refusal(setting, error);
   host = startFolder / path;
   return PortResult::success();
+}
+
+PortResult refuseProgramFile(const std::filesystem::path& host) {
+  if (!isProgramFileName(host) && !isProgramFileName(replacedFile(host))) {
+    return PortResult::success();
+  }
+  return PortResult::notReady(host.string() +
+                              ": a file of the program's own kind is never a printer port");
 }
 
 }  // namespace nytax::platform

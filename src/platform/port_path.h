@@ -14,4 +14,8 @@ namespace nytax::platform {
 PortResult resolvePortPath(std::string_view setting, const DriveMap& drives,
                            std::filesystem::path& host);
 
+// A port's file may never be one of the program's own (a return, a backup, the options
+// file, output_file.h), under its name or a link's: the run would be appended to it.
+PortResult refuseProgramFile(const std::filesystem::path& host);
+
 }  // namespace nytax::platform

@@ -47,7 +47,9 @@ PortResult appendable(const std::filesystem::path& host) {
 PortResult fileStatus(const std::string& target, const DriveMap& drives) {
   std::filesystem::path host;
   PortResult resolved = resolvePortPath(target, drives, host);
-  return resolved.ready ? appendable(host) : resolved;
+  if (!resolved.ready) return resolved;
+  if (PortResult own = refuseProgramFile(host); !own.ready) return own;
+  return appendable(host);
 }
 
 PortResult commandStatus(const std::string& command, std::string_view searchPath) {

@@ -52,6 +52,14 @@ PortResult PrinterPorts::deliver(int port, PrintSpool& spool, std::string_view r
   return result;
 }
 
+std::filesystem::path PrinterPorts::pdfFileOf(int port, std::string_view runName) const {
+  const PortDestination& target = destination(port);
+  if (target.kind != PortKind::Pdf) return {};
+  std::filesystem::path folder;
+  if (!resolvePortPath(target.target, drives_, folder).ready) return {};
+  return pdfFileFor(folder, runName);
+}
+
 PortResult PrinterPorts::deliverTo(const PortDestination& destination, PrintSpool& spool,
                                    std::string_view runName) const {
   if (destination.kind == PortKind::Unconnected) {
@@ -64,6 +72,7 @@ PortResult PrinterPorts::deliverTo(const PortDestination& destination, PrintSpoo
   PortResult resolved = resolvePortPath(destination.target, drives_, host);
   if (!resolved.ready) return resolved;
   if (destination.kind == PortKind::Pdf) return deliverToPdf(spool, host, runName, pdfRenderer_);
+  if (PortResult own = refuseProgramFile(host); !own.ready) return own;
   return deliverToFile(spool, host, timeLimit);
 }
 

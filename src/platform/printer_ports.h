@@ -40,6 +40,8 @@ class PrinterPorts {
   PortResult status(int port) const;
   // Hands the whole run to the port. `runName` names a PDF file ("NAME.PDF").
   PortResult deliver(int port, PrintSpool& spool, std::string_view runName) const;
+  // The PDF file a run named `runName` becomes on a "pdf:" port; empty for any other port.
+  std::filesystem::path pdfFileOf(int port, std::string_view runName) const;
 
   // Another set of ports (tests, a changed setting); the PATH stays.
   void useSettings(PortSettings settings) { settings_ = std::move(settings); }

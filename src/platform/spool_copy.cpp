@@ -16,21 +16,25 @@ std::string progress(uint64_t done, uint64_t total) {
   return " (" + std::to_string(done) + " of " + std::to_string(total) + " bytes taken)";
 }
 
-// Waits until `destination` takes bytes again; false when the limit came first.
-bool waitWritable(int destination, std::chrono::milliseconds stallLimit) {
+// Waits until `destination` takes bytes again, reading the side output meanwhile; false
+// when the limit came first.
+bool waitWritable(int destination, std::chrono::milliseconds stallLimit, const SideOutput& side) {
   const DeliveryDeadline deadline(stallLimit);
+  bool sideOpen = side.descriptor >= 0;
   for (;;) {
-    pollfd watched{destination, POLLOUT, 0};
-    const int ready = ::poll(&watched, 1, deadline.remainingMs());
+    pollfd watched[2] = {{destination, POLLOUT, 0}, {side.descriptor, POLLIN, 0}};
+    const int ready = ::poll(watched, sideOpen ? 2 : 1, deadline.remainingMs());
     if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
     // POLLERR and POLLHUP count as writable: the next write reports the fault.
-    return ready > 0;
+    if (watched[0].revents != 0) return true;
+    if (sideOpen && watched[1].revents != 0) sideOpen = side.drain();
   }
 }
 
 // Writes one chunk; returns the error text, empty when all of it went.
 std::string writeChunk(int destination, const uint8_t* bytes, size_t count, uint64_t& done,
-                       std::chrono::milliseconds stallLimit) {
+                       std::chrono::milliseconds stallLimit, const SideOutput& side) {
   size_t sent = 0;
   while (sent < count) {
     const ssize_t n = ::write(destination, bytes + sent, count - sent);
@@ -41,7 +45,7 @@ std::string writeChunk(int destination, const uint8_t* bytes, size_t count, uint
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!waitWritable(destination, stallLimit)) return "no answer within the time limit";
+      if (!waitWritable(destination, stallLimit, side)) return "no answer within the time limit";
       continue;
     }
     return n == 0 ? std::string("nothing written") : std::string(std::strerror(errno));
@@ -53,6 +57,11 @@ std::string writeChunk(int destination, const uint8_t* bytes, size_t count, uint
 
 PortResult copySpool(const PrintSpool& spool, int destination, std::chrono::milliseconds stallLimit,
                      const std::string& label) {
+  return copySpool(spool, destination, stallLimit, label, SideOutput{});
+}
+
+PortResult copySpool(const PrintSpool& spool, int destination, std::chrono::milliseconds stallLimit,
+                     const std::string& label, const SideOutput& side) {
   std::vector<uint8_t> chunk(CHUNK_BYTES);
   uint64_t offset = 0;
   uint64_t done = 0;
@@ -65,7 +74,7 @@ PortResult copySpool(const PrintSpool& spool, int destination, std::chrono::mill
     }
     offset += static_cast<uint64_t>(got);
     const std::string error =
-        writeChunk(destination, chunk.data(), static_cast<size_t>(got), done, stallLimit);
+        writeChunk(destination, chunk.data(), static_cast<size_t>(got), done, stallLimit, side);
     if (!error.empty()) {
       std::string reason = label;
       reason.append(": ").append(error).append(progress(done, spool.size()));

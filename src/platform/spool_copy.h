@@ -1,6 +1,7 @@
 #pragma once
 // Copies a print spool into an open file, device or pipe before a deadline.
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "platform/delivery_deadline.h"
@@ -17,5 +18,17 @@ namespace nytax::platform {
 // (BrokenPipeGuard).
 PortResult copySpool(const PrintSpool& spool, int destination, std::chrono::milliseconds stallLimit,
                      const std::string& label);
+
+// A descriptor the copy keeps reading while it waits, and what takes each read: the output
+// of a command that receives the run, which must not fill its pipe and stop the command.
+// `drain` reads what is there without waiting, and false once the descriptor has ended.
+struct SideOutput {
+  int descriptor = -1;
+  std::function<bool()> drain;
+};
+
+// As above, reading `side` whenever it has bytes.
+PortResult copySpool(const PrintSpool& spool, int destination, std::chrono::milliseconds stallLimit,
+                     const std::string& label, const SideOutput& side);
 
 }  // namespace nytax::platform

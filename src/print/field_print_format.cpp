@@ -53,7 +53,16 @@ std::string yesNoText(char value) {
   return "  ";
 }
 
+// Below half a dollar either way an amount rounds to no dollars at all.
+constexpr int32_t HALF_DOLLAR = 50;
+
+bool roundsToNoDollars(const PrintStore& program, int32_t value) {
+  return program.options.roundToDollars == 'Y' && value > -HALF_DOLLAR && value < HALF_DOLLAR;
+}
+
+// An amount of no whole dollars prints as a zero amount prints, never as a lone point.
 std::string moneyText(const PrintStore& program, int32_t value, int width) {
+  if (roundsToNoDollars(program, value)) value = 0;
   return groupThousands(formatted(value, width, 2), program.options.roundToDollars == 'Y');
 }
 
@@ -76,7 +85,9 @@ std::string textOf(const PrintStore& program, const FieldDescriptor& field) {
     case '$':
       return moneyText(program, amountOf(field), field.width);
     case 'Z':
-      if (amountOf(field) == 0) return std::string(ZERO_DOLLARS);
+      if (amountOf(field) == 0 || roundsToNoDollars(program, amountOf(field))) {
+        return std::string(ZERO_DOLLARS);
+      }
       return moneyText(program, amountOf(field), field.width);
     case 'N':
       return formatted(amountOf(field), field.width, 0);

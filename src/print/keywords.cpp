@@ -9,6 +9,7 @@
 
 #include "forms/data_areas.h"
 #include "forms/form_fields.h"
+#include "forms/form_lines.h"
 #include "forms/formatting.h"
 #include "print/line_siblings.h"
 #include "print/main_form_texts.h"
@@ -21,7 +22,7 @@ const std::string UNKNOWN_KEYWORD(8, ' ');
 
 // The percentage of forms 2, 4 and 9 lives in one place of the paged area (2:11, 4:62 and
 // 9:23), so it is read for whichever of them is paged in.
-constexpr int PERCENTAGE_FORM_TYPE = 2;
+constexpr int PERCENTAGE_FORM_TYPE = formType(FormKind::IT201_ATT);
 constexpr int PERCENTAGE_ROW = 11;
 
 template <size_t N>
@@ -75,9 +76,16 @@ std::string secondCityLine(const PrintStore& program) {
          mainFormText(program, SECOND_ZIP_CODE);
 }
 
+bool holdsPercentage(int type) {
+  return type == formType(FormKind::IT201_ATT) || type == formType(FormKind::IT214) ||
+         type == formType(FormKind::IT112R);
+}
+
 // The percentage as a decimal fraction to three places, its last digit dropped: 12.34
-// gives .123, 100.00 gives 1.000. Zero gives nothing.
-std::string percentageFraction(const PrintStore& program) {
+// gives .123, 100.00 gives 1.000. Zero gives nothing, and so does every form that has no
+// percentage: what the paged area holds there belongs to another form.
+std::string percentageFraction(const PrintStore& program, int copyIndex) {
+  if (!holdsPercentage(program.copies[copyIndex].formType)) return {};
   const int32_t hundredths = readMoney(program, PERCENTAGE_FORM_TYPE, PERCENTAGE_ROW);
   if (hundredths == 0) return {};
   const int64_t thousandths = std::llabs(static_cast<int64_t>(hundredths)) / 10;
@@ -169,7 +177,7 @@ std::string expandKeyword(PrintStore& program, std::string_view keyword, int cop
     return copyReference(program, keyword, copyIndex);
   }
   if (keyword == "C1" || keyword == "C2") return chosenFiler(program, copyIndex, keyword);
-  if (keyword == "D214") return percentageFraction(program);
+  if (keyword == "D214") return percentageFraction(program, copyIndex);
   if (keyword.size() == 2 && keyword[0] == 'P') return preparerText(program, keyword);
   return mainFormKeyword(program, keyword);
 }

@@ -89,9 +89,11 @@ void moveToColumn(PrintStore& program, int column) {
   setLinePosition(run, position - 1);
 }
 
-void printField(PrintStore& program, ByteReader& layout) {
+bool printField(PrintStore& program, ByteReader& layout) {
   uint8_t field = 0;
-  if (layout.next(field)) emitText(program, formatFieldForPrint(program, field));
+  if (!layout.next(field)) return false;
+  emitText(program, formatFieldForPrint(program, field));
+  return true;
 }
 
 bool fieldStartsWith(PrintStore& program, int field, uint8_t character) {
@@ -102,12 +104,13 @@ bool fieldStartsWith(PrintStore& program, int field, uint8_t character) {
 }
 
 // Field number, a byte of no meaning, then the character that makes the field checked.
-void printCheckMark(PrintStore& program, ByteReader& layout) {
+bool printCheckMark(PrintStore& program, ByteReader& layout) {
   uint8_t field = 0;
   uint8_t ignored = 0;
   uint8_t character = 0;
-  if (!layout.next(field) || !layout.next(ignored) || !layout.next(character)) return;
+  if (!layout.next(field) || !layout.next(ignored) || !layout.next(character)) return false;
   if (fieldStartsWith(program, field, character)) emitByte(program, 'X');
+  return true;
 }
 
 // False when the layout ends before the keyword's end mark.
@@ -120,14 +123,16 @@ bool readKeyword(ByteReader& layout, std::string& keyword) {
   return false;
 }
 
-void printKeyword(PrintStore& program, ByteReader& layout, int copyIndex) {
+bool printKeyword(PrintStore& program, ByteReader& layout, int copyIndex) {
   std::string keyword;
-  if (readKeyword(layout, keyword)) emitText(program, expandKeyword(program, keyword, copyIndex));
+  if (!readKeyword(layout, keyword)) return false;
+  emitText(program, expandKeyword(program, keyword, copyIndex));
+  return true;
 }
 
-void startPage(PrintStore& program, ByteReader& layout, int formType) {
+bool startPage(PrintStore& program, ByteReader& layout, int formType) {
   uint8_t pageByte = 0;
-  if (!layout.next(pageByte)) return;
+  if (!layout.next(pageByte)) return false;
   const auto page = static_cast<char>(pageByte);
   PrintRun& run = program.print;
   run.insertedCount = 0;
@@ -136,13 +141,14 @@ void startPage(PrintStore& program, ByteReader& layout, int formType) {
   run.screen->clearRows(WORK_AREA_FIRST_ROW, WORK_AREA_LAST_ROW);
   if (flag(program, PAUSE_EACH_PAGE) && pauseBeforePage(program, formType, page)) {
     run.escapeAtPause = true;
-    return;
+    return true;
   }
   showPageProgress(program, formType, page);
   if (flag(program, BUILD_PAGE_FILE)) writePageMarker(program, formType, page);
   if (inVariantTwo(run)) {
     for (int i = program.options.printLineOffset; i < 0; ++i) newLine(program);
   }
+  return true;
 }
 
 void endPage(PrintStore& program) {
@@ -184,15 +190,16 @@ void resetPrinter(PrintStore& program) {
 
 // A character and a count: the character count + 1 times. On a dot-matrix printer an
 // underlined run of spaces prints as underscores.
-void repeatCharacter(PrintStore& program, ByteReader& layout) {
+bool repeatCharacter(PrintStore& program, ByteReader& layout) {
   uint8_t character = 0;
   uint8_t count = 0;
-  if (!layout.next(character) || !layout.next(count)) return;
+  if (!layout.next(character) || !layout.next(count)) return false;
   if (program.print.underlineOn && character == ' ' &&
       program.options.printerType != PRINTER_TYPE_PCL) {
     character = '_';
   }
   for (int i = 0; i <= count; ++i) emitByte(program, character);
+  return true;
 }
 
 // The PrinterCodes entry of each command from 229 to 237.
@@ -209,60 +216,56 @@ bool isRawByte(uint8_t command) {
 
 }  // namespace
 
-void runLayoutCommand(PrintStore& program, ByteReader& layout, int formType, int copyIndex,
+bool runLayoutCommand(PrintStore& program, ByteReader& layout, int formType, int copyIndex,
                       uint8_t command) {
   PrintRun& run = program.print;
   if (isRawByte(command)) {
     // In a composed line the byte takes its place among the line's characters.
     emitControlByte(program, command);
-    return;
+    return true;
   }
   switch (command) {
     case LINE_START:
       if (!inLineComposedSection(run)) sendPrintByte(program, CARRIAGE_RETURN);
       run.linePosition = 0;
-      break;
+      return true;
     case LINE_END:
       endLine(program);
-      break;
+      return true;
     case COLUMN: {
       uint8_t column = 0;
-      if (layout.next(column)) moveToColumn(program, column);
-      break;
+      if (!layout.next(column)) return false;
+      moveToColumn(program, column);
+      return true;
     }
     case FIELD:
     case FIELD_2:
-      printField(program, layout);
-      break;
+      return printField(program, layout);
     case CHECK_MARK:
-      printCheckMark(program, layout);
-      break;
+      return printCheckMark(program, layout);
     case KEYWORD:
-      printKeyword(program, layout, copyIndex);
-      break;
+      return printKeyword(program, layout, copyIndex);
     case PAGE_START:
-      startPage(program, layout, formType);
-      break;
+      return startPage(program, layout, formType);
     case UNDERLINE_ON:
     case UNDERLINE_OFF:
       setUnderline(program, command == UNDERLINE_ON);
-      break;
+      return true;
     case PAGE_END:
       endPage(program);
-      break;
+      return true;
     case PRINTER_RESET:
       resetPrinter(program);
-      break;
+      return true;
     case REPEAT:
-      repeatCharacter(program, layout);
-      break;
+      return repeatCharacter(program, layout);
     case NOTHING:
-      break;
+      return true;
     default:
       if (command >= CONDENSED_ON && command <= FINE_SPACING) {
         sendPrinterCode(program, PRINTER_CODE_OF_COMMAND[command - CONDENSED_ON]);
       }
-      break;
+      return true;
   }
 }
 

@@ -12,7 +12,7 @@ PdfOutcome failed(std::string failure) { return PdfOutcome{false, std::move(fail
 }  // namespace
 
 PdfOutcome renderPrintStreamToPdf(std::string_view stream, const PdfRequest& request,
-                                  const std::filesystem::path& output,
+                                  const std::filesystem::path& output, const PdfWriter& write,
                                   const platform::Environment& environment) {
   PdfDocumentInfo info;
   info.title = request.title;
@@ -30,10 +30,21 @@ PdfOutcome renderPrintStreamToPdf(std::string_view stream, const PdfRequest& req
         document.failedFile.empty() ? output : document.failedFile;
     return failed(subject.string() + ": " + document.failure);
   }
-  if (std::string problem = writeFileInOneStep(output, document.bytes); !problem.empty()) {
-    return failed(std::move(problem));
-  }
+  if (!write(document.bytes)) return failed("");
   return PdfOutcome{true, ""};
+}
+
+PdfOutcome renderPrintStreamToPdf(std::string_view stream, const PdfRequest& request,
+                                  const std::filesystem::path& output,
+                                  const platform::Environment& environment) {
+  std::string writeProblem;
+  const auto writeFile = [&](std::string_view bytes) {
+    writeProblem = writeFileInOneStep(output, bytes);
+    return writeProblem.empty();
+  };
+  PdfOutcome outcome = renderPrintStreamToPdf(stream, request, output, writeFile, environment);
+  if (!writeProblem.empty()) outcome.failure = std::move(writeProblem);
+  return outcome;
 }
 
 }  // namespace nytax::print

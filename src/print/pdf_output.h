@@ -2,6 +2,7 @@
 // Print streams as PDF files: what `nytax89 pdf`, a print run into a ".pdf" output and the
 // "pdf:FOLDER" printer port use.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,17 @@ struct PdfOutcome {
 // of reproducible files, and NYTAX89_FONT_DIR (pdf_fonts.h).
 PdfOutcome renderPrintStreamToPdf(std::string_view stream, const PdfRequest& request,
                                   const std::filesystem::path& output,
+                                  const platform::Environment& environment);
+
+// Takes the rendered document's bytes; false when they cannot be written.
+using PdfWriter = std::function<bool(std::string_view bytes)>;
+
+// Renders the stream and hands the document to `write`, for an output the caller opened.
+// A failure of the rendering is "OUTPUT: what went wrong" with `output` naming the
+// document; a refused write gives written false and no failure text, the writer's own
+// being the one to tell.
+PdfOutcome renderPrintStreamToPdf(std::string_view stream, const PdfRequest& request,
+                                  const std::filesystem::path& output, const PdfWriter& write,
                                   const platform::Environment& environment);
 
 }  // namespace nytax::print

@@ -2,11 +2,13 @@
 // 220 up as commands, and only the section of the chosen variant taking effect.
 #include "print/print_copy.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "forms/byte_reader.h"
 #include "platform/dos_files.h"
+#include "platform/regular_file.h"
 #include "print/current_copy.h"
 #include "print/form_class.h"
 #include "print/layout_commands.h"
@@ -19,20 +21,28 @@ namespace {
 
 constexpr uint8_t SLASH = '/';
 
+// No layout comes near this size; a file larger than it is no layout.
+constexpr uint64_t LAYOUT_SIZE_LIMIT = uint64_t{1} << 20;
+
 struct Layout {
   ByteReader& reader;
   int formType;
   int copyIndex;
   bool sectionFound = false;
+  bool anyByte = false;
+  // The layout ended inside a command's arguments or a section marker.
+  bool cutShort = false;
 };
 
 // Names without a drive or folder are program data files: the current folder first, then
-// the installed data folder.
-int openLayoutFile(platform::DosFiles& files, std::string_view name, int& handle) {
+// the installed data folder. Only a regular file is opened, so that a pipe or a device in
+// a layout's place cannot hold the run.
+int openLayoutFile(platform::DosFiles& files, std::string_view name, int& handle,
+                   platform::RegularFileFault& fault) {
   if (name.find_first_of(":\\/") == std::string_view::npos) {
-    return files.openDataFile(name, handle);
+    return files.openRegularDataFile(name, LAYOUT_SIZE_LIMIT, handle, fault);
   }
-  return files.open(name, platform::OpenMode::Read, handle);
+  return files.openRegular(name, LAYOUT_SIZE_LIMIT, handle, fault);
 }
 
 // Each copy starts on a blank line, whatever the copy before it left.
@@ -54,7 +64,10 @@ bool readAfterSlash(PrintStore& program, Layout& layout, uint8_t& byte) {
     return true;
   }
   uint8_t section = 0;
-  if (!layout.reader.next(section)) return false;
+  if (!layout.reader.next(section)) {
+    layout.cutShort = true;
+    return false;
+  }
   run.currentSection = static_cast<char>(section);
   if (run.currentSection == run.layoutVariant) layout.sectionFound = true;
   return layout.reader.next(byte);
@@ -67,10 +80,14 @@ int interpretLayout(PrintStore& program, Layout& layout) {
   for (;;) {
     if (run.escapeAtPause || run.screen->escapePressed()) return PRINT_ESCAPE;
     if (!layout.reader.next(byte)) return PRINT_DONE;
+    layout.anyByte = true;
     if (byte == SLASH && !readAfterSlash(program, layout, byte)) return PRINT_DONE;
     if (run.currentSection != run.layoutVariant) continue;
     if (byte >= FIRST_LAYOUT_COMMAND) {
-      runLayoutCommand(program, layout.reader, layout.formType, layout.copyIndex, byte);
+      if (!runLayoutCommand(program, layout.reader, layout.formType, layout.copyIndex, byte)) {
+        layout.cutShort = true;
+        return PRINT_DONE;
+      }
     } else {
       emitByte(program, byte);
     }
@@ -82,14 +99,59 @@ std::string titleOf(const PrintStore& program, int formType) {
   return title ? title : "";
 }
 
+// A variant as a message shows it: its character, or its code when it has no character
+// to show (a setting that was never made).
+std::string variantText(char variant) {
+  const auto code = static_cast<unsigned char>(variant);
+  if (code > ' ' && code < 127) return std::string(1, variant);
+  return "of code " + std::to_string(code);
+}
+
+// Tells the screen what kept the copy from printing; the copy counts as left out.
+int leaveOut(PrintStore& program, const std::string& message) {
+  program.print.screen->report(message);
+  ++program.print.copiesLeftOut;
+  return PRINT_DONE;
+}
+
+std::string openFailure(const std::string& name, const std::string& title, int error,
+                        platform::RegularFileFault fault) {
+  const std::string layout = "Print layout " + name;
+  if (error == platform::DOS_FILE_NOT_FOUND || error == platform::DOS_PATH_NOT_FOUND) {
+    return layout + " not found for " + title;
+  }
+  if (fault == platform::RegularFileFault::NOT_REGULAR) {
+    return layout + " for " + title + ": not a regular file";
+  }
+  if (fault == platform::RegularFileFault::TOO_LARGE) {
+    return layout + " for " + title + ": larger than " + std::to_string(LAYOUT_SIZE_LIMIT) +
+           " bytes";
+  }
+  return layout + " for " + title + ": cannot be opened";
+}
+
+// What is wrong with a layout read to its end, or nothing.
+std::string layoutFault(const PrintRun& run, const Layout& layout, const std::string& name,
+                        const std::string& title) {
+  const std::string forForm = "Print layout " + name + " for " + title + ": ";
+  if (layout.reader.failed()) return forForm + "cannot be read";
+  if (!layout.anyByte) return forForm + "empty";
+  if (layout.cutShort) return forForm + "damaged, it ends inside a command";
+  if (!layout.sectionFound) {
+    return "Print layout " + name + " has no section " + variantText(run.layoutVariant) + " for " +
+           title;
+  }
+  return "";
+}
+
 int printLayoutFile(PrintStore& program, int copyIndex, const std::string& name) {
   PrintRun& run = program.print;
   platform::DosFiles& files = program.files();
   const int formType = program.copies[copyIndex].formType;
   int handle = -1;
-  if (openLayoutFile(files, name, handle) != platform::DOS_OK) {
-    run.screen->report("Print layout " + name + " not found for " + titleOf(program, formType));
-    return PRINT_DONE;
+  platform::RegularFileFault fault = platform::RegularFileFault::NONE;
+  if (const int error = openLayoutFile(files, name, handle, fault); error != platform::DOS_OK) {
+    return leaveOut(program, openFailure(name, titleOf(program, formType), error, fault));
   }
   ByteReader reader(files, handle);
   Layout layout{reader, formType, copyIndex};
@@ -98,10 +160,12 @@ int printLayoutFile(PrintStore& program, int copyIndex, const std::string& name)
   const int result = interpretLayout(program, layout);
   if (run.sink != nullptr) run.sink->flush();
   files.close(handle);
-  if (result == PRINT_DONE && !layout.sectionFound) {
-    run.screen->report("Print layout " + name + " has no section " +
-                       std::string(1, run.layoutVariant) + " for " + titleOf(program, formType));
+  if (result != PRINT_DONE) return result;
+  if (const std::string fault = layoutFault(run, layout, name, titleOf(program, formType));
+      !fault.empty()) {
+    return leaveOut(program, fault);
   }
+  ++run.copiesPrinted;
   return result;
 }
 
@@ -112,9 +176,8 @@ int printCopy(PrintStore& program, int copyIndex) {
   startCopy(run);
   const int formType = program.copies[copyIndex].formType;
   if (!makeCopyCurrent(program, copyIndex)) {
-    run.screen->report("The screen definition of " + titleOf(program, formType) +
-                       " is missing: the form is not printed");
-    return PRINT_DONE;
+    return leaveOut(program, "The screen definition of " + titleOf(program, formType) +
+                                 " is missing: the form is not printed");
   }
   run.layoutVariant = layoutVariantOf(program.options, run.formClass);
   return printLayoutFile(program, copyIndex, layoutFileName(program, formType, run.layoutVariant));

@@ -144,6 +144,8 @@ void selectAllCopies(PrintStore& program) { program.print.selectedByCopy.fill('Y
 
 int printReturn(PrintStore& program) {
   RunSettings settings(program.options);
+  program.print.copiesPrinted = 0;
+  program.print.copiesLeftOut = 0;
   const Options& options = program.options;
   const int copies = digitOf(options.printFlags[COPIES_TO_PRINT]);
   const bool copiesPerForm = flag(options, COPIES_PER_FORM);

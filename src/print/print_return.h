@@ -20,7 +20,9 @@ constexpr std::array<int, 14> PRINT_ORDER = {1, 11, 2, 12, 9, 3, 4, 13, 5, 6, 10
 // `program.print.selectedByCopy` prints once per set, repeated as the copies per form ask,
 // the attaching statements among them. The caller has set `program.print.sink`, `screen`
 // and `selectedByCopy`. PRINT_ESCAPE when the user pressed Esc (a printer then gets its
-// line ended, a form feed and its reset codes), otherwise PRINT_DONE.
+// line ended, a form feed and its reset codes), otherwise PRINT_DONE. The run's
+// copiesPrinted and copiesLeftOut say what printed and what could not (a missing or damaged
+// layout, told to the screen).
 int printReturn(PrintStore& program);
 
 // Chooses every copy of the return, for a run that prints all forms.

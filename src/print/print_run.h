@@ -75,6 +75,12 @@ struct PrintRun {
 
   // Lines sent since the last statement page header.
   int16_t statementLineCount = 0;
+
+  // What became of the copies of the run: printed (a form from its layout, or a
+  // statement), and left out because they could not be printed as asked (each told to the
+  // screen). Counted from the start of printReturn.
+  int copiesPrinted = 0;
+  int copiesLeftOut = 0;
 };
 
 }  // namespace nytax

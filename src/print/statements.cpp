@@ -168,6 +168,7 @@ int printStatement(PrintStore& program, int copyIndex) {
   if (printStatementLines(program, copyIndex) == PRINT_ESCAPE) return PRINT_ESCAPE;
   printStatementTotal(program);
   printRuleLine(program);
+  ++program.print.copiesPrinted;
   return PRINT_DONE;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "forms/field_value.h"
@@ -9,6 +10,8 @@
 #include "forms/main_screen_pages.h"
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
+#include "platform/port_settings.h"
+#include "print/print_settings.h"
 #include "program.h"
 #include "ui/field_editor.h"
 #include "ui/messages.h"
@@ -21,8 +24,11 @@ namespace nytax {
 
 namespace {
 
-// Print menu fields with a digit range, by their place on the page.
+// Print menu fields with a range of their own, by their place on the page.
+constexpr int PRINT_SETUP_FIELD = 3;
 constexpr int PRINT_COPIES_FIELD = 6;
+constexpr int PRINT_COLUMN_OFFSET_FIELD = 10;
+constexpr int PRINT_LINE_OFFSET_FIELD = 11;
 constexpr int PRINT_PORT_FIELD = 13;
 // Setup fields: the three locations, then the rounding option, then colour digits.
 constexpr int SETUP_LOCATION_FIELDS = 3;
@@ -40,7 +46,31 @@ int refuse(Program& program, int message) {
   return 0;
 }
 
+std::string textOf(const FieldDescriptor& field) {
+  char text[256];
+  readFieldText(field, text);
+  return text;
+}
+
+// A port the machine could have but has not been given is named with the setting that
+// gives it; any other digit is simply no port.
+int refusePort(Program& program, char c) {
+  const int port = c - '0';
+  if (port >= 1 && port <= platform::MAX_PRINTER_PORTS) {
+    showMessageWith(program, MESSAGE_PORT_NOT_SET_UP, std::string(1, c));
+    return 0;
+  }
+  return refuse(program, MESSAGE_INVALID_VALUE);
+}
+
 int checkPrintField(Program& program, const FieldDescriptor& field, int q) {
+  if (q == PRINT_SETUP_FIELD && !isPrinterSetupText(textOf(field))) {
+    return refuse(program, MESSAGE_INVALID_SETUP_CODES);
+  }
+  if ((q == PRINT_COLUMN_OFFSET_FIELD || q == PRINT_LINE_OFFSET_FIELD) &&
+      !isPrintOffsetText(textOf(field))) {
+    return refuse(program, MESSAGE_INVALID_OFFSET);
+  }
   const char c = firstCharacter(field);
   bool valid = true;
   if (q == 0) valid = inRange(c, '1', '7');
@@ -48,8 +78,9 @@ int checkPrintField(Program& program, const FieldDescriptor& field, int q) {
   if (q == 2) valid = inRange(c, '1', '3');
   // No copy at all would print nothing while saying it printed.
   if (q == PRINT_COPIES_FIELD) valid = inRange(c, '1', '9');
-  if (q == PRINT_PORT_FIELD) {
-    valid = inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts.count();
+  if (q == PRINT_PORT_FIELD &&
+      !(inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts.count())) {
+    return refusePort(program, c);
   }
   return valid ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
 }

@@ -11,6 +11,9 @@ namespace {
 constexpr int MESSAGE_ROW = STATUS_ROW;
 constexpr int MESSAGE_COLUMN = 3;
 constexpr int HOLD_SECONDS = 2;
+// The message area ends at column 53, where the indicators of the status row begin.
+constexpr size_t MESSAGE_AREA_WIDTH = 51;
+constexpr char PART_MARK = '#';
 // How long one pause of a holding message lasts; the hold re-reads the clock after each.
 constexpr int HOLD_POLL_MS = 100;
 
@@ -56,6 +59,11 @@ constexpr const char* MESSAGES[MESSAGE_COUNT] = {
     "0Sorting directory...",
     " ",
     " ",
+    "0Printed #",
+    "1Printer not ready: #",
+    "1Invalid value: -99 to 999",
+    "1Invalid value: codes \\0 to \\255",
+    "1LPT# is not set up: set NYTAX89_LPT#",
 };
 
 struct KeyEntry {
@@ -119,6 +127,32 @@ const char* messageText(int number) {
 }
 
 void showMessage(Program& program, int number) { showStatusText(program, messageText(number)); }
+
+std::string messageWith(int number, std::string_view part) {
+  std::string text;
+  for (const char* c = messageText(number); *c != '\0'; ++c) {
+    if (*c == PART_MARK) {
+      text += part;
+    } else {
+      text += *c;
+    }
+  }
+  // The class character comes first and takes no column.
+  if (text.size() > MESSAGE_AREA_WIDTH + 1) text.resize(MESSAGE_AREA_WIDTH + 1);
+  return text;
+}
+
+void showMessageWith(Program& program, int number, std::string_view part) {
+  showStatusText(program, messageWith(number, part).c_str());
+}
+
+void showMessageAfterRedraw(Program& program) {
+  std::string& message = program.ui.messageAfterRedraw;
+  if (message.empty()) return;
+  const std::string text = std::move(message);
+  message.clear();
+  showStatusText(program, text.c_str());
+}
 
 void showStatusText(Program& program, const char* text) {
   clearMessageArea(program);

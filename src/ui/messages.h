@@ -1,12 +1,22 @@
 #pragma once
 // Numbered messages on the status row, and the function-key label and help table.
+#include <string>
+#include <string_view>
+
 namespace nytax {
 struct Program;
 
-constexpr int MESSAGE_COUNT = 40;
+constexpr int MESSAGE_COUNT = 45;
 // The text of a message with its class character first ("0" information, else error).
 const char* messageText(int number);
 void showMessage(Program& program, int number);
+// A message whose "#" marks stand for `part` ("Printed #" and "SMITH.LDT"), cut to the
+// message area.
+std::string messageWith(int number, std::string_view part);
+void showMessageWith(Program& program, int number, std::string_view part);
+// Shows the message a dialog left for the screen it returns to, once that screen is
+// drawn again (UiState::messageAfterRedraw); nothing when there is none.
+void showMessageAfterRedraw(Program& program);
 // Shows a text with its class character first as a message is shown.
 void showStatusText(Program& program, const char* text);
 

@@ -46,6 +46,9 @@ struct ScreenPlace {
 
 struct UiState {
   bool messagePending = false;
+  // A message (its class character first) a dialog leaves for the screen it returns to,
+  // shown once that screen is drawn again: what a print wrote.
+  std::string messageAfterRedraw;
   // The result line stands on the status row (until the row is cleared for another screen).
   bool resultLineShown = false;
   bool insertMode = false;

@@ -2,10 +2,13 @@
 // kept from run to run and checked before use; a private folder when it cannot be used.
 #include "cli/command_work_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -95,6 +98,40 @@ TEST_F(CommandWorkFileTest, ACommandLeavesNoWorkFileBehind) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(fs::is_empty(userFolder()));
   fs::remove_all(folder);
+}
+
+// The work files of runs that are gone (no lock held on them, not touched for a while) are
+// removed when the next run starts; a file a run holds, one just made and anything else in
+// the folder stay.
+TEST_F(CommandWorkFileTest, WorkFilesOfRunsThatAreGoneAreRemovedAtStart) {
+  fs::create_directory(userFolder());
+  fs::permissions(userFolder(), fs::perms::owner_all);
+  const auto plant = [&](const std::string& name, bool old) {
+    std::ofstream(userFolder() / name) << "x";
+    if (old) {
+      const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 60, 0}};
+      EXPECT_EQ(::utimensat(AT_FDCWD, (userFolder() / name).c_str(), times, 0), 0);
+    }
+  };
+  plant("W0000001.S89", true);   // abandoned
+  plant("W0000002.S89", true);   // held by a living run (this test)
+  plant("W0000003.S89", false);  // just made
+  plant("W000000G.S89", true);   // not a work file's name
+  plant("OTHER.S89", true);
+  const int held = ::open((userFolder() / "W0000002.S89").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+  const CommandWorkFile file = makeCommandWorkFile(".S89");
+  EXPECT_FALSE(fs::exists(userFolder() / "W0000001.S89"));
+  for (const char* kept : {"W0000002.S89", "W0000003.S89", "W000000G.S89", "OTHER.S89"}) {
+    EXPECT_TRUE(fs::exists(userFolder() / kept)) << kept;
+  }
+  // The new run's own file is locked against the next run's sweep.
+  const int other = ::open((userFolder() / (file.baseName + ".S89")).c_str(), O_RDONLY);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
+  ::close(held);
+  removeCommandWorkFile(file, ".S89");
 }
 
 }  // namespace

@@ -49,6 +49,33 @@ TEST_F(PdfCommandTest, ReadsStandardInputAndNamesTheDocumentAfterItsStream) {
   EXPECT_EQ(pdfWords(folder_ / "FROMPIPE.PDF").size(), 3u);
 }
 
+// The stream itself, under whatever name, and files of the program's own kinds are never
+// replaced by the document; nor is the file standard input reads.
+TEST_F(PdfCommandTest, AnOutputThatWouldDestroyAFileIsRefused) {
+  const std::string stream = fileBytes(folder_ / "SMITH.LDT");
+  std::filesystem::create_hard_link(folder_ / "SMITH.LDT", folder_ / "other.pdf");
+  std::ofstream(folder_ / "SMITH.NY9") << "RETURN";
+  const struct {
+    std::string command;
+    const char* err;
+  } cases[] = {
+      {"pdf SMITH.LDT -o SMITH.LDT", "nytax89: SMITH.LDT: is one of the command's inputs\n"},
+      {"pdf SMITH.LDT -o other.pdf", "nytax89: other.pdf: is one of the command's inputs\n"},
+      {"pdf - -o other.pdf <SMITH.LDT", "nytax89: other.pdf: is one of the command's inputs\n"},
+      {"pdf SMITH.LDT -o SMITH.NY9",
+       "nytax89: SMITH.NY9: a file of the program's own kind is never written as an output\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string command = "cd " + shellQuoted(folder_.string()) + " && " +
+                                shellQuoted(NYTAX_BINARY) + " " + c.command + " 2>err.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << c.command;
+    EXPECT_EQ(fileBytes(folder_ / "err.txt"), c.err) << c.command;
+  }
+  EXPECT_TRUE(fileBytes(folder_ / "SMITH.LDT") == stream);
+  EXPECT_EQ(fileBytes(folder_ / "SMITH.NY9"), "RETURN");
+}
+
 TEST_F(PdfCommandTest, ThePrinterLanguageCanBeGiven) {
   // Double strike and condensed print on a dot-matrix printer; read as PCL, ESC "G" is a
   // two-character command of no effect and the condensed code is a font shift.

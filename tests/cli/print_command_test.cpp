@@ -1,10 +1,18 @@
 // `print`: the sample return printed as F7 prints it into a file, to standard output, as a
 // PDF document and in the LaserJet variant; the settings of "RO89.OPT" changed by the
 // options and never written; forms chosen by name.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "cli/cli_fixture.h"
@@ -183,6 +191,238 @@ TEST_F(PrintCommandTest, LaserJetVariantPrintsEveryTextWhereVariantOneDoes) {
   const auto one = placedWords(folder_ / "one.pdf");
   EXPECT_GT(one.size(), 1000u);
   EXPECT_EQ(placedWords(folder_ / "four.pdf"), one);
+}
+
+}  // namespace
+}  // namespace nytax::testing
+
+namespace nytax::testing {
+namespace {
+
+// Outputs that would destroy a file are refused before any work, leaving the file as it
+// was; a device is written in place and stays the device it is.
+TEST_F(PrintCommandTest, OutputsThatWouldDestroyAFileAreRefused) {
+  const std::string sample = written("SAMPLE.NY9");
+  const std::string options =
+      "AC:\r\nBC:\r\nCC:\r\nDY1NN1 N 1NN1Y\r\nE7777770\r\nFN\r\nG\r\nH\r\nI\r\nJN\r\n"
+      "K\r\nL\r\nM\r\nN\r\nO\r\nP\r\nS1\r\nT\r\nU\r\n";
+  std::ofstream(folder_ / "RO89.OPT", std::ios::binary) << options;
+  std::filesystem::create_hard_link(folder_ / "SAMPLE.NY9", folder_ / "copy.ldt");
+  std::filesystem::create_directory(folder_ / "FOLDER");
+  const std::string ownKind = ": a file of the program's own kind is never written as an output\n";
+  const struct {
+    const char* output;
+    std::string err;
+  } cases[] = {
+      {"SAMPLE.NY9", std::string("nytax89: SAMPLE.NY9") + ownKind},
+      {"sample.bak", std::string("nytax89: sample.bak") + ownKind},
+      {"RO89.OPT", std::string("nytax89: RO89.OPT") + ownKind},
+      {"HPIT201.P89", std::string("nytax89: HPIT201.P89") + ownKind},
+      {"copy.ldt", "nytax89: copy.ldt: is one of the command's inputs\n"},
+      {"FOLDER", "nytax89: FOLDER: Is a directory\n"},
+      {"/dev/full", "nytax89: /dev/full: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = print({"--output", c.output});
+    EXPECT_EQ(run.status, 1) << c.output;
+    EXPECT_EQ(run.err, c.err) << c.output;
+  }
+  EXPECT_TRUE(written("SAMPLE.NY9") == sample) << "the return is untouched";
+  EXPECT_EQ(written("RO89.OPT"), options);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "HPIT201.P89"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "sample.bak"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "FOLDER"));
+
+  const RunResult null = print({"--output", "/dev/null"});
+  EXPECT_EQ(null.status, 0) << null.err;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// An options file without print settings, or with invalid ones: each takes its default for
+// the run, a warning names its line, and the file is not written.
+TEST_F(PrintCommandTest, PrintSettingsMissingOrInvalidInTheOptionsFileTakeTheirDefaults) {
+  const std::string golden = goldenSample();
+  const struct {
+    std::string options;
+    std::vector<std::string> extra;
+    std::string err;
+  } cases[] = {
+      {"",
+       {"--copies", "1"},
+       "nytax89: RO89.OPT line S (printer type) is missing: 1 is used for this run\n"
+       "nytax89: RO89.OPT line D position 2 (layout for the main form) is missing: 1 is used "
+       "for this run\n"
+       "nytax89: RO89.OPT line D position 5 (layout for the supporting forms) is missing: 1 is "
+       "used for this run\n"
+       "nytax89: RO89.OPT line D position 7 (underline with emphasis codes) is missing: N is "
+       "used for this run\n"
+       "nytax89: RO89.OPT line D position 11 (build a page file) is missing: N is used for this "
+       "run\n"
+       "nytax89: RO89.OPT line D position 13 (copies of each form together) is missing: Y is "
+       "used for this run\n"},
+      {"FN\r\nS9\r\nDY7NN1 N 1NN1Y\r\nHabc\r\nG\\999 X\r\n",
+       {},
+       "nytax89: RO89.OPT line S (printer type) is not 1 to 7: 1 is used for this run\n"
+       "nytax89: RO89.OPT line D position 2 (layout for the main form) is not 1 to 4: 1 is used "
+       "for this run\n"
+       "nytax89: RO89.OPT line G (printer setup codes) is not codes \\0 to \\255: none is used "
+       "for this run\n"
+       "nytax89: RO89.OPT line H (column offset) is not -99 to 999: none is used for this "
+       "run\n"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(folder_ / "RO89.OPT", std::ios::binary) << c.options;
+    std::vector<std::string> options = {"--output", "x.LDT"};
+    options.insert(options.end(), c.extra.begin(), c.extra.end());
+    const RunResult run = print(options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.err.find('\0'), std::string::npos);
+    EXPECT_TRUE(written("x.LDT") == golden) << "not the print of the default settings";
+    EXPECT_EQ(written("RO89.OPT"), c.options);
+  }
+}
+
+// A layout that is damaged, missing its section or no file at all is told, the run ends
+// with status 1, and what did print is written; when nothing printed nothing is.
+TEST_F(PrintCommandTest, LayoutsThatCannotPrintEndTheRunWithAFailure) {
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string err;
+  } cases[] = {
+      {"empty", [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary).flush(); },
+       "nytax89: SAMPLE.NY9: Print layout IT201.P89 for IT-201 RESIDENT RETURN: empty\n"},
+      {"no section",
+       [](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary) << "//2X"; },
+       "nytax89: SAMPLE.NY9: Print layout IT201.P89 has no section 1 for IT-201 RESIDENT "
+       "RETURN\n"},
+      {"damaged",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p, std::ios::binary) << "//1" << static_cast<char>(228);
+       },
+       "nytax89: SAMPLE.NY9: Print layout IT201.P89 for IT-201 RESIDENT RETURN: damaged, it "
+       "ends inside a command\n"},
+      {"a FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); },
+       "nytax89: SAMPLE.NY9: Print layout IT201.P89 for IT-201 RESIDENT RETURN: not a regular "
+       "file\n"},
+      {"/dev/zero",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "nytax89: SAMPLE.NY9: Print layout IT201.P89 for IT-201 RESIDENT RETURN: not a regular "
+       "file\n"},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       "nytax89: SAMPLE.NY9: Print layout IT201.P89 for IT-201 RESIDENT RETURN: not a regular "
+       "file\n"},
+  };
+  const std::filesystem::path layout = folder_ / "IT201.P89";
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(layout);
+    std::filesystem::remove(folder_ / "rest.LDT");
+    c.make(layout);
+    RunResult run = print({"--output", "rest.LDT"});
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    const std::string rest = written("rest.LDT");
+    EXPECT_FALSE(rest.empty()) << c.what << ": the other forms print";
+    EXPECT_EQ(rest.find("NEW YORK STATE RESIDENT INCOME TAX RETURN"), std::string::npos) << c.what;
+    run = print({"--output", "main.LDT", "--form", "IT201"});
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "main.LDT")) << c.what;
+  }
+}
+
+TEST_F(PrintCommandTest, AFormTheReturnLacksIsAFailure) {
+  RunResult run = print({"--output", "none.LDT", "--form", "IT203"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "nytax89: SAMPLE.NY9: --form IT203: the return has no such form\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "none.LDT"));
+  run = print({"--output", "main.LDT", "--form", "IT203", "IT201"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "nytax89: SAMPLE.NY9: --form IT203: the return has no such form\n");
+  EXPECT_FALSE(written("main.LDT").empty()) << "the form it has prints";
+}
+
+}  // namespace
+}  // namespace nytax::testing
+
+namespace nytax::testing {
+namespace {
+
+// The program started in `folder` with the arguments and TMPDIR; its process id.
+pid_t startProgram(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                   const std::filesystem::path& temporary) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  if (::chdir(folder.c_str()) != 0) _exit(127);
+  ::setenv("NYTAX89_DATA", NYTAX_BUILD_DATA_DIR, 1);
+  ::setenv("TMPDIR", temporary.c_str(), 1);
+  const int null = ::open("/dev/null", O_RDWR);
+  ::dup2(null, STDIN_FILENO);
+  ::dup2(null, STDOUT_FILENO);
+  ::dup2(null, STDERR_FILENO);
+  std::vector<std::string> words = {NYTAX_BINARY};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  ::execv(NYTAX_BINARY, argv.data());
+  _exit(127);
+}
+
+bool holdsNameStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
+// SIGTERM, SIGHUP and SIGINT while a long print or pdf run writes its output: the run ends
+// with 128 + the signal, the file it would have replaced is as it was, and neither the
+// temporary output nor the work file is left.
+TEST_F(PrintCommandTest, ASignalDuringTheOutputLeavesNoFileBehind) {
+  const std::filesystem::path temporary = makeTempFolder();
+  const std::filesystem::path workFolder = temporary / ("nytax89-" + std::to_string(::getuid()));
+  // Runs long enough to be caught at work: many returns, a long stream.
+  std::vector<std::string> printArgs = {"print"};
+  for (int i = 0; i < 400; ++i) printArgs.push_back("SAMPLE.NY9");
+  printArgs.insert(printArgs.end(), {"--output", "OUT.PDF"});
+  std::string bigStream;
+  for (int i = 0; i < 300; ++i) bigStream += goldenSample();
+  std::ofstream(folder_ / "BIG.LDT", std::ios::binary) << bigStream;
+  const struct {
+    std::vector<std::string> args;
+    const char* output;
+  } runs[] = {
+      {printArgs, "OUT.PDF"},
+      {{"pdf", "BIG.LDT", "--output", "OUT.PDF"}, "OUT.PDF"},
+  };
+  for (const auto& run : runs) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+      std::ofstream(folder_ / run.output, std::ios::binary) << "EARLIER";
+      const pid_t child = startProgram(folder_, run.args, temporary);
+      ASSERT_GT(child, 0);
+      const std::string temporaryPrefix = std::string(".") + run.output + ".";
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!holdsNameStartingWith(folder_, temporaryPrefix) &&
+             std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_TRUE(holdsNameStartingWith(folder_, temporaryPrefix)) << run.args[0];
+      ::kill(child, signal);
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status)) << run.args[0] << " " << signal;
+      EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << run.args[0];
+      EXPECT_EQ(written(run.output), "EARLIER") << run.args[0] << " " << signal;
+      EXPECT_FALSE(holdsNameStartingWith(folder_, temporaryPrefix)) << run.args[0] << " " << signal;
+      if (std::filesystem::exists(workFolder)) {
+        EXPECT_TRUE(std::filesystem::is_empty(workFolder)) << run.args[0] << " " << signal;
+      }
+    }
+  }
+  std::filesystem::remove_all(temporary);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/message_numbers.h"
 #include "print/printer_codes.h"
 #include "print_dialog_fixture.h"
+#include "ui/messages.h"
 
 namespace nytax {
 namespace {
@@ -40,6 +42,55 @@ TEST_F(PrintOptionsTest, ThePortMustBeOneOfThePortsTheMachineHas) {
     EXPECT_EQ(printFlag(PRINTER_PORT), c.typed);
     printFlag(PRINTER_PORT) = '1';
   }
+}
+
+// A port the machine could have names the setting that would give it. The refusal stays
+// on the status row until the next key (here: none left).
+TEST_F(PrintOptionsTest, APortThatIsNotSetUpSaysHowToSetItUp) {
+  usePorts({"/dev/null"});
+  keys({keys::END, '2', keys::F2});
+  EXPECT_THROW(showPrintOptions(program()), platform::KeyQueueExhausted);
+  EXPECT_NE(statusRow().find("LPT2 is not set up: set NYTAX89_LPT2"), std::string::npos)
+      << statusRow();
+}
+
+// The offsets take whole numbers from -99 to 999 and the set-up codes numbers up to 255;
+// anything else keeps the cursor in the field and says what is allowed.
+TEST_F(PrintOptionsTest, OffsetsAndSetupCodesOutsideTheirValuesAreRefused) {
+  usePorts({"/dev/null"});
+  // The set-up text is longer than what is typed: Ctrl-End clears its rest.
+  struct TextCase {
+    int downs;
+    std::string typed;
+    std::string fixed;
+    const char* message;
+  };
+  const auto type = [&](const std::string& text) {
+    console().pushText(text);
+    if (text.size() > 3) keys({keys::CTRL_END});
+  };
+  const TextCase cases[] = {
+      {10, "abc", "  5", "Invalid value: -99 to 999"},
+      {11, "-1a", "-99", "Invalid value: -99 to 999"},
+      {3, "\\999 X", "\\27 E", "Invalid value: codes \\0 to \\255"},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (int i = 0; i < c.downs; ++i) keys({keys::DOWN});
+    type(c.typed);
+    keys({keys::TAB});
+    EXPECT_THROW(showPrintOptions(program()), platform::KeyQueueExhausted);
+    EXPECT_NE(statusRow().find(c.message), std::string::npos) << statusRow();
+    // The refused text stays in the field until a right one replaces it.
+    for (int i = 0; i < c.downs; ++i) keys({keys::DOWN});
+    type(c.fixed);
+    keys({keys::TAB, keys::ESC});
+    EXPECT_EQ(showPrintOptions(program()), keys::ESC);
+  }
+  EXPECT_STREQ(program().options.printColumnOffsetText.data(), "  5");
+  EXPECT_EQ(program().options.printColumnOffset, 5);
+  EXPECT_EQ(program().options.printLineOffset, -99);
+  EXPECT_EQ(std::string(program().options.printerSetup.data()).substr(0, 5), "\\27 E");
 }
 
 TEST_F(PrintOptionsTest, GoChecksEveryFieldAndPutsTheCursorOnTheFirstInvalidOne) {

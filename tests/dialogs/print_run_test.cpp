@@ -2,14 +2,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "dialogs/port_delivery.h"
 #include "dialogs/print_current_return.h"
 #include "dialogs/print_from_menu.h"
+#include "dialogs/printer_ready.h"
 #include "forms/form_copies.h"
 #include "print_dialog_fixture.h"
 #include "returns/return_loader.h"
+#include "ui/messages.h"
 
 namespace nytax {
 namespace {
@@ -46,6 +49,22 @@ TEST_F(PrintRunTest, F7PrintsAnUnnamedReturnIntoTax89AndLeavesItUnnamed) {
   printCurrentReturn(program());
   EXPECT_FALSE(readTax("TAX89.LDT").empty());
   EXPECT_EQ(std::string(program().returnName.data()), "        ");
+}
+
+// What a print into a file wrote is told on the screen the user goes back to, until the
+// next key.
+TEST_F(PrintRunTest, APrintIntoAFileSaysWhatItWrote) {
+  printToFile(true);
+  keys({keys::F2});
+  printCurrentReturn(program());
+  EXPECT_EQ(program().ui.messageAfterRedraw, "0Printed TAX89.LDT");
+  showMessageAfterRedraw(program());
+  EXPECT_NE(statusRow().find("Printed TAX89.LDT"), std::string::npos) << statusRow();
+  EXPECT_TRUE(program().ui.messageAfterRedraw.empty());
+  // A run stopped with Esc says nothing of a file.
+  keys({keys::F2, keys::ESC});
+  printCurrentReturn(program());
+  EXPECT_TRUE(program().ui.messageAfterRedraw.empty());
 }
 
 TEST_F(PrintRunTest, APageFileGoesIntoTheFileAndLeavesTheSettingsAsTheUserHadThem) {
@@ -181,6 +200,37 @@ class PortDeliveryTest : public PrintRunTest {
 TEST_F(PortDeliveryTest, ACommandThatFailsShowsMessage14AndEscGivesUp) {
   EXPECT_FALSE(deliver("|cat > /dev/null; exit 1", {keys::ESC}));
   EXPECT_NE(statusRow().find("Printer not ready"), std::string::npos);
+}
+
+// The port's own reason stands on the message line, cut to the message area.
+TEST_F(PortDeliveryTest, NotReadyShowsThePortsReason) {
+  usePorts({"|cat > /dev/null; exit 3"});
+  spool.put("RUN BYTES\r\n");
+  EXPECT_THROW(deliverToPrinter(program(), spool, "AAA"), platform::KeyQueueExhausted);
+  EXPECT_EQ(statusRow().substr(2, 51), "Printer not ready: LPT1: |cat > /dev/null; exit 3: ");
+  usePorts({"C:\\SMITH.NY9"});
+  keys({keys::ESC});
+  EXPECT_EQ(checkPrinterReady(program()), 0);
+  EXPECT_NE(statusRow().find("Printer not ready: LPT1: "), std::string::npos);
+}
+
+TEST_F(PortDeliveryTest, APdfPortSaysWhichFileItWroteAndWhetherItReplacedOne) {
+  std::filesystem::create_directory(inFolder("PDF"));
+  usePorts({"pdf:C:\\PDF"});
+  program().platform.printerPorts.usePdfRenderer(
+      [](const std::filesystem::path&, const std::filesystem::path& pdf) {
+        std::ofstream(pdf) << "%PDF";
+        return platform::PortResult::success();
+      });
+  spool.put("RUN BYTES\r\n");
+  EXPECT_TRUE(deliverToPrinter(program(), spool, "AAA"));
+  EXPECT_EQ(program().ui.messageAfterRedraw, "0Printed AAA.PDF");
+  EXPECT_TRUE(deliverToPrinter(program(), spool, "AAA"));
+  EXPECT_EQ(program().ui.messageAfterRedraw, "0Printed AAA.PDF (replaced)");
+  program().ui.messageAfterRedraw.clear();
+  usePorts({"/dev/null"});
+  EXPECT_TRUE(deliverToPrinter(program(), spool, "AAA"));
+  EXPECT_TRUE(program().ui.messageAfterRedraw.empty()) << "a printer writes no file";
 }
 
 TEST_F(PortDeliveryTest, AnyOtherKeyDeliversTheSameRunAgain) {

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Printing to a "pdf:FOLDER" port: the sample return printed with F7 to printer port PORT
 # (1 to 3) arrives as FOLDER/SAMPLE.PDF, with as many pages as the program's own rendering
-# of the sample's print stream and the taxpayer's name in its text. Every other port is
-# connected to a folder of its own, which must stay empty.
+# of the sample's print stream and the taxpayer's name in its text; the form then says
+# "Printed SAMPLE.PDF", and after a second run "(replaced)". Every other port is connected
+# to a folder of its own, which must stay empty.
 set -u
 . "$(dirname "$0")/tmux_harness.sh"
 
@@ -72,7 +73,8 @@ for setting in "$to_file N" "$page_file N" "$port_field $PORT"; do
 done
 e2e_key F2
 e2e_wait_for "F3Prime"
-e2e_wait_for "REFUND ="
+# The message stands where the result line does, until the next key.
+e2e_wait_for "Printed SAMPLE.PDF"
 
 pdf=$parent/lpt$PORT/SAMPLE.PDF
 [ -s "$pdf" ] || e2e_fail "F7 to LPT$PORT left no SAMPLE.PDF in its folder"
@@ -87,6 +89,14 @@ pages=$(pages_of "$pdf")
 [ "$pages" = "$expected_pages" ] ||
   e2e_fail "SAMPLE.PDF has '$pages' pages, the sample's stream $expected_pages"
 pdftotext "$pdf" - | grep -q "MORGAN" || e2e_fail "SAMPLE.PDF does not show the name MORGAN"
+
+# A second run replaces the file, and says so.
+e2e_key F7
+e2e_wait_for "PRINT SETTINGS"
+e2e_key F2
+e2e_wait_for "Printed SAMPLE.PDF (replaced)"
+[ "$(ls -A "$parent/lpt$PORT")" = SAMPLE.PDF ] ||
+  e2e_fail "a second run left more than SAMPLE.PDF: $(ls -A "$parent/lpt$PORT")"
 
 # Printing changes nothing of the return: it is left without the quit question.
 e2e_key Escape

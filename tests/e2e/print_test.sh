@@ -1,6 +1,7 @@
 #!/bin/sh
 # Printing into files: the state sample loaded and printed with F7 fills SAMPLE.LDT; choice
-# 3 prints two marked returns, each into its own ".LDT" file.
+# 3 prints two marked returns, each into its own ".LDT" file. Each time the screen it goes
+# back to says what was written.
 set -u
 . "$(dirname "$0")/tmux_harness.sh"
 
@@ -31,6 +32,8 @@ for step in 1 2 3 4 5; do e2e_key Down; done
 e2e_key Y
 e2e_key F2
 e2e_wait_for "F3Prime"
+# What was written is told on the form, until the next key.
+e2e_wait_for "Printed SAMPLE.LDT"
 [ -s "$folder/SAMPLE.LDT" ] || e2e_fail "F7 wrote no SAMPLE.LDT"
 grep -q "MORGAN" "$folder/SAMPLE.LDT" || e2e_fail "SAMPLE.LDT does not show the return's name"
 if [ -n "$GOLDEN" ] && [ -f "$GOLDEN" ]; then
@@ -52,6 +55,7 @@ e2e_key F2
 e2e_wait_for "PRINT SETTINGS"
 e2e_key F2
 e2e_wait_for "MAIN MENU"
+e2e_wait_for "Printed SECOND.LDT"
 [ -s "$folder/SAMPLE.LDT" ] || e2e_fail "choice 3 wrote no SAMPLE.LDT"
 [ -s "$folder/SECOND.LDT" ] || e2e_fail "choice 3 wrote no SECOND.LDT"
 cmp -s "$folder/SAMPLE.LDT" "$folder/SECOND.LDT" || e2e_fail "the same return printed twice differs"

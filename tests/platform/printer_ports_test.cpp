@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "port_fixture.h"
@@ -121,6 +122,35 @@ TEST_F(PrinterPortsTest, ACommandThatReadsNothingIsNotReadyWithinTheLimit) {
   EXPECT_EQ(pipe.sa_handler, SIG_DFL);  // the program's own disposition is back
 }
 
+// A command's own output is read as it comes and only its start kept: a command that
+// writes much and succeeds is never stopped by a full pipe, and one that floods its output
+// without end costs the time limit, no disk and no memory, its first line the reason.
+TEST_F(PrinterPortsTest, ACommandsOwnOutputIsReadAsItComesAndOnlyItsStartKept) {
+  useHostPath();
+  limit = milliseconds(1000);
+  set("NYTAX89_LPT1",
+      "|yes 'spooler says' | head -c 3000000; cat > " + (folder() / "after.prn").string());
+  const std::string large = largeRun();
+  PortResult result = print(large);
+  EXPECT_TRUE(result.ready) << result.problem;
+  EXPECT_EQ(contents(folder() / "after.prn"), large);
+
+  set("NYTAX89_LPT1", "|cat >/dev/null; yes");
+  const auto start = steady_clock::now();
+  result = print(large);
+  EXPECT_LT(steady_clock::now() - start, milliseconds(3000));
+  EXPECT_FALSE(result.ready);
+  EXPECT_EQ(result.problem, "LPT1: |cat >/dev/null; yes: did not finish within the time limit");
+
+  set("NYTAX89_LPT1", "|cat >/dev/null; yes 'lp: out of paper' | head -c 2000000; exit 2");
+  result = print(large);
+  EXPECT_FALSE(result.ready);
+  EXPECT_EQ(result.problem,
+            "LPT1: |cat >/dev/null; yes 'lp: out of paper' | head -c 2000000; "
+            "exit 2: exit status 2: lp: out of paper");
+  expectNoChildren();
+}
+
 // Whatever the stuck command started goes with it: nothing prints behind the user's back
 // once the port was reported not ready.
 TEST_F(PrinterPortsTest, AStuckCommandIsKilledWithEverythingItStarted) {
@@ -215,6 +245,27 @@ TEST_F(PrinterPortsTest, TheStatusSaysWhetherTheDestinationLooksUsable) {
   fs::permissions(folder() / "LOCKED", fs::perms::owner_all);
   set("NYTAX89_LPT1", "pdf:C:\\PDF");
   EXPECT_FALSE(ports().status(1).ready);  // no renderer
+}
+
+// A port whose file is one of the program's own would get the run appended to a return or
+// the options file: it is not ready, and says why, before and at the delivery.
+TEST_F(PrinterPortsTest, APortOnAFileOfTheProgramsOwnIsNeverReady) {
+  std::ofstream(folder() / "SMITH.NY9") << "RETURN";
+  fs::create_symlink(folder() / "SMITH.NY9", folder() / "printer");
+  for (const std::string setting : {"C:\\SMITH.NY9", "C:\\smith.bak", "RO89.OPT", "printer"}) {
+    set("NYTAX89_LPT1", setting);
+    const PortResult status = ports().status(1);
+    EXPECT_FALSE(status.ready) << setting;
+    EXPECT_NE(status.problem.find(": a file of the program's own kind is never a printer port"),
+              std::string::npos)
+        << status.problem;
+    const PortResult delivered = print("a page");
+    EXPECT_FALSE(delivered.ready) << setting;
+    EXPECT_EQ(delivered.problem, status.problem);
+  }
+  EXPECT_EQ(contents(folder() / "SMITH.NY9"), "RETURN");
+  EXPECT_FALSE(fs::exists(folder() / "SMITH.BAK"));
+  EXPECT_FALSE(fs::exists(folder() / "RO89.OPT"));
 }
 
 TEST_F(PrinterPortsTest, APortThatIsNotInstalledOrHasNothingConnectedIsNeverReady) {

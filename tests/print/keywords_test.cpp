@@ -154,6 +154,20 @@ TEST_F(KeywordTest, PercentageAsADecimalFraction) {
   }
 }
 
+// The main form and the other supporting forms have no percentage: what the paged area
+// holds where the percentage would be belongs to the form paged in last.
+TEST_F(KeywordTest, OnlyFormsWithThePercentagePrintIt) {
+  const int credits = addCopy(CREDITS, 0, MONEY_ROW, "23");
+  setAmount(credits, 11, 1234);
+  const int cityTax = addCopy(CITY_TAX, 0, MONEY_ROW, "23");
+  makeCurrent(credits);
+  EXPECT_EQ(expand("D214", credits), ".123");
+  makeCurrent(0);
+  EXPECT_EQ(expand("D214", 0), "");
+  makeCurrent(cityTax);
+  EXPECT_EQ(expand("D214", cityTax), "");
+}
+
 TEST_F(KeywordTest, PreparerKeywords) {
   Options& options = program().options;
   std::strcpy(options.preparerK.data(), "K TEXT");

@@ -3,10 +3,14 @@
 #include "print/print_copy.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "print/form_class.h"
 #include "print_fixture.h"
@@ -132,23 +136,87 @@ TEST_F(PrintCopyTest, ALayoutWithoutTheChosenSectionIsReported) {
   EXPECT_EQ(printed(), "");
   ASSERT_EQ(screen().reports.size(), 1u);
   EXPECT_EQ(screen().reports[0], "Print layout RES.P89 has no section 2 for RESIDENT RETURN");
+  // An options file that never set the variant: the message names its code, no zero byte.
+  screen().reports.clear();
+  printFlag(MAIN_FORM_LAYOUT) = '\0';
+  EXPECT_EQ(printMain("//1ONE" + bytes(END_LINE)), PRINT_DONE);
+  EXPECT_EQ(screen().reports,
+            std::vector<std::string>{
+                "Print layout RES.P89 has no section of code 0 for RESIDENT RETURN"});
 }
 
+// The end of the file anywhere ends the copy without a fault of its own; one inside a
+// command's arguments or a section marker shows the layout is damaged, and the copy counts
+// as left out.
 TEST_F(PrintCopyTest, TheEndOfTheFileAnywhereEndsTheCopyCleanly) {
   const std::string firstLine = "//1AB" + bytes(END_LINE);
-  const std::string endings[] = {"/",
-                                 "//",
-                                 "//1",
-                                 bytes(COLUMN),
-                                 bytes(FIELD),
-                                 bytes(KEYWORD) + "NAM",
-                                 bytes(226, MONEY_ROW),
-                                 bytes(228),
-                                 bytes(242, 'x')};
-  for (const std::string& ending : endings) {
+  struct EndingCase {
+    std::string ending;
+    bool damaged;
+  };
+  const EndingCase endings[] = {{"", false},
+                                {"/", false},
+                                {"//1", false},
+                                {"//", true},
+                                {bytes(COLUMN), true},
+                                {bytes(FIELD), true},
+                                {bytes(KEYWORD) + "NAM", true},
+                                {bytes(226, MONEY_ROW), true},
+                                {bytes(228), true},
+                                {bytes(242, 'x'), true}};
+  for (const EndingCase& c : endings) {
     printed().clear();
-    EXPECT_EQ(printMain(firstLine + ending), PRINT_DONE) << escaped(ending);
-    EXPECT_EQ(escaped(printed()), escaped(printedLine("AB"))) << escaped(ending);
+    screen().reports.clear();
+    program().print.copiesPrinted = 0;
+    program().print.copiesLeftOut = 0;
+    EXPECT_EQ(printMain(firstLine + c.ending), PRINT_DONE) << escaped(c.ending);
+    EXPECT_EQ(escaped(printed()), escaped(printedLine("AB"))) << escaped(c.ending);
+    const std::vector<std::string> damage = {
+        "Print layout RES.P89 for RESIDENT RETURN: damaged, it ends inside a command"};
+    EXPECT_EQ(screen().reports, c.damaged ? damage : std::vector<std::string>{})
+        << escaped(c.ending);
+    EXPECT_EQ(program().print.copiesPrinted, c.damaged ? 0 : 1) << escaped(c.ending);
+    EXPECT_EQ(program().print.copiesLeftOut, c.damaged ? 1 : 0) << escaped(c.ending);
+  }
+}
+
+// Only a regular file of at most 1 MiB is read as a layout; anything else in its place is
+// refused at once, so a pipe without a writer or an endless device cannot hold the run.
+TEST_F(PrintCopyTest, LayoutsThatAreNoRegularFilesAreRefusedAtOnce) {
+  const std::filesystem::path layout = test().folder() / "RES.P89";
+  struct RefusalCase {
+    const char* what;
+    std::function<void()> make;
+    std::string report;
+  };
+  const std::string forMain = "Print layout RES.P89 for RESIDENT RETURN: ";
+  const RefusalCase cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(layout.c_str(), 0600), 0); },
+       forMain + "not a regular file"},
+      {"/dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", layout); },
+       forMain + "not a regular file"},
+      {"/dev/urandom", [&] { std::filesystem::create_symlink("/dev/urandom", layout); },
+       forMain + "not a regular file"},
+      {"a folder", [&] { std::filesystem::create_directory(layout); },
+       forMain + "not a regular file"},
+      {"a file over 1 MiB",
+       [&] { std::ofstream(layout, std::ios::binary) << std::string((1 << 20) + 1, 'A'); },
+       forMain + "larger than 1048576 bytes"},
+      {"an empty file", [&] { std::ofstream(layout, std::ios::binary).flush(); },
+       forMain + "empty"},
+  };
+  setFormClass(program(), MAIN);
+  for (const RefusalCase& c : cases) {
+    std::filesystem::remove_all(layout);
+    c.make();
+    screen().reports.clear();
+    program().print.copiesLeftOut = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(printCopy(program(), 0), PRINT_DONE) << c.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
+    EXPECT_EQ(printed(), "") << c.what;
+    EXPECT_EQ(screen().reports, std::vector<std::string>{c.report}) << c.what;
+    EXPECT_EQ(program().print.copiesLeftOut, 1) << c.what;
   }
 }
 

@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(Amounts, GroupThousandsTest,
                                            GroupingCase{"    999.50", true, "   1,000."},
                                            GroupingCase{"999999.50", true, "1,000,000."},
                                            GroupingCase{"       .50", true, "       1."},
+                                           // A carry into the sign keeps the point's column.
+                                           GroupingCase{"        -.73", true, "        -1."},
+                                           GroupingCase{"      -99.73", true, "      -100."},
+                                           GroupingCase{"-9.50", true, "-10."},
                                            GroupingCase{"          ", false, "           "}));
 
 struct FieldCase {
@@ -81,6 +85,36 @@ TEST_F(PrintTest, MoneyIsGroupedInWholeDollarsWhenRounding) {
   program().options.roundToDollars = 'Y';
   setAmount(0, MONEY_ROW, 123456);
   EXPECT_EQ(formatFieldForPrint(program(), MONEY_ROW), "   1,235.");
+}
+
+// Amounts at the edges of whole-dollar rounding, in the money and zero-as-text kinds: an
+// amount that rounds to no dollars prints as zero of its kind prints, a carry into the sign
+// keeps the amount's width, and without rounding every cent shows.
+TEST_F(PrintTest, AmountsAtTheEdgesOfRounding) {
+  struct EdgeCase {
+    int32_t value;
+    bool rounding;
+    const char* money;
+    const char* zeroAsText;
+  };
+  const EdgeCase cases[] = {
+      {-73, false, "       -.73", "       -.73"},   {-9973, false, "     -99.73", "     -99.73"},
+      {-49, false, "       -.49", "       -.49"},   {49, false, "        .49", "        .49"},
+      {-50, false, "       -.50", "       -.50"},   {50, false, "        .50", "        .50"},
+      {99950, false, "     999.50", "     999.50"}, {0, false, "           ", "       0.  "},
+      {-73, true, "      -1.", "      -1."},        {-9973, true, "    -100.", "    -100."},
+      {-49, true, "         ", "       0.  "},      {49, true, "         ", "       0.  "},
+      {-50, true, "      -1.", "      -1."},        {50, true, "       1.", "       1."},
+      {99950, true, "   1,000.", "   1,000."},      {0, true, "         ", "       0.  "},
+  };
+  for (const EdgeCase& c : cases) {
+    program().options.roundToDollars = c.rounding ? 'Y' : 'N';
+    setAmount(0, MONEY_ROW, c.value);
+    setAmount(0, ZERO_ROW, c.value);
+    const std::string where = std::to_string(c.value) + (c.rounding ? " rounded" : "");
+    EXPECT_EQ(formatFieldForPrint(program(), MONEY_ROW), c.money) << where;
+    EXPECT_EQ(formatFieldForPrint(program(), ZERO_ROW), c.zeroAsText) << where;
+  }
 }
 
 TEST_F(PrintTest, AFieldTheFormDoesNotHavePrintsNothing) {

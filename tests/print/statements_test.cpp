@@ -88,6 +88,22 @@ TEST_F(StatementTest, NestedStatementsPrintInTheLineTheySupport) {
             (std::vector<std::string>{"clear 11-11", "11,26 Printing Attaching Statements"}));
 }
 
+// Rounded to dollars, lines and totals of no whole dollars print blank as zero does, and a
+// carry into the sign keeps the amount in its column.
+TEST_F(StatementTest, AmountsOfNoWholeDollarsPrintAsZeroWhenRounding) {
+  program().options.roundToDollars = 'Y';
+  const int statement = addStatement(0, MONEY_ROW, "CENTS");
+  setAmount(statement, 1, -24);
+  setLine(statement, 3, "INTEREST", 49);
+  setLine(statement, 5, "FEE", -73);
+
+  EXPECT_EQ(printStatements(program()), PRINT_DONE);
+  const std::string expected = paperHeader(false) + titles("CENTS") +
+                               statementLine("INTEREST", "         ") +
+                               statementLine("FEE", "      -1.") + total("         ") + "\f";
+  EXPECT_EQ(escaped(printed()), escaped(expected));
+}
+
 TEST_F(StatementTest, AnOverriddenLinePrintsItsOwnAmount) {
   const int outer = addStatement(0, MONEY_ROW, "OUTER");
   const int inner = addStatement(outer, 4, "INNER");

@@ -180,7 +180,8 @@ line 63 at 80 "!"
 )");
   ASSERT_EQ(errorsOf(compiled), "");
   std::vector<Diagnostic> errors;
-  const std::string printed = printLayoutFile(compiled.bytes, "SMALL.P89", "SMALL", errors);
+  const std::string printed =
+      printLayoutFile(compiled.bytes, "SMALL.P89", "SMALL", finderOf(8), errors);
   ASSERT_TRUE(errors.empty()) << screens::formatDiagnostic(errors.front());
   const CompiledLayout again = compile(printed);
   ASSERT_EQ(errorsOf(again), "") << printed;
@@ -280,7 +281,40 @@ TEST(LayoutCompiler, PrintRefusesBytesNoSourceWrites) {
   };
   for (const auto& c : cases) {
     std::vector<Diagnostic> errors;
-    printLayoutFile(c.file, "F.P89", "SMALL", errors);
+    printLayoutFile(c.file, "F.P89", "SMALL", finderOf(8), errors);
+    ASSERT_FALSE(errors.empty()) << c.what;
+    EXPECT_EQ(screens::formatDiagnostic(errors.front()), c.error) << c.what;
+  }
+}
+
+// Bytes the decoder reads but whose printed source would not compile, or would compile to
+// other bytes, are refused at the byte they come from: print never shows a source that is
+// not the file.
+TEST(LayoutCompiler, PrintRefusesWhatItCannotPrintBackToTheSameBytes) {
+  const std::string pclColumn = "\x1b&a99C";
+  const struct {
+    const char* what;
+    std::string file;
+    const char* error;
+  } cases[] = {
+      {"a PCL column past 80",
+       "//4" + bytes({228, '1'}) + "\x1b&a0R" + pclColumn + "x" + bytes({240}),
+       "F.P89:10: byte 10: cannot be printed as a source: at 100 is past column 80"},
+      {"a raw byte in a composed line", "//1" + bytes({228, '1', 'a', 250, 240}),
+       "F.P89:6: byte 6: cannot be printed as a source: raw 250 is sent at once in section 1, "
+       "ahead of the line it stands in"},
+      {"a field row the form lacks", "//1" + bytes({228, '1', 225, 9, 240}),
+       "F.P89:5: byte 5: cannot be printed as a source: form SMALL has no field row 9 (its "
+       "rows are 0 to 3)"},
+      {"an unknown keyword", "//1" + bytes({228, '1', 227, 'N', 'O', '*', 240}),
+       "F.P89:5: byte 5: cannot be printed as a source: unknown keyword NO"},
+      {"a repeat whose count meets its slash", "//1" + bytes({228, '1', 242, '/', 47, 240}),
+       "F.P89:7: byte 7: cannot be printed as a source: the byte 47 would be compiled from it "
+       "otherwise"},
+  };
+  for (const auto& c : cases) {
+    std::vector<Diagnostic> errors;
+    EXPECT_EQ(printLayoutFile(c.file, "F.P89", "SMALL", finderOf(8), errors), "") << c.what;
     ASSERT_FALSE(errors.empty()) << c.what;
     EXPECT_EQ(screens::formatDiagnostic(errors.front()), c.error) << c.what;
   }

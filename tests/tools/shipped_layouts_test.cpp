@@ -75,7 +75,7 @@ TEST(ShippedLayouts, CompileToTheBuiltFilesAndPrintBackToTheSameBytes) {
 
     std::vector<Diagnostic> errors;
     const std::string printed =
-        printLayoutFile(compiled.bytes, name + ".P89", compiled.source.form, errors);
+        printLayoutFile(compiled.bytes, name + ".P89", compiled.source.form, finder, errors);
     ASSERT_EQ(errorsOf(errors), "") << name;
     const CompiledLayout again = compileLayoutSource(printed, name + ".printed", finder);
     ASSERT_EQ(errorsOf(again.errors), "") << name;

@@ -172,12 +172,21 @@ TEST_F(MenuFieldCheckTest, ADriveFieldShowsTheDriveAsStored) {
   EXPECT_EQ(test.screenRow(6).substr(9, 8), "C:______");
 }
 
+// A port the machine could have is refused with the setting that gives it; a digit past
+// the three ports is no port at all.
 TEST_F(MenuFieldCheckTest, WithoutAPrinterPortEveryPortIsRefused) {
   test.platform().printerPorts.useSettings(platform::PortSettings{});
   const int field = program().formTypes[0].pageFirstField[4] + 13;
-  screen.setText(field, "1       ");
-  EXPECT_EQ(checkMenuField(program(), field, 4), 0);
-  EXPECT_EQ(test.screenRow(24).substr(2, 13), "Invalid value");
+  const std::pair<const char*, const char*> cases[] = {
+      {"1", "LPT1 is not set up: set NYTAX89_LPT1 "},
+      {"3", "LPT3 is not set up: set NYTAX89_LPT3 "},
+      {"4", "Invalid value                        "},
+  };
+  for (const auto& [typed, message] : cases) {
+    screen.setText(field, typed);
+    EXPECT_EQ(checkMenuField(program(), field, 4), 0) << typed;
+    EXPECT_EQ(test.screenRow(24).substr(2, 37), message) << typed;
+  }
 }
 
 }  // namespace

@@ -18,9 +18,13 @@ struct CompiledLayout {
 CompiledLayout compileLayoutSource(std::string_view text, const std::string& fileName,
                                    const FormFinder& findForm);
 
-// The source text of a compiled file of the named form; `errors` as for decoding.
+// The source text of a compiled file of the named form, found through `findForm`. It is
+// given only when compiling it gives back the file's own bytes: otherwise `errors` names
+// the first byte that cannot be written as a source (a diagnostic's line is its offset),
+// as it does for the bytes the sources never write.
 std::string printLayoutFile(std::string_view bytes, const std::string& fileName,
-                            const std::string& form, std::vector<Diagnostic>& errors);
+                            const std::string& form, const FormFinder& findForm,
+                            std::vector<Diagnostic>& errors);
 
 // The form a layout file is for, from its name: the base name without the "DOT" or "HP"
 // of the dot-matrix and laser variants.

@@ -30,20 +30,29 @@ std::string itemWords(const LayoutItem& item) {
 
 }  // namespace
 
-std::string printLayoutSource(const LayoutSource& source) {
-  std::string out = "form " + source.form + "\n";
+std::string printLayoutSource(const LayoutSource& source, std::vector<int>* lineOrigins,
+                              bool itemPerLine) {
+  std::string out;
+  const auto print = [&](const std::string& text, int origin) {
+    out += text + "\n";
+    if (lineOrigins != nullptr) lineOrigins->push_back(origin);
+  };
+  print("form " + source.form, source.formLine);
   for (const LayoutSection& section : source.sections) {
-    out += "\nsection ";
-    out += section.variant;
-    out += "\n";
+    print("", section.line);
+    print(std::string("section ") + section.variant, section.line);
     for (const LayoutPage& page : section.pages) {
-      out += "page ";
-      out += page.character;
-      out += "\n";
+      print(std::string("page ") + page.character, page.line);
       for (const LayoutLine& line : page.lines) {
-        out += "line " + std::to_string(line.number);
-        for (const LayoutItem& item : line.items) out += " " + itemWords(item);
-        out += "\n";
+        const std::string number = "line " + std::to_string(line.number);
+        if (itemPerLine && !line.items.empty()) {
+          for (const LayoutItem& item : line.items)
+            print(number + " " + itemWords(item), item.line);
+          continue;
+        }
+        std::string text = number;
+        for (const LayoutItem& item : line.items) text += " " + itemWords(item);
+        print(text, line.line);
       }
     }
   }

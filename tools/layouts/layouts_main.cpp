@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "layouts/layout_compiler.h"
+#include "platform/regular_file.h"
 #include "screens/tool_files.h"
 
 namespace {
 
-using nytax::screens::readWholeFile;
 using nytax::screens::reportDiagnostics;
 using nytax::screens::writeWholeFile;
 
@@ -19,12 +19,24 @@ using nytax::layouts::Diagnostic;
 
 constexpr int EXIT_FAULT = 1;
 constexpr int EXIT_USAGE = 2;
+// No source or layout comes near this size; anything larger is no layout.
+constexpr uint64_t INPUT_SIZE_LIMIT = uint64_t{1} << 20;
 
 int usage() {
   std::cerr << "usage: nytax89-layouts compile SOURCE -o FILE [--screens FOLDER]\n"
                "       nytax89-layouts check [--screens FOLDER] SOURCE...\n"
-               "       nytax89-layouts print FILE [--form NAME]\n";
+               "       nytax89-layouts print FILE [--form NAME] [--screens FOLDER]\n";
   return EXIT_USAGE;
+}
+
+// Only a regular file is read, opened without waiting: a FIFO, a device or a folder named
+// as an input is refused at once, never read for ever.
+bool readInput(const std::string& path, std::string& contents) {
+  nytax::platform::RegularFile file;
+  if (nytax::platform::readRegularFile(path, INPUT_SIZE_LIMIT, file, contents)) return true;
+  std::cerr << path << ": " << nytax::platform::describeRegularFileFault(file, INPUT_SIZE_LIMIT)
+            << "\n";
+  return false;
 }
 
 // Without --screens, the forms' screen sources are in "screens" beside the layouts' folder,
@@ -35,7 +47,7 @@ std::filesystem::path screensBeside(const std::string& source) {
 
 bool compileFile(const std::string& path, const std::string& screens, CompiledLayout& compiled) {
   std::string text;
-  if (!readWholeFile(path, text)) return false;
+  if (!readInput(path, text)) return false;
   const std::filesystem::path folder =
       screens.empty() ? screensBeside(path) : std::filesystem::path(screens);
   compiled =
@@ -63,14 +75,26 @@ int check(const std::vector<std::string>& args) {
   return ok ? 0 : EXIT_FAULT;
 }
 
+// print FILE [--form NAME] [--screens FOLDER]: without --screens the forms are those of
+// the sources the tool was built with.
 int print(const std::vector<std::string>& args) {
-  const bool withForm = args.size() == 4 && args[2] == "--form";
-  if (args.size() != 2 && !withForm) return usage();
+  if (args.size() < 2 || args.size() % 2 != 0) return usage();
+  std::string form = nytax::layouts::formOfLayoutFile(args[1]);
+  std::string screens = NYTAX_SCREEN_SOURCES_DIR;
+  for (size_t i = 2; i < args.size(); i += 2) {
+    if (args[i] == "--form") {
+      form = args[i + 1];
+    } else if (args[i] == "--screens") {
+      screens = args[i + 1];
+    } else {
+      return usage();
+    }
+  }
   std::string bytes;
-  if (!readWholeFile(args[1], bytes)) return EXIT_FAULT;
-  const std::string form = withForm ? args[3] : nytax::layouts::formOfLayoutFile(args[1]);
+  if (!readInput(args[1], bytes)) return EXIT_FAULT;
   std::vector<Diagnostic> errors;
-  const std::string text = nytax::layouts::printLayoutFile(bytes, args[1], form, errors);
+  const std::string text = nytax::layouts::printLayoutFile(
+      bytes, args[1], form, nytax::layouts::screenFolderFinder(screens), errors);
   if (!reportDiagnostics(errors)) return EXIT_FAULT;
   std::cout << text;
   return 0;
