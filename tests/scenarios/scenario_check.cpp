@@ -1,14 +1,14 @@
 // Checks one whole-return scenario: the return described in the file (in the format of the
-// shipped samples) is built on the shipped forms and recalculated, then every line the
-// file expects must hold its value.
+// shipped samples, its lines named as the screens name them) is built on the shipped forms
+// and recalculated, then every line the file expects must hold its value.
 //
-//   form 1                      the return, as in a sample source
-//   23 15000.00
-//   supporting 5 on 1:96
-//   set 5:18 15000.00 copy 1    after the return is built: the value is stored as it is
-//   override 1:85 20.00         ... or the line is overridden and the value typed
-//   expect 1:104 773.25         after the recalculation: the line holds the value
-//   expect 5:26 26.75 copy 2    ... in the second copy of the form
+//   form 1                             the return, as in a sample source
+//   wages 15000.00                     a line of the form's block, by its name
+//   supporting 5 on 1:city_earnings_tax
+//   set 5:wages 15000.00 copy 1        after the return is built: the value is stored as it is
+//   override 1:deduction 9000.00       ... or the line is overridden and the value typed
+//   expect 1:total_taxes 773.25        after the recalculation: the line holds the value
+//   expect 5:earnings_tax 26.75 copy 2 ... in the second copy of the form
 #include <cstdio>
 #include <exception>
 #include <string>

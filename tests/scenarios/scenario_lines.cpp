@@ -9,6 +9,7 @@
 #include "program.h"
 #include "samples/return_filler.h"
 #include "samples/source_values.h"
+#include "scenarios/scenario_names.h"
 
 namespace nytax::samples {
 namespace {
@@ -17,21 +18,15 @@ ScenarioLine scenarioLine(const SourceText& source, const SourceLine& line) {
   const auto& words = line.words;
   const bool withCopy = words.size() == 5 && words[3].text == "copy";
   if (words.size() != 3 && !withCopy) {
-    source.fail(line, words[0].text + " takes T:ROW VALUE and optionally copy N");
+    source.fail(line, words[0].text + " takes T:NAME VALUE and optionally copy N");
   }
-  const auto field = fieldReference(words[1].text);
-  if (!field) source.fail(line, "\"" + words[1].text + "\" is not a line such as 1:104");
-  ScenarioLine result{line, *field, words[2], 1};
+  ScenarioLine result{line, namedLine(source, line, words[1].text), words[2], 1};
   if (withCopy) {
     const auto number = wholeNumber(words[4].text, 1, 99);
     if (!number) source.fail(line, "a copy number is 1 to 99");
     result.copyNumber = *number;
   }
   return result;
-}
-
-std::string lineName(const ScenarioLine& line) {
-  return std::to_string(line.field.formType) + ":" + std::to_string(line.field.row);
 }
 
 // The field of the line in its copy, which is made resident.
@@ -43,7 +38,7 @@ const FieldDescriptor& fieldOf(Program& program, const Scenario& scenario,
   enterCopy(program, scenario.returnSource, line.line, index);
   if (line.field.row > program.formTypes[line.field.formType].lastField ||
       program.screens.currentFields[line.field.row].width == 0) {
-    source.fail(line.line, "the form has no line " + lineName(line));
+    source.fail(line.line, "the form has no line " + lineText(line.field));
   }
   return program.screens.currentFields[line.field.row];
 }
@@ -109,7 +104,7 @@ Scenario readScenario(const std::string& path) {
     }
   }
   if (scenario.expected.empty()) all.fail(all.lines.back(), "a scenario expects some lines");
-  scenario.returnSource = parseReturnSource(std::move(returnText));
+  scenario.returnSource = parseReturnSource(withRowNumbers(std::move(returnText)));
   return scenario;
 }
 
@@ -118,14 +113,14 @@ void storeLine(Program& program, const Scenario& scenario, const ScenarioLine& l
   const FieldDescriptor& field = fieldOf(program, scenario, line);
   if (overridden) fieldStatusOf(program, line.field.formType)[line.field.row] |= STATUS_OVERRIDE;
   const std::string fault = storeFieldValue(field, line.value);
-  if (!fault.empty()) scenario.returnSource.source.fail(line.line, lineName(line) + fault);
+  if (!fault.empty()) scenario.returnSource.source.fail(line.line, lineText(line.field) + fault);
 }
 
 std::string checkLine(Program& program, const Scenario& scenario, const ScenarioLine& line) {
   const FieldDescriptor& field = fieldOf(program, scenario, line);
   const std::string expected = expectedText(field, line.value);
   const std::string where = scenario.returnSource.source.file + ":" +
-                            std::to_string(line.line.number) + ": " + lineName(line);
+                            std::to_string(line.line.number) + ": " + lineText(line.field);
   if (expected.empty()) return where + ": \"" + line.value.text + "\" does not suit the line";
   const std::string held = heldText(field);
   return held == expected ? "" : where + " holds " + held + ", not " + expected;

@@ -12,7 +12,7 @@ struct Program;
 
 namespace nytax::samples {
 
-// `set`, `override` or `expect` T:ROW VALUE [copy N].
+// `set`, `override` or `expect` T:NAME VALUE [copy N].
 struct ScenarioLine {
   SourceLine line;
   FieldReference field;
@@ -36,7 +36,7 @@ Scenario readScenario(const std::string& path);
 void storeLine(Program& program, const Scenario& scenario, const ScenarioLine& line,
                bool overridden);
 
-// Empty when the line holds the expected value; otherwise "file:line: T:ROW holds X, not Y".
+// Empty when the line holds the expected value; otherwise "file:line: T:NAME holds X, not Y".
 std::string checkLine(Program& program, const Scenario& scenario, const ScenarioLine& line);
 
 }  // namespace nytax::samples
