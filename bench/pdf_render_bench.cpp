@@ -11,7 +11,7 @@
 
 #include "print/pdf_output.h"
 #include "print/pdf_sample_streams.h"
-#include "print/stream_render.h"
+#include "render/stream_render.h"
 
 namespace nytax {
 namespace {
@@ -49,7 +49,7 @@ void BM_RenderPages(benchmark::State& state) {
   const std::string& stream = fullStream();
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        print::renderPrintStream(stream, {print::PrinterLanguage::ESC_P, false}));
+        render::renderPrintStream(stream, {render::PrinterLanguage::ESC_P, false}));
   }
   state.counters["pages"] = PAGES;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));

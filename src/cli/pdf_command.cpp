@@ -46,11 +46,12 @@ std::string documentTitle(const PdfCommandRequest& request) {
   return std::filesystem::path(named).stem().string();
 }
 
-std::optional<print::StreamFormat> chosenFormat(const std::string& printer,
-                                                std::string_view stream) {
+std::optional<render::StreamFormat> chosenFormat(const std::string& printer,
+                                                 std::string_view stream) {
   if (printer.empty()) return std::nullopt;
-  print::StreamFormat format = print::detectStreamFormat(stream);
-  format.language = printer == "pcl" ? print::PrinterLanguage::PCL : print::PrinterLanguage::ESC_P;
+  render::StreamFormat format = render::detectStreamFormat(stream);
+  format.language =
+      printer == "pcl" ? render::PrinterLanguage::PCL : render::PrinterLanguage::ESC_P;
   return format;
 }
 

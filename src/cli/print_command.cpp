@@ -18,11 +18,11 @@
 #include "cli/return_batch.h"
 #include "print/pdf_file_write.h"
 #include "print/pdf_output.h"
-#include "print/pdf_utf8.h"
 #include "print/print_return.h"
 #include "print/print_screen.h"
 #include "print/print_sink.h"
 #include "print/printer_codes.h"
+#include "render/pdf_utf8.h"
 
 namespace nytax::cli {
 namespace {
@@ -66,7 +66,7 @@ std::string returnTitle(const Program& program) {
   const std::string name = trimmed({program.returnName.data(), program.returnName.size()});
   const std::string description =
       trimmed({program.returnDescription.data(), program.returnDescription.size()});
-  return print::utf8FromPcText(description.empty() ? name : name + " - " + description);
+  return render::utf8FromPcText(description.empty() ? name : name + " - " + description);
 }
 
 // The print of every return that printed, one after the other, and the document's title:
@@ -138,7 +138,7 @@ int runPrint(const PrintRequest& request, const platform::Environment& environme
                                      Program& program = s.program();
                                      printed.stream += printOpenReturn(program, request);
                                      printed.titles.push_back(returnTitle(program));
-                                     printed.names.push_back(print::utf8FromPcText(file.baseName));
+                                     printed.names.push_back(render::utf8FromPcText(file.baseName));
                                    });
   // Nothing is written when no return printed: an output is never left empty or replaced
   // by nothing.

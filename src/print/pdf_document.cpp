@@ -6,13 +6,13 @@
 #include <memory>
 #include <type_traits>
 
-#include "print/pdf_text_runs.h"
-#include "print/pdf_utf8.h"
+#include "render/pdf_text_runs.h"
+#include "render/pdf_utf8.h"
 
 namespace nytax::print {
 namespace {
 
-constexpr double UNITS_PER_POINT = UNITS_PER_INCH / 72.0;
+constexpr double UNITS_PER_POINT = render::UNITS_PER_INCH / 72.0;
 constexpr double FONT_SIZE = 12;
 constexpr double SCRIPT_FONT_SIZE = 8;
 // Baselines and the underline below the top of a line of 1/6 inch (12 points).
@@ -48,7 +48,7 @@ struct Fonts {
 
 std::string utf8(const std::u32string& text) {
   std::string bytes;
-  for (char32_t glyph : text) appendUtf8(bytes, glyph);
+  for (char32_t glyph : text) render::appendUtf8(bytes, glyph);
   return bytes;
 }
 
@@ -97,13 +97,13 @@ double pdfY(int32_t y, double belowLineTop) {
   return PDF_PAGE_HEIGHT - PDF_TOP_MARGIN - y / UNITS_PER_POINT - belowLineTop;
 }
 
-double baseline(ScriptPosition script) {
+double baseline(render::ScriptPosition script) {
   switch (script) {
-    case ScriptPosition::SUPERSCRIPT:
+    case render::ScriptPosition::SUPERSCRIPT:
       return SUPERSCRIPT_BASELINE;
-    case ScriptPosition::SUBSCRIPT:
+    case render::ScriptPosition::SUBSCRIPT:
       return SUBSCRIPT_BASELINE;
-    case ScriptPosition::NONE:
+    case render::ScriptPosition::NONE:
       break;
   }
   return BASELINE;
@@ -114,9 +114,9 @@ class TextWriter {
  public:
   TextWriter(HPDF_Page page, const Fonts& fonts) : page_(page), fonts_(fonts) {}
 
-  void show(const TextRun& run) {
+  void show(const render::TextRun& run) {
     HPDF_Font font = run.bold ? fonts_.bold : fonts_.regular;
-    const double size = run.script == ScriptPosition::NONE ? FONT_SIZE : SCRIPT_FONT_SIZE;
+    const double size = run.script == render::ScriptPosition::NONE ? FONT_SIZE : SCRIPT_FONT_SIZE;
     if (font != font_ || size != size_) {
       HPDF_Page_SetFontAndSize(page_, font, static_cast<HPDF_REAL>(size));
       font_ = font;
@@ -141,20 +141,20 @@ class TextWriter {
   double scaling_ = 100;
 };
 
-void drawText(HPDF_Page page, const Fonts& fonts, const RenderedPage& rendered) {
-  const std::vector<TextRun> runs = textRuns(rendered);
+void drawText(HPDF_Page page, const Fonts& fonts, const render::RenderedPage& rendered) {
+  const std::vector<render::TextRun> runs = render::textRuns(rendered);
   if (runs.empty()) return;
   HPDF_Page_BeginText(page);
   TextWriter writer(page, fonts);
-  for (const TextRun& run : runs) writer.show(run);
+  for (const render::TextRun& run : runs) writer.show(run);
   HPDF_Page_EndText(page);
 }
 
-void drawUnderlines(HPDF_Page page, const RenderedPage& rendered) {
-  const std::vector<UnderlineStroke> strokes = underlineStrokes(rendered);
+void drawUnderlines(HPDF_Page page, const render::RenderedPage& rendered) {
+  const std::vector<render::UnderlineStroke> strokes = render::underlineStrokes(rendered);
   if (strokes.empty()) return;
   HPDF_Page_SetLineWidth(page, static_cast<HPDF_REAL>(UNDERLINE_THICKNESS));
-  for (const UnderlineStroke& stroke : strokes) {
+  for (const render::UnderlineStroke& stroke : strokes) {
     const auto y = static_cast<HPDF_REAL>(pdfY(stroke.y, UNDERLINE));
     HPDF_Page_MoveTo(page, static_cast<HPDF_REAL>(pdfX(stroke.x)), y);
     HPDF_Page_LineTo(page, static_cast<HPDF_REAL>(pdfX(stroke.endX)), y);
@@ -162,7 +162,7 @@ void drawUnderlines(HPDF_Page page, const RenderedPage& rendered) {
   HPDF_Page_Stroke(page);
 }
 
-void addPage(HPDF_Doc document, const Fonts& fonts, const RenderedPage& rendered) {
+void addPage(HPDF_Doc document, const Fonts& fonts, const render::RenderedPage& rendered) {
   HPDF_Page page = HPDF_AddPage(document);
   HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(PDF_PAGE_WIDTH));
   HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(PDF_PAGE_HEIGHT));
@@ -190,7 +190,8 @@ std::string faultText(const LibraryFault& fault) {
 
 }  // namespace
 
-PdfDocument buildPdfDocument(const std::vector<RenderedPage>& pages, const PdfDocumentInfo& info) {
+PdfDocument buildPdfDocument(const std::vector<render::RenderedPage>& pages,
+                             const PdfDocumentInfo& info) {
   PdfDocument result;
   LibraryFault fault;
   Document document(HPDF_New(recordFault, &fault));
@@ -206,8 +207,8 @@ PdfDocument buildPdfDocument(const std::vector<RenderedPage>& pages, const PdfDo
     return result;
   }
   describe(document.get(), info);
-  if (pages.empty()) addPage(document.get(), fonts, RenderedPage{});
-  for (const RenderedPage& page : pages) addPage(document.get(), fonts, page);
+  if (pages.empty()) addPage(document.get(), fonts, render::RenderedPage{});
+  for (const render::RenderedPage& page : pages) addPage(document.get(), fonts, page);
   result.bytes = savedBytes(document.get());
   if (fault.error != HPDF_OK || result.bytes.empty()) {
     result.bytes.clear();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "print/pdf_fonts.h"
-#include "print/stream_render.h"
+#include "render/stream_render.h"
 
 namespace nytax::print {
 
@@ -30,6 +30,7 @@ struct PdfDocument {
 };
 
 // An empty list of pages gives one blank page, so that the document is still one.
-PdfDocument buildPdfDocument(const std::vector<RenderedPage>& pages, const PdfDocumentInfo& info);
+PdfDocument buildPdfDocument(const std::vector<render::RenderedPage>& pages,
+                             const PdfDocumentInfo& info);
 
 }  // namespace nytax::print

@@ -23,8 +23,9 @@ PdfOutcome renderPrintStreamToPdf(std::string_view stream, const PdfRequest& req
   const PdfCreationTime creation = pdfCreationTime(environment);
   if (!creation.failure.empty()) return failed(creation.failure);
   info.creationTime = creation.seconds;
-  const StreamFormat format = request.format ? *request.format : detectStreamFormat(stream);
-  const PdfDocument document = buildPdfDocument(renderPrintStream(stream, format), info);
+  const render::StreamFormat format =
+      request.format ? *request.format : render::detectStreamFormat(stream);
+  const PdfDocument document = buildPdfDocument(render::renderPrintStream(stream, format), info);
   if (!document.failure.empty()) {
     const std::filesystem::path& subject =
         document.failedFile.empty() ? output : document.failedFile;

@@ -7,14 +7,14 @@
 #include <string_view>
 
 #include "platform/drive_map.h"
-#include "print/stream_render.h"
+#include "render/stream_render.h"
 
 namespace nytax::print {
 
 struct PdfRequest {
-  // UTF-8, such as the return's name and description (utf8FromPcText, pdf_utf8.h)
+  // UTF-8, such as the return's name and description (render::utf8FromPcText, pdf_utf8.h)
   std::string title;
-  std::optional<StreamFormat> format;  // told from the stream itself when not given
+  std::optional<render::StreamFormat> format;  // told from the stream itself when not given
 };
 
 struct PdfOutcome {

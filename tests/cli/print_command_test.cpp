@@ -9,7 +9,7 @@
 
 #include "cli/cli_fixture.h"
 #include "print/pdf_poppler.h"
-#include "print/stream_render.h"
+#include "render/stream_render.h"
 
 namespace nytax::testing {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(PrintCommandTest, UsageErrors) {
 
 // The page count of the stream, as its renderer lays it out.
 size_t streamPages(const std::string& stream) {
-  return print::renderPrintStream(stream, print::detectStreamFormat(stream)).size();
+  return render::renderPrintStream(stream, render::detectStreamFormat(stream)).size();
 }
 
 TEST_F(PrintCommandTest, PdfDocumentOfTheRun) {

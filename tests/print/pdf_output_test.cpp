@@ -46,7 +46,7 @@ class PdfOutputTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   print::PdfOutcome write(const std::string& stream, const std::string& name,
-                          std::optional<print::StreamFormat> format = std::nullopt,
+                          std::optional<render::StreamFormat> format = std::nullopt,
                           const std::string& title = "SMITH    JOHN SMITH 1989") {
     print::PdfRequest request;
     request.title = title;

@@ -1,10 +1,10 @@
-#include "print/stream_render_head.h"
+#include "render/stream_render_head.h"
 
 #include <algorithm>
 
 #include "platform/cp437.h"
 
-namespace nytax::print {
+namespace nytax::render {
 namespace {
 
 constexpr int32_t TAB_COLUMNS = 8;
@@ -142,4 +142,4 @@ bool PrintHead::settleMarker() {
   return true;
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

@@ -1,8 +1,8 @@
-#include "print/stream_render_pages.h"
+#include "render/stream_render_pages.h"
 
 #include <algorithm>
 
-namespace nytax::print {
+namespace nytax::render {
 namespace {
 
 // What overprinting leaves: an underscore and a character make the character underlined,
@@ -89,4 +89,4 @@ void PageAssembler::endCurrent() {
   afterOverflow_ = false;
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

@@ -2,9 +2,9 @@
 // ESC/P, the language of the dot-matrix printers (printer types other than the LaserJet).
 #include <string_view>
 
-#include "print/stream_render_head.h"
+#include "render/stream_render_head.h"
 
-namespace nytax::print {
+namespace nytax::render {
 
 void renderEscPStream(std::string_view stream, PrintHead& head);
 
@@ -13,4 +13,4 @@ void renderEscPStream(std::string_view stream, PrintHead& head);
 // (graphics, tab lists) carry. Never beyond the end of the stream.
 size_t escPSequenceLength(std::string_view stream, size_t start);
 
-}  // namespace nytax::print
+}  // namespace nytax::render

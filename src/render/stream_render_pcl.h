@@ -3,10 +3,10 @@
 // by rows and columns or by dots, underline, pitch and stroke weight, and the reset.
 #include <string_view>
 
-#include "print/stream_render_head.h"
+#include "render/stream_render_head.h"
 
-namespace nytax::print {
+namespace nytax::render {
 
 void renderPclStream(std::string_view stream, PrintHead& head);
 
-}  // namespace nytax::print
+}  // namespace nytax::render

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "print/stream_render.h"
+#include "render/stream_render.h"
 
-namespace nytax::print {
+namespace nytax::render {
 
 struct TextRun {
   int32_t x = 0;
@@ -32,4 +32,4 @@ struct UnderlineStroke {
 std::vector<TextRun> textRuns(const RenderedPage& page);
 std::vector<UnderlineStroke> underlineStrokes(const RenderedPage& page);
 
-}  // namespace nytax::print
+}  // namespace nytax::render

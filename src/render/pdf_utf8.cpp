@@ -1,10 +1,10 @@
-#include "print/pdf_utf8.h"
+#include "render/pdf_utf8.h"
 
 #include <cstdint>
 
 #include "platform/cp437.h"
 
-namespace nytax::print {
+namespace nytax::render {
 
 void appendUtf8(std::string& text, char32_t glyph) {
   if (glyph < 0x80) {
@@ -25,4 +25,4 @@ std::string utf8FromPcText(std::string_view bytes) {
   return text;
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

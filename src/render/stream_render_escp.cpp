@@ -1,11 +1,11 @@
 // The ESC/P codes the print layouts send (Epson-compatible dot-matrix printers): the
 // carriage and paper movements, condensed print, underline, double strike and emphasised
 // print, sub- and superscript, line spacing and the printer reset.
-#include "print/stream_render_escp.h"
+#include "render/stream_render_escp.h"
 
 #include <cstdint>
 
-namespace nytax::print {
+namespace nytax::render {
 namespace {
 
 constexpr uint8_t ESCAPE = 27;
@@ -116,4 +116,4 @@ void renderEscPStream(std::string_view stream, PrintHead& head) {
   }
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

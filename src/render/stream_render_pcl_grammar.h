@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-namespace nytax::print {
+namespace nytax::render {
 
 struct PclValue {
   double number = 0;
@@ -28,4 +28,4 @@ size_t readPclSequence(std::string_view stream, size_t start,
                        const std::function<void(const PclCommand&)>& onCommand,
                        const std::function<void(const PclCommand&, std::string_view)>& onData);
 
-}  // namespace nytax::print
+}  // namespace nytax::render

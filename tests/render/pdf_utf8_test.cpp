@@ -1,4 +1,4 @@
-#include "print/pdf_utf8.h"
+#include "render/pdf_utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(PdfUtf8Test, PcTextBecomesTheGlyphsThePcShows) {
       {"\x01", "☺"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(print::utf8FromPcText(c.pcText), c.utf8) << c.utf8;
+  for (const auto& c : cases) EXPECT_EQ(render::utf8FromPcText(c.pcText), c.utf8) << c.utf8;
 }
 
 }  // namespace

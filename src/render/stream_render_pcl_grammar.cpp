@@ -1,11 +1,11 @@
-#include "print/stream_render_pcl_grammar.h"
+#include "render/stream_render_pcl_grammar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-namespace nytax::print {
+namespace nytax::render {
 namespace {
 
 bool isGroupCharacter(char c) { return c >= 0x60 && c <= 0x7E; }
@@ -72,4 +72,4 @@ size_t readPclSequence(std::string_view stream, size_t start,
   return position - start;
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

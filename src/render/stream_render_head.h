@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "print/stream_render.h"
-#include "print/stream_render_pages.h"
+#include "render/stream_render.h"
+#include "render/stream_render_pages.h"
 
-namespace nytax::print {
+namespace nytax::render {
 
 struct TextStyle {
   bool underline = false;
@@ -63,4 +63,4 @@ class PrintHead {
   PageAssembler pages_;
 };
 
-}  // namespace nytax::print
+}  // namespace nytax::render

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "print/stream_render_escp.h"
+#include "render/stream_render_escp.h"
 
-namespace nytax::print {
+namespace nytax::render {
 namespace {
 
 constexpr std::string_view ONE_ARGUMENT = " !%+-/3AIJNQRSUWaijklmpqrstwx\x19";
@@ -69,4 +69,4 @@ size_t escPSequenceLength(std::string_view stream, size_t start) {
   return std::min(stream.size() - start, 2 + argumentLength(stream, command));
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

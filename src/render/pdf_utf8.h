@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace nytax::print {
+namespace nytax::render {
 
 void appendUtf8(std::string& text, char32_t glyph);
 
@@ -12,4 +12,4 @@ void appendUtf8(std::string& text, char32_t glyph);
 // description.
 std::string utf8FromPcText(std::string_view bytes);
 
-}  // namespace nytax::print
+}  // namespace nytax::render

@@ -1,11 +1,11 @@
-#include "print/stream_render_pcl.h"
+#include "render/stream_render_pcl.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "print/stream_render_pcl_grammar.h"
+#include "render/stream_render_pcl_grammar.h"
 
-namespace nytax::print {
+namespace nytax::render {
 namespace {
 
 constexpr uint8_t ESCAPE = 27;
@@ -151,4 +151,4 @@ void renderPclStream(std::string_view stream, PrintHead& head) {
   }
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

@@ -1,10 +1,10 @@
-#include "print/stream_render.h"
+#include "render/stream_render.h"
 
-#include "print/stream_render_escp.h"
-#include "print/stream_render_head.h"
-#include "print/stream_render_pcl.h"
+#include "render/stream_render_escp.h"
+#include "render/stream_render_head.h"
+#include "render/stream_render_pcl.h"
 
-namespace nytax::print {
+namespace nytax::render {
 
 std::vector<RenderedPage> renderPrintStream(std::string_view stream, StreamFormat format) {
   PrintHead head(format.pageFile, format.language);
@@ -16,4 +16,4 @@ std::vector<RenderedPage> renderPrintStream(std::string_view stream, StreamForma
   return head.finish();
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

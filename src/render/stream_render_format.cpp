@@ -2,9 +2,9 @@
 // made for.
 #include <cstdint>
 
-#include "print/stream_render.h"
+#include "render/stream_render.h"
 
-namespace nytax::print {
+namespace nytax::render {
 namespace {
 
 constexpr char ESCAPE = 27;
@@ -37,4 +37,4 @@ StreamFormat detectStreamFormat(std::string_view stream) {
   return format;
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

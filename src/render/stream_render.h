@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nytax::print {
+namespace nytax::render {
 
 // Positions on the paper in 1/21600 inch, a unit that every pitch and spacing of both
 // languages divides: 1/10 and 7/120 inch (condensed) columns, 1/6 and n/216 inch lines,
@@ -65,4 +65,4 @@ std::vector<RenderedPage> renderPrintStream(std::string_view stream, StreamForma
 // ESC/P printers never receive), a page file when a line begins with two backslashes.
 StreamFormat detectStreamFormat(std::string_view stream);
 
-}  // namespace nytax::print
+}  // namespace nytax::render

@@ -1,23 +1,23 @@
-#include "print/stream_render.h"
+#include "render/stream_render.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "print/pdf_text_runs.h"
-#include "print/stream_render_fixture.h"
+#include "render/pdf_text_runs.h"
+#include "render/stream_render_fixture.h"
 
 namespace nytax::testing {
 namespace {
 
-using print::COLUMN_WIDTH;
-using print::CONDENSED_COLUMN_WIDTH;
-using print::LINE_HEIGHT;
-using print::PrintedCell;
-using print::PrinterLanguage;
-using print::RenderedPage;
-using print::ScriptPosition;
+using render::COLUMN_WIDTH;
+using render::CONDENSED_COLUMN_WIDTH;
+using render::LINE_HEIGHT;
+using render::PrintedCell;
+using render::PrinterLanguage;
+using render::RenderedPage;
+using render::ScriptPosition;
 using Lines = std::vector<std::string>;
 
 std::vector<Lines> pagesAsLines(const std::vector<RenderedPage>& pages) {
@@ -245,7 +245,7 @@ TEST(StreamRenderTest, PageFileMarkersDividePages) {
       "\x1b@\r\\\\IT201A\r\nLINE ONE\r\n\r\n\\\\IT201B\r\nSECOND\r\n"
       "\r\n\\\\N89STMT1\r\n\r\n\\NOT A MARKER \\\\\r\n \\\\ NOR THIS\r\n";
   const std::vector<RenderedPage> pages =
-      print::renderPrintStream(stream, {PrinterLanguage::ESC_P, true});
+      render::renderPrintStream(stream, {PrinterLanguage::ESC_P, true});
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(pages[0].marker, "IT201A");
   EXPECT_EQ(pageLines(pages[0]), Lines({"LINE ONE"}));
@@ -256,20 +256,20 @@ TEST(StreamRenderTest, PageFileMarkersDividePages) {
 
   // Printed as it stands when the stream is not a page file.
   const std::vector<RenderedPage> plain =
-      print::renderPrintStream(stream, {PrinterLanguage::ESC_P, false});
+      render::renderPrintStream(stream, {PrinterLanguage::ESC_P, false});
   ASSERT_EQ(plain.size(), 1u);
   EXPECT_EQ(pageLines(plain[0])[0], "\\\\IT201A");
 
   // The printer set-up before the first marker may print; the marker then starts page 2.
   const std::vector<RenderedPage> afterSetUp =
-      print::renderPrintStream("SETUP\r\\\\IT201A\r\nX", {PrinterLanguage::ESC_P, true});
+      render::renderPrintStream("SETUP\r\\\\IT201A\r\nX", {PrinterLanguage::ESC_P, true});
   ASSERT_EQ(afterSetUp.size(), 2u);
   EXPECT_EQ(pageLines(afterSetUp[0]), Lines({"SETUP"}));
   EXPECT_EQ(afterSetUp[1].marker, "IT201A");
   EXPECT_EQ(pageLines(afterSetUp[1]), Lines({"X"}));
 
   // A page with nothing but its marker is still a page.
-  EXPECT_EQ(print::renderPrintStream("\\\\A1\r\n\\\\A2\r\nX", {PrinterLanguage::PCL, true}).size(),
+  EXPECT_EQ(render::renderPrintStream("\\\\A1\r\n\\\\A2\r\nX", {PrinterLanguage::PCL, true}).size(),
             2u);
 }
 
@@ -294,7 +294,7 @@ TEST(StreamRenderTest, DetectsTheLanguageAndPageFiles) {
       {"\x1b&", PrinterLanguage::ESC_P, false},
   };
   for (const auto& c : cases) {
-    const print::StreamFormat format = print::detectStreamFormat(c.stream);
+    const render::StreamFormat format = render::detectStreamFormat(c.stream);
     EXPECT_EQ(format.language, c.language) << c.stream;
     EXPECT_EQ(format.pageFile, c.pageFile) << c.stream;
   }
@@ -320,17 +320,17 @@ TEST(StreamRenderTest, AnyStreamKeepsItsCellsOnThePage) {
   std::mt19937 random(1989);
   for (int round = 0; round < 400; ++round) {
     const std::string stream = randomStream(random);
-    const print::StreamFormat format{round % 2 ? PrinterLanguage::PCL : PrinterLanguage::ESC_P,
-                                     round % 4 < 2};
-    for (const RenderedPage& page : print::renderPrintStream(stream, format)) {
+    const render::StreamFormat format{round % 2 ? PrinterLanguage::PCL : PrinterLanguage::ESC_P,
+                                      round % 4 < 2};
+    for (const RenderedPage& page : render::renderPrintStream(stream, format)) {
       for (const PrintedCell& cell : page.cells) {
         ASSERT_GT(cell.width, 0) << round;
         ASSERT_GE(cell.x, 0) << round;
-        ASSERT_LE(cell.x + cell.width, print::LINE_WIDTH) << round;
+        ASSERT_LE(cell.x + cell.width, render::LINE_WIDTH) << round;
         ASSERT_GE(cell.y, 0) << round;
-        ASSERT_LT(cell.y, print::PAGE_HEIGHT) << round;
+        ASSERT_LT(cell.y, render::PAGE_HEIGHT) << round;
       }
-      print::textRuns(page);
+      render::textRuns(page);
     }
   }
 }

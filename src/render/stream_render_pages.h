@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "print/stream_render.h"
+#include "render/stream_render.h"
 
-namespace nytax::print {
+namespace nytax::render {
 
 class PageAssembler {
  public:
@@ -44,4 +44,4 @@ class PageAssembler {
   std::vector<RenderedPage> pages_;
 };
 
-}  // namespace nytax::print
+}  // namespace nytax::render

@@ -1,6 +1,6 @@
-#include "print/pdf_text_runs.h"
+#include "render/pdf_text_runs.h"
 
-namespace nytax::print {
+namespace nytax::render {
 namespace {
 
 bool sameStyle(const TextRun& run, const PrintedCell& cell) {
@@ -58,4 +58,4 @@ std::vector<UnderlineStroke> underlineStrokes(const RenderedPage& page) {
   return strokes;
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render
