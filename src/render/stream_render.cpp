@@ -1,19 +1,16 @@
 #include "render/stream_render.h"
 
-#include "render/stream_render_escp.h"
-#include "render/stream_render_head.h"
-#include "render/stream_render_pcl.h"
+#include "render/stream_renderer.h"
 
 namespace nytax::render {
 
 std::vector<RenderedPage> renderPrintStream(std::string_view stream, StreamFormat format) {
-  PrintHead head(format.pageFile, format.language);
-  if (format.language == PrinterLanguage::PCL) {
-    renderPclStream(stream, head);
-  } else {
-    renderEscPStream(stream, head);
-  }
-  return head.finish();
+  std::vector<RenderedPage> pages;
+  StreamRenderer renderer(format,
+                          [&pages](RenderedPage&& page) { pages.push_back(std::move(page)); });
+  renderer.feed(stream);
+  renderer.finish();
+  return pages;
 }
 
 }  // namespace nytax::render

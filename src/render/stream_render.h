@@ -9,6 +9,7 @@
 // count from that corner (row 0, column 0, dot 0), and a PCL cursor position is the top of
 // its line, so that row r and dot r x 50 are the same line.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ constexpr int32_t UNITS_PER_INCH = 21600;
 constexpr int32_t COLUMN_WIDTH = UNITS_PER_INCH / 10;
 // Condensed print, 17.14 characters per inch.
 constexpr int32_t CONDENSED_COLUMN_WIDTH = UNITS_PER_INCH * 7 / 120;
+// The finest pitch drawn, 600 characters per inch; a finer one is drawn at this one.
+constexpr int32_t FINEST_COLUMN_WIDTH = UNITS_PER_INCH / 600;
 constexpr int32_t LINE_HEIGHT = UNITS_PER_INCH / 6;
 constexpr int32_t LINE_WIDTH = 80 * COLUMN_WIDTH;
 constexpr int32_t PAGE_HEIGHT = 66 * LINE_HEIGHT;
@@ -54,10 +57,16 @@ struct PrintedCell {
 struct RenderedPage {
   std::string marker;              // in a page file, the marker's text after the backslashes
   std::vector<PrintedCell> cells;  // line by line from the top, each from left to right
+
+  bool operator==(const RenderedPage&) const = default;
 };
+
+// Receives each page of a stream as the page ends.
+using PageHandler = std::function<void(RenderedPage&&)>;
 
 // Every page the stream prints, at least one for any stream that prints anything or
 // feeds a page. Unknown escape sequences are skipped by the language's own grammar.
+// StreamRenderer (stream_renderer.h) renders a stream that arrives in blocks.
 std::vector<RenderedPage> renderPrintStream(std::string_view stream, StreamFormat format);
 
 // The language and mode a stream of unknown origin was made in: PCL when it holds a PCL

@@ -15,10 +15,6 @@ constexpr int32_t UNITS_PER_216TH = UNITS_PER_INCH / 216;
 // The argument of switches such as ESC "-" may be sent as a number or as a digit.
 bool switchedOn(uint8_t argument) { return (argument & 1) != 0; }
 
-uint8_t argumentAt(std::string_view stream, size_t position) {
-  return position < stream.size() ? static_cast<uint8_t>(stream[position]) : 0;
-}
-
 void resetPrinter(PrintHead& head) {
   head.style = TextStyle{};
   head.columnWidth = COLUMN_WIDTH;
@@ -27,9 +23,7 @@ void resetPrinter(PrintHead& head) {
 
 // ESC "4" stands where the other printers get ESC "@" (printer types 3 and 4); it sets
 // nothing that shows on the page.
-void runEscape(std::string_view stream, size_t start, PrintHead& head) {
-  const uint8_t command = argumentAt(stream, start + 1);
-  const uint8_t argument = argumentAt(stream, start + 2);
+void runEscape(uint8_t command, uint8_t argument, PrintHead& head) {
   switch (command) {
     case '-':
       head.style.underline = switchedOn(argument);
@@ -98,22 +92,54 @@ void runControl(uint8_t byte, PrintHead& head) {
 
 }  // namespace
 
-void renderEscPStream(std::string_view stream, PrintHead& head) {
-  size_t position = 0;
-  while (position < stream.size()) {
-    const uint8_t byte = static_cast<uint8_t>(stream[position]);
-    if (byte == ESCAPE) {
-      runEscape(stream, position, head);
-      position += escPSequenceLength(stream, position);
-      continue;
-    }
-    if (byte < 32 || byte == 127) {
-      runControl(byte, head);
-    } else {
-      head.print(byte);
-    }
-    ++position;
+void EscPReader::read(std::string_view bytes) {
+  for (char byte : bytes) take(static_cast<uint8_t>(byte));
+}
+
+void EscPReader::take(uint8_t byte) {
+  switch (state_) {
+    case State::TEXT:
+      if (byte == ESCAPE) {
+        state_ = State::COMMAND;
+      } else if (byte < 32 || byte == 127) {
+        runControl(byte, head_);
+      } else {
+        head_.print(byte);
+      }
+      return;
+    case State::COMMAND:
+      startSequence(byte);
+      return;
+    case State::HEADER:
+      header_[headerTaken_++] = byte;
+      if (headerTaken_ == headerLength_) endHeader();
+      return;
+    case State::THROUGH_NUL:
+      if (byte == 0) state_ = State::TEXT;
+      return;
+    case State::DATA:
+      if (--dataLeft_ == 0) state_ = State::TEXT;
+      return;
   }
+}
+
+void EscPReader::startSequence(uint8_t command) {
+  const EscPArguments arguments = escPArguments(command);
+  command_ = command;
+  header_ = {};
+  headerLength_ = arguments.header;
+  headerTaken_ = 0;
+  throughNul_ = arguments.throughNul;
+  state_ = State::HEADER;
+  if (headerLength_ == 0) endHeader();
+}
+
+// The sequence takes effect once its arguments are known; what follows them is stepped
+// over, however many blocks it spans.
+void EscPReader::endHeader() {
+  runEscape(command_, header_[0], head_);
+  dataLeft_ = escPDataLength(command_, header_);
+  state_ = throughNul_ ? State::THROUGH_NUL : dataLeft_ > 0 ? State::DATA : State::TEXT;
 }
 
 }  // namespace nytax::render

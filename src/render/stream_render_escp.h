@@ -1,16 +1,46 @@
 #pragma once
 // ESC/P, the language of the dot-matrix printers (printer types other than the LaserJet).
-#include <string_view>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "render/stream_render_head.h"
+#include "render/stream_render_reader.h"
 
 namespace nytax::render {
 
-void renderEscPStream(std::string_view stream, PrintHead& head);
+// The bytes that follow the command byte of an escape sequence, by the ESC/P grammar: a
+// fixed header of arguments, then a list ended by NUL (tab stops) or as many data bytes
+// as the header counts (graphics, extended commands).
+struct EscPArguments {
+  size_t header = 0;  // at most 3
+  bool throughNul = false;
+};
+using EscPHeader = std::array<uint8_t, 3>;
 
-// How many bytes the escape sequence starting at `start` (the ESC) takes, by the ESC/P
-// grammar: the command byte, its fixed arguments, and the data that counted commands
-// (graphics, tab lists) carry. Never beyond the end of the stream.
-size_t escPSequenceLength(std::string_view stream, size_t start);
+EscPArguments escPArguments(uint8_t command);
+size_t escPDataLength(uint8_t command, const EscPHeader& header);
+
+class EscPReader final : public StreamReader {
+ public:
+  explicit EscPReader(PrintHead& head) : head_(head) {}
+  void read(std::string_view bytes) override;
+
+ private:
+  enum class State { TEXT, COMMAND, HEADER, THROUGH_NUL, DATA };
+
+  void take(uint8_t byte);
+  void startSequence(uint8_t command);
+  void endHeader();
+
+  PrintHead& head_;
+  State state_ = State::TEXT;
+  uint8_t command_ = 0;
+  EscPHeader header_{};
+  size_t headerLength_ = 0;
+  size_t headerTaken_ = 0;
+  bool throughNul_ = false;
+  size_t dataLeft_ = 0;
+};
 
 }  // namespace nytax::render

@@ -11,8 +11,8 @@ constexpr int32_t TAB_COLUMNS = 8;
 
 }  // namespace
 
-PrintHead::PrintHead(bool pageFile, PrinterLanguage language)
-    : pageFile_(pageFile), escP_(language == PrinterLanguage::ESC_P) {}
+PrintHead::PrintHead(bool pageFile, PrinterLanguage language, PageHandler onPage)
+    : pageFile_(pageFile), escP_(language == PrinterLanguage::ESC_P), pages_(std::move(onPage)) {}
 
 void PrintHead::print(uint8_t byte) {
   if (pageFile_ && takenByMarker(byte)) return;
@@ -73,9 +73,9 @@ void PrintHead::moveTo(int32_t x, int32_t y) {
   y_ = std::clamp(y, 0, PAGE_HEIGHT - LINE_HEIGHT);
 }
 
-std::vector<RenderedPage> PrintHead::finish() {
+void PrintHead::finish() {
   settleMarker();
-  return pages_.finish();
+  pages_.finish();
 }
 
 void PrintHead::ink(uint8_t byte) {

@@ -4,7 +4,6 @@
 // of their own that divide the pages instead of being printed.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "render/stream_render.h"
 #include "render/stream_render_pages.h"
@@ -23,7 +22,7 @@ class PrintHead {
   // The languages differ at the line's end: on an ESC/P printer a line feed also returns
   // the carriage, and a character that does not fit before the right end of the line goes
   // to the start of the next; on a PCL printer neither happens (the character is lost).
-  PrintHead(bool pageFile, PrinterLanguage language);
+  PrintHead(bool pageFile, PrinterLanguage language, PageHandler onPage);
 
   TextStyle style;
   int32_t columnWidth = COLUMN_WIDTH;
@@ -44,7 +43,8 @@ class PrintHead {
   int32_t y() const { return y_; }
   void moveTo(int32_t x, int32_t y);
 
-  std::vector<RenderedPage> finish();
+  // The end of the stream (see PageAssembler::finish).
+  void finish();
 
  private:
   enum class MarkerState { LINE_START, ONE_BACKSLASH, IN_MARKER, IN_LINE };

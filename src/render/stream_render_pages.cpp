@@ -72,9 +72,8 @@ void PageAssembler::startMarkedPage(const std::string& marker) {
   marker_ = marker;
 }
 
-std::vector<RenderedPage> PageAssembler::finish() {
+void PageAssembler::finish() {
   if (currentStarted()) endCurrent();
-  return std::move(pages_);
 }
 
 void PageAssembler::endCurrent() {
@@ -82,11 +81,11 @@ void PageAssembler::endCurrent() {
   page.marker = std::move(marker_);
   for (const auto& [y, line] : lines_)
     page.cells.insert(page.cells.end(), line.begin(), line.end());
-  pages_.push_back(std::move(page));
   lines_.clear();
   lastLine_ = nullptr;
   marker_.clear();
   afterOverflow_ = false;
+  onPage_(std::move(page));
 }
 
 }  // namespace nytax::render

@@ -2,6 +2,7 @@
 // The pages of a stream being rendered: cells as the print head leaves them, with the
 // marks of overprinting kept (an underscore printed over a character underlines it, the
 // same character printed twice is bold), and the rules of when a page counts as printed.
+// Each page is handed on as it ends; only the page being printed is kept.
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ namespace nytax::render {
 
 class PageAssembler {
  public:
+  explicit PageAssembler(PageHandler onPage) : onPage_(std::move(onPage)) {}
+
   // Ink at the cell's position; a blank that is not underlined leaves none.
   void place(const PrintedCell& cell);
 
@@ -25,9 +28,9 @@ class PageAssembler {
   // A page-file marker starts a page; one already started (printed or marked) ends first.
   void startMarkedPage(const std::string& marker);
 
-  // The pages, the one in progress included when anything was printed or marked on it;
-  // at least one page once the stream fed or printed anything.
-  std::vector<RenderedPage> finish();
+  // The end of the stream: the page in progress is handed on when anything was printed or
+  // marked on it, so that a stream that fed or printed anything has at least one page.
+  void finish();
 
  private:
   bool currentStarted() const { return !lines_.empty() || !marker_.empty(); }
@@ -41,7 +44,7 @@ class PageAssembler {
   std::vector<PrintedCell>* lastLine_ = nullptr;
   std::string marker_;
   bool afterOverflow_ = false;
-  std::vector<RenderedPage> pages_;
+  PageHandler onPage_;
 };
 
 }  // namespace nytax::render

@@ -1,5 +1,6 @@
 #include "render/stream_render_pcl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,7 +9,6 @@
 namespace nytax::render {
 namespace {
 
-constexpr uint8_t ESCAPE = 27;
 constexpr int32_t UNITS_PER_DOT = UNITS_PER_INCH / 300;
 constexpr int32_t UNITS_PER_DECIPOINT = UNITS_PER_INCH / 720;
 constexpr int32_t UNITS_PER_48TH = UNITS_PER_INCH / 48;
@@ -67,15 +67,22 @@ void setPageFormat(const PclCommand& command, PrintHead& head) {
   if (command.parameter == 'C') head.lineSpacing = units(number, UNITS_PER_48TH);
 }
 
-// A pitch too fine to give a character any width is ignored, as a printer has none.
-void setColumnWidth(int32_t width, PrintHead& head) {
-  if (width > 0) head.columnWidth = width;
+// Every pitch and motion index is drawn: one finer than the finest column is drawn at the
+// finest, one wider than the line at the line's width (a character that wide never fits on
+// it). The width is clamped as a double, before it becomes a count of units.
+void setColumnWidth(double width, PrintHead& head) {
+  head.columnWidth = static_cast<int32_t>(
+      std::round(std::clamp(width, double{FINEST_COLUMN_WIDTH}, double{LINE_WIDTH})));
+}
+
+// Characters per inch; none or fewer than none is as wide as can be.
+void setPitch(double pitch, PrintHead& head) {
+  setColumnWidth(pitch > 0 ? UNITS_PER_INCH / pitch : double{LINE_WIDTH}, head);
 }
 
 void setPrimaryFont(const PclCommand& command, PrintHead& head) {
   const double number = command.value.number;
-  if (command.parameter == 'H' && number > 0)
-    setColumnWidth(units(1 / number, UNITS_PER_INCH), head);
+  if (command.parameter == 'H') setPitch(number, head);
   if (command.parameter == 'B') head.style.emphasised = number > 0;
 }
 
@@ -92,18 +99,11 @@ void runCommand(const PclCommand& command, PrintHead& head) {
     head.style.underline = command.parameter == 'D';
     return;
   }
-  if (family == '&' && group == 'k' && command.parameter == 'H' && command.value.number > 0) {
-    setColumnWidth(units(command.value.number, UNITS_PER_120TH), head);
+  if (family == '&' && group == 'k' && command.parameter == 'H') {
+    setColumnWidth(command.value.number * UNITS_PER_120TH, head);
     return;
   }
   if (family == '(' && group == 's') setPrimaryFont(command, head);
-}
-
-// Transparent print data prints every byte as a character; other data (fonts, raster
-// graphics) draws nothing here.
-void takeData(const PclCommand& command, std::string_view data, PrintHead& head) {
-  if (command.parameter != 'X') return;
-  for (char byte : data) head.print(static_cast<uint8_t>(byte));
 }
 
 void runControl(uint8_t byte, PrintHead& head) {
@@ -130,25 +130,24 @@ void runControl(uint8_t byte, PrintHead& head) {
 
 }  // namespace
 
-void renderPclStream(std::string_view stream, PrintHead& head) {
-  const auto onCommand = [&head](const PclCommand& command) { runCommand(command, head); };
-  const auto onData = [&head](const PclCommand& command, std::string_view data) {
-    takeData(command, data, head);
-  };
-  size_t position = 0;
-  while (position < stream.size()) {
-    const uint8_t byte = static_cast<uint8_t>(stream[position]);
-    if (byte == ESCAPE) {
-      position += readPclSequence(stream, position, onCommand, onData);
-      continue;
-    }
-    if (byte < 32 || byte == 127) {
-      runControl(byte, head);
-    } else {
-      head.print(byte);
-    }
-    ++position;
+void PclReader::read(std::string_view bytes) {
+  for (char byte : bytes) grammar_.take(static_cast<uint8_t>(byte));
+}
+
+void PclReader::text(uint8_t byte) {
+  if (byte < 32 || byte == 127) {
+    runControl(byte, head_);
+  } else {
+    head_.print(byte);
   }
+}
+
+void PclReader::command(const PclCommand& command) { runCommand(command, head_); }
+
+// Transparent print data prints every byte as a character; other data (fonts, raster
+// graphics) draws nothing here.
+void PclReader::data(const PclCommand& command, uint8_t byte) {
+  if (command.parameter == 'X') head_.print(byte);
 }
 
 }  // namespace nytax::render

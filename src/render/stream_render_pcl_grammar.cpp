@@ -3,28 +3,30 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 
 namespace nytax::render {
 namespace {
 
-bool isGroupCharacter(char c) { return c >= 0x60 && c <= 0x7E; }
-bool isTerminator(char c) { return c >= 0x40 && c <= 0x5E; }
-bool isValueCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-'; }
+constexpr uint8_t ESCAPE = 27;
+// A value's first characters: more than a double ever needs, so that a value of any length
+// costs no more room than this.
+constexpr size_t LONGEST_VALUE = 400;
+// Data counts from here on all mean "the rest of the stream".
+constexpr double MOST_DATA = 1e18;
 
-PclValue parseValue(std::string_view text) {
+bool isGroupCharacter(uint8_t c) { return c >= 0x60 && c <= 0x7E; }
+bool isTerminator(uint8_t c) { return c >= 0x40 && c <= 0x5E; }
+bool isValueCharacter(uint8_t c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-';
+}
+
+PclValue parseValue(const std::string& text) {
   PclValue value;
   if (text.empty()) return value;
   value.relative = text.front() == '+' || text.front() == '-';
-  const std::string digits(text);
-  value.number = std::strtod(digits.c_str(), nullptr);
+  value.number = std::strtod(text.c_str(), nullptr);
   if (!std::isfinite(value.number)) value.number = 0;
   return value;
-}
-
-size_t dataLength(const PclCommand& command, size_t available) {
-  if (command.value.number <= 0) return 0;
-  return std::min(available, static_cast<size_t>(command.value.number));
 }
 
 bool carriesData(const PclCommand& command) {
@@ -32,44 +34,82 @@ bool carriesData(const PclCommand& command) {
          (command.family == '&' && command.group == 'p' && command.parameter == 'X');
 }
 
+// The count is compared as the double it was written as before it becomes a count.
+uint64_t dataLength(const PclCommand& command) {
+  if (!carriesData(command) || !(command.value.number >= 1)) return 0;
+  return static_cast<uint64_t>(std::min(command.value.number, MOST_DATA));
+}
+
 }  // namespace
 
-size_t readPclSequence(std::string_view stream, size_t start,
-                       const std::function<void(const PclCommand&)>& onCommand,
-                       const std::function<void(const PclCommand&, std::string_view)>& onData) {
-  size_t position = start + 1;
-  if (position >= stream.size()) return stream.size() - start;
-  PclCommand command;
-  command.family = stream[position++];
-  if (command.family < '!' || command.family > '/') {
-    // A two-character command, or an ESC that begins nothing (its next byte is its own).
-    if (command.family < '0' || command.family > '~') return 1;
+void PclGrammar::take(uint8_t byte) {
+  switch (state_) {
+    case State::TEXT:
+      if (byte == ESCAPE) {
+        state_ = State::FAMILY;
+      } else {
+        handler_.text(byte);
+      }
+      return;
+    case State::FAMILY:
+      takeFamily(byte);
+      return;
+    case State::GROUP:
+      state_ = State::VALUE;
+      value_.clear();
+      if (isGroupCharacter(byte)) {
+        command_.group = static_cast<char>(byte);
+      } else {
+        takeValue(byte);
+      }
+      return;
+    case State::VALUE:
+      takeValue(byte);
+      return;
+    case State::DATA:
+      handler_.data(command_, byte);
+      if (--dataLeft_ == 0) state_ = afterData_;
+      return;
+  }
+}
+
+void PclGrammar::takeFamily(uint8_t byte) {
+  if (byte >= '!' && byte <= '/') {
+    command_ = PclCommand{};
+    command_.family = static_cast<char>(byte);
+    state_ = State::GROUP;
+    return;
+  }
+  state_ = State::TEXT;
+  if (byte >= '0' && byte <= '~') {
+    PclCommand command;
+    command.family = static_cast<char>(byte);
     command.parameter = command.family;
-    onCommand(command);
-    return 2;
+    handler_.command(command);
+    return;
   }
-  if (position < stream.size() && isGroupCharacter(stream[position])) {
-    command.group = stream[position++];
+  take(byte);  // an ESC that begins nothing: the byte after it is its own
+}
+
+void PclGrammar::takeValue(uint8_t byte) {
+  if (isValueCharacter(byte)) {
+    if (value_.size() < LONGEST_VALUE) value_ += static_cast<char>(byte);
+    return;
   }
-  while (position < stream.size()) {
-    const size_t valueStart = position;
-    while (position < stream.size() && isValueCharacter(stream[position])) ++position;
-    if (position >= stream.size()) break;
-    const char parameter = stream[position];
-    const bool last = isTerminator(parameter);
-    if (!last && !isGroupCharacter(parameter)) break;  // malformed: the byte is text again
-    ++position;
-    command.value = parseValue(stream.substr(valueStart, position - 1 - valueStart));
-    command.parameter = last ? parameter : static_cast<char>(parameter - 0x20);
-    onCommand(command);
-    if (carriesData(command)) {
-      const size_t length = dataLength(command, stream.size() - position);
-      onData(command, stream.substr(position, length));
-      position += length;
-    }
-    if (last) break;
+  const bool last = isTerminator(byte);
+  if (!last && !isGroupCharacter(byte)) {
+    // Malformed: the sequence ends, and the byte is text again.
+    state_ = State::TEXT;
+    take(byte);
+    return;
   }
-  return position - start;
+  command_.value = parseValue(value_);
+  value_.clear();
+  command_.parameter = static_cast<char>(last ? byte : byte - 0x20);
+  handler_.command(command_);
+  afterData_ = last ? State::TEXT : State::VALUE;
+  dataLeft_ = dataLength(command_);
+  state_ = dataLeft_ > 0 ? State::DATA : afterData_;
 }
 
 }  // namespace nytax::render

@@ -4,9 +4,8 @@
 // character, lowercase while more follow, uppercase or "@" for the last); ESC and a
 // character from "0" to "~" is a two-character command. Commands ended by "W" carry as
 // many data bytes as their value says.
-#include <cstddef>
-#include <functional>
-#include <string_view>
+#include <cstdint>
+#include <string>
 
 namespace nytax::render {
 
@@ -22,10 +21,32 @@ struct PclCommand {
   PclValue value;
 };
 
-// Each command of the sequence at `start` (the ESC) in order; the bytes the sequence takes,
-// its data bytes included. `onData` receives the data of a command that carries some.
-size_t readPclSequence(std::string_view stream, size_t start,
-                       const std::function<void(const PclCommand&)>& onCommand,
-                       const std::function<void(const PclCommand&, std::string_view)>& onData);
+class PclHandler {
+ public:
+  virtual ~PclHandler() = default;
+  virtual void text(uint8_t byte) = 0;  // a byte outside every sequence
+  virtual void command(const PclCommand& command) = 0;
+  virtual void data(const PclCommand& command, uint8_t byte) = 0;
+};
+
+// Reads the stream byte by byte, keeping its place inside a sequence between calls.
+class PclGrammar {
+ public:
+  explicit PclGrammar(PclHandler& handler) : handler_(handler) {}
+  void take(uint8_t byte);
+
+ private:
+  enum class State { TEXT, FAMILY, GROUP, VALUE, DATA };
+
+  void takeFamily(uint8_t byte);
+  void takeValue(uint8_t byte);
+
+  PclHandler& handler_;
+  State state_ = State::TEXT;
+  PclCommand command_;
+  std::string value_;
+  uint64_t dataLeft_ = 0;
+  State afterData_ = State::TEXT;
+};
 
 }  // namespace nytax::render

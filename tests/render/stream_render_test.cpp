@@ -7,17 +7,22 @@
 
 #include "render/pdf_text_runs.h"
 #include "render/stream_render_fixture.h"
+#include "render/stream_renderer.h"
 
 namespace nytax::testing {
 namespace {
 
 using render::COLUMN_WIDTH;
 using render::CONDENSED_COLUMN_WIDTH;
+using render::FINEST_COLUMN_WIDTH;
 using render::LINE_HEIGHT;
 using render::PrintedCell;
 using render::PrinterLanguage;
 using render::RenderedPage;
 using render::ScriptPosition;
+using render::StreamFormat;
+using render::StreamRenderer;
+using render::UNITS_PER_INCH;
 using Lines = std::vector<std::string>;
 
 std::vector<Lines> pagesAsLines(const std::vector<RenderedPage>& pages) {
@@ -190,7 +195,6 @@ TEST(StreamRenderTest, PclPositionsAndStyles) {
        COLUMN_WIDTH},
       {"a motion index of 7/120 inch", "\x1b&k7H\x1b&a3CBCA", 1, 6, CONDENSED_COLUMN_WIDTH},
       {"a pitch of 10 after it", "\x1b&k7H\x1b(s10H\x1b&a3CA", 1, 4, COLUMN_WIDTH},
-      {"a motion index too small is ignored", "\x1b&k0.001H\x1b(s99999H\tA", 1, 9, COLUMN_WIDTH},
       {"8 rows at 8 lines per inch", "\x1b&l8D\x1b&a8RA", 7, 1, COLUMN_WIDTH},
   };
   for (const auto& c : cases) {
@@ -209,6 +213,30 @@ TEST(StreamRenderTest, PclPositionsAndStyles) {
   EXPECT_FALSE(styled.cells[1].underline || styled.cells[1].bold);
   EXPECT_TRUE(styled.cells[2].bold);
   EXPECT_FALSE(styled.cells[3].bold);
+}
+
+// Every pitch and motion index prints: what is finer than the finest column prints at
+// it, what is wider than the line at the line's width.
+TEST(StreamRenderTest, PclPitchesAndMotionIndexesAreClampedToWhatCanBeDrawn) {
+  const struct {
+    std::string stream;
+    int32_t width;
+  } cases[] = {
+      {"\x1b&k1HA", UNITS_PER_INCH / 120},    {"\x1b&k37HA", 37 * UNITS_PER_INCH / 120},
+      {"\x1b&k0HA", FINEST_COLUMN_WIDTH},     {"\x1b&k0.001HA", FINEST_COLUMN_WIDTH},
+      {"\x1b&k-5HA", FINEST_COLUMN_WIDTH},    {"\x1b&k100000000000000000000HA", render::LINE_WIDTH},
+      {"\x1b(s99999HA", FINEST_COLUMN_WIDTH}, {"\x1b(s0HA", render::LINE_WIDTH},
+      {"\x1b(s0.1HA", render::LINE_WIDTH},    {"\x1b(s-3HA", render::LINE_WIDTH},
+  };
+  for (const auto& c : cases) {
+    const std::vector<RenderedPage> pages = renderPcl(c.stream);
+    ASSERT_EQ(pages.size(), 1u) << c.stream;
+    ASSERT_EQ(pages[0].cells.size(), 1u) << c.stream;
+    EXPECT_EQ(pages[0].cells[0].width, c.width) << c.stream;
+  }
+  // A tab after the finest pitch goes to its eighth column.
+  const PrintedCell tabbed = renderPcl("\x1b&k0.001H\x1b(s99999H\tA")[0].cells.back();
+  EXPECT_EQ(tabbed.x, 8 * FINEST_COLUMN_WIDTH);
 }
 
 TEST(StreamRenderTest, PclPagesAndLineEnds) {
@@ -234,6 +262,10 @@ TEST(StreamRenderTest, PclPagesAndLineEnds) {
        "B",
        {{"A?B"}}},
       {"half a line feed twice", "A\r\x1b=\x1b=B", {{"A", "B"}}},
+      {"a data count beyond any stream takes the rest of it",
+       "A\x1b*b100000000000000000000WBC\fD",
+       {{"A"}}},
+      {"data counts are whole bytes", "A\x1b*b2.9WBCD", {{"AD"}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pagesAsLines(renderPcl(c.stream)), c.pages) << c.what;
@@ -333,6 +365,58 @@ TEST(StreamRenderTest, AnyStreamKeepsItsCellsOnThePage) {
       render::textRuns(page);
     }
   }
+}
+
+std::vector<RenderedPage> renderInBlocks(const std::string& stream,
+                                         std::optional<StreamFormat> format, size_t block) {
+  std::vector<RenderedPage> pages;
+  StreamRenderer renderer(format,
+                          [&pages](RenderedPage&& page) { pages.push_back(std::move(page)); });
+  for (size_t at = 0; at < stream.size(); at += block) renderer.feed(stream.substr(at, block));
+  renderer.finish();
+  return pages;
+}
+
+// The readers keep their place inside a sequence from one block to the next, so a stream
+// fed in blocks of any size renders as it does in one.
+TEST(StreamRenderTest, BlocksOfAnySizeRenderAsTheWholeStream) {
+  std::mt19937 random(2024);
+  for (int round = 0; round < 100; ++round) {
+    const std::string stream = randomStream(random);
+    const StreamFormat format{round % 2 ? PrinterLanguage::PCL : PrinterLanguage::ESC_P,
+                              round % 4 < 2};
+    const std::vector<RenderedPage> whole = render::renderPrintStream(stream, format);
+    for (size_t block : {1, 2, 3, 64}) {
+      ASSERT_EQ(renderInBlocks(stream, format, block), whole) << round << " in blocks of " << block;
+    }
+  }
+}
+
+TEST(StreamRenderTest, PagesAreHandedOnAsTheyEnd) {
+  std::vector<std::string> seen;
+  StreamRenderer renderer(StreamFormat{},
+                          [&seen](RenderedPage&& page) { seen.push_back(pageLines(page)[0]); });
+  renderer.feed("P1\fP2\fP");
+  EXPECT_EQ(seen, std::vector<std::string>({"P1", "P2"}));
+  renderer.feed("3");
+  renderer.finish();
+  EXPECT_EQ(seen, std::vector<std::string>({"P1", "P2", "P3"}));
+}
+
+// A stream of unknown format is told by its first mebibyte, however it arrives.
+TEST(StreamRenderTest, TheFormatIsToldByTheFirstMebibyte) {
+  const std::string pcl = "\x1b&a4R\x1b&a9CA";
+  for (size_t block : {size_t{1}, size_t{4096}}) {
+    const std::vector<RenderedPage> pages = renderInBlocks(pcl, std::nullopt, block);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].cells[0],
+              (PrintedCell{9 * COLUMN_WIDTH, 4 * LINE_HEIGHT, COLUMN_WIDTH, U'A'}));
+  }
+  // After a mebibyte of carriage returns the same sequence is read as ESC/P.
+  const std::vector<RenderedPage> late =
+      renderInBlocks(std::string(render::FORMAT_SAMPLE_BYTES, '\r') + pcl, std::nullopt, 65536);
+  ASSERT_EQ(late.size(), 1u);
+  EXPECT_EQ(pageLines(late[0]), Lines({"A"}));
 }
 
 }  // namespace
