@@ -1,16 +1,14 @@
 // A print run of 300 pages rendered to PDF, as `nytax89 pdf` and the "pdf:" printer port
 // do it: every line of every page printed (form texts, amounts, underlined captions, bold
 // headings, condensed notes, box-drawing rules), once as the page model alone and once
-// through the whole PDF file, embedded fonts, compression and the write to disk included.
+// through the whole PDF document, embedded fonts and compression included.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "print/pdf_output.h"
-#include "print/pdf_sample_streams.h"
+#include "render/pdf_output.h"
+#include "render/pdf_sample_streams.h"
 #include "render/stream_render.h"
 
 namespace nytax {
@@ -58,22 +56,23 @@ BENCHMARK(BM_RenderPages)->Unit(benchmark::kMillisecond);
 
 void BM_WritePdf(benchmark::State& state) {
   const std::string& stream = fullStream();
-  const std::filesystem::path output = std::filesystem::temp_directory_path() /
-                                       ("nytax89-bench-" + std::to_string(getpid()) + ".pdf");
   const platform::Environment environment = [](const std::string& name) {
     const char* value = std::getenv(name.c_str());
     return value ? std::optional<std::string>(value) : std::nullopt;
   };
-  print::PdfRequest request;
-  request.title = "BENCH    300 PAGES";
+  const render::PdfRequest request{"BENCH    300 PAGES", {}};
+  size_t bytes = 0;
   for (auto _ : state) {
-    const print::PdfOutcome outcome =
-        print::renderPrintStreamToPdf(stream, request, output, environment);
-    if (!outcome.written) state.SkipWithError(outcome.failure.c_str());
+    bytes = 0;
+    const std::optional<render::PdfFailure> failure =
+        render::writePdf(stream, request, environment, [&bytes](std::string_view more) {
+          bytes += more.size();
+          return true;
+        });
+    if (failure) state.SkipWithError(failure->message("the document").c_str());
   }
   state.counters["pages"] = PAGES;
-  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(output));
-  std::filesystem::remove(output);
+  state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_WritePdf)->Unit(benchmark::kMillisecond);
 

@@ -15,13 +15,14 @@
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
 #include "cli/host_return.h"
+#include "cli/pdf_output_file.h"
 #include "cli/return_batch.h"
 #include "print/pdf_file_write.h"
-#include "print/pdf_output.h"
 #include "print/print_return.h"
 #include "print/print_screen.h"
 #include "print/print_sink.h"
 #include "print/printer_codes.h"
+#include "render/pdf_output.h"
 #include "render/pdf_utf8.h"
 
 namespace nytax::cli {
@@ -111,11 +112,10 @@ void writeOutput(const PrintRequest& request, const PrintedReturns& printed,
     return;
   }
   if (endsInPdf(request.output)) {
-    print::PdfRequest pdf;
-    pdf.title = printed.title();
-    const print::PdfOutcome outcome =
-        print::renderPrintStreamToPdf(stream, pdf, request.output, environment);
-    if (!outcome.written) throw CommandFailure(EXIT_FILE_ERROR, outcome.failure);
+    const render::PdfRequest pdf{printed.title(), {}};
+    writePdfFile(request.output, [&](const render::PdfBytes& out) {
+      return render::writePdf(stream, pdf, environment, out);
+    });
     return;
   }
   const std::string failure = print::writeFileInOneStep(request.output, stream);

@@ -6,7 +6,7 @@ namespace nytax::render {
 
 std::vector<RenderedPage> renderPrintStream(std::string_view stream, StreamFormat format) {
   std::vector<RenderedPage> pages;
-  StreamRenderer renderer(format,
+  StreamRenderer renderer(FormatChoice::of(format),
                           [&pages](RenderedPage&& page) { pages.push_back(std::move(page)); });
   renderer.feed(stream);
   renderer.finish();

@@ -6,9 +6,9 @@
 
 namespace nytax::render {
 
-StreamRenderer::StreamRenderer(std::optional<StreamFormat> format, PageHandler onPage)
-    : onPage_(std::move(onPage)) {
-  if (format) start(*format);
+StreamRenderer::StreamRenderer(FormatChoice format, PageHandler onPage)
+    : choice_(format), onPage_(std::move(onPage)) {
+  if (format.language && format.pageFile) start({*format.language, *format.pageFile});
 }
 
 StreamRenderer::~StreamRenderer() = default;
@@ -21,13 +21,18 @@ void StreamRenderer::feed(std::string_view bytes) {
   const size_t wanted = FORMAT_SAMPLE_BYTES - sample_.size();
   sample_.append(bytes.substr(0, wanted));
   if (bytes.size() < wanted) return;
-  start(detectStreamFormat(sample_));
+  start(detected());
   reader_->read(bytes.substr(wanted));
 }
 
 void StreamRenderer::finish() {
-  if (!reader_) start(detectStreamFormat(sample_));
+  if (!reader_) start(detected());
   head_->finish();
+}
+
+StreamFormat StreamRenderer::detected() const {
+  const StreamFormat told = detectStreamFormat(sample_);
+  return {choice_.language.value_or(told.language), choice_.pageFile.value_or(told.pageFile)};
 }
 
 void StreamRenderer::start(StreamFormat format) {

@@ -19,10 +19,18 @@ class StreamReader;
 // a print run's first bytes already show it (its printer set-up, its first page marker).
 constexpr size_t FORMAT_SAMPLE_BYTES = 1 << 20;
 
+// What is known of a stream's format before it is read; what is not is told by the
+// stream's first FORMAT_SAMPLE_BYTES.
+struct FormatChoice {
+  std::optional<PrinterLanguage> language;
+  std::optional<bool> pageFile;
+
+  static FormatChoice of(StreamFormat format) { return {format.language, format.pageFile}; }
+};
+
 class StreamRenderer {
  public:
-  // Without a format the stream's first FORMAT_SAMPLE_BYTES tell it.
-  StreamRenderer(std::optional<StreamFormat> format, PageHandler onPage);
+  StreamRenderer(FormatChoice format, PageHandler onPage);
   ~StreamRenderer();
 
   void feed(std::string_view bytes);
@@ -32,7 +40,9 @@ class StreamRenderer {
 
  private:
   void start(StreamFormat format);
+  StreamFormat detected() const;
 
+  FormatChoice choice_;
   PageHandler onPage_;
   std::string sample_;
   std::unique_ptr<PrintHead> head_;

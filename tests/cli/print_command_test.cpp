@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "cli/cli_fixture.h"
-#include "print/pdf_poppler.h"
+#include "render/pdf_poppler.h"
 #include "render/stream_render.h"
 
 namespace nytax::testing {

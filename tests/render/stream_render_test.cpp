@@ -367,8 +367,8 @@ TEST(StreamRenderTest, AnyStreamKeepsItsCellsOnThePage) {
   }
 }
 
-std::vector<RenderedPage> renderInBlocks(const std::string& stream,
-                                         std::optional<StreamFormat> format, size_t block) {
+std::vector<RenderedPage> renderInBlocks(const std::string& stream, render::FormatChoice format,
+                                         size_t block) {
   std::vector<RenderedPage> pages;
   StreamRenderer renderer(format,
                           [&pages](RenderedPage&& page) { pages.push_back(std::move(page)); });
@@ -387,14 +387,15 @@ TEST(StreamRenderTest, BlocksOfAnySizeRenderAsTheWholeStream) {
                               round % 4 < 2};
     const std::vector<RenderedPage> whole = render::renderPrintStream(stream, format);
     for (size_t block : {1, 2, 3, 64}) {
-      ASSERT_EQ(renderInBlocks(stream, format, block), whole) << round << " in blocks of " << block;
+      ASSERT_EQ(renderInBlocks(stream, render::FormatChoice::of(format), block), whole)
+          << round << " in blocks of " << block;
     }
   }
 }
 
 TEST(StreamRenderTest, PagesAreHandedOnAsTheyEnd) {
   std::vector<std::string> seen;
-  StreamRenderer renderer(StreamFormat{},
+  StreamRenderer renderer(render::FormatChoice::of(StreamFormat{}),
                           [&seen](RenderedPage&& page) { seen.push_back(pageLines(page)[0]); });
   renderer.feed("P1\fP2\fP");
   EXPECT_EQ(seen, std::vector<std::string>({"P1", "P2"}));
@@ -407,14 +408,14 @@ TEST(StreamRenderTest, PagesAreHandedOnAsTheyEnd) {
 TEST(StreamRenderTest, TheFormatIsToldByTheFirstMebibyte) {
   const std::string pcl = "\x1b&a4R\x1b&a9CA";
   for (size_t block : {size_t{1}, size_t{4096}}) {
-    const std::vector<RenderedPage> pages = renderInBlocks(pcl, std::nullopt, block);
+    const std::vector<RenderedPage> pages = renderInBlocks(pcl, {}, block);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].cells[0],
               (PrintedCell{9 * COLUMN_WIDTH, 4 * LINE_HEIGHT, COLUMN_WIDTH, U'A'}));
   }
   // After a mebibyte of carriage returns the same sequence is read as ESC/P.
   const std::vector<RenderedPage> late =
-      renderInBlocks(std::string(render::FORMAT_SAMPLE_BYTES, '\r') + pcl, std::nullopt, 65536);
+      renderInBlocks(std::string(render::FORMAT_SAMPLE_BYTES, '\r') + pcl, {}, 65536);
   ASSERT_EQ(late.size(), 1u);
   EXPECT_EQ(pageLines(late[0]), Lines({"A"}));
 }

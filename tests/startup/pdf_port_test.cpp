@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/print_spool.h"
-#include "print/pdf_poppler.h"
+#include "render/pdf_poppler.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
 

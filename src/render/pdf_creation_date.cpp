@@ -1,9 +1,9 @@
-#include "print/pdf_creation_date.h"
+#include "render/pdf_creation_date.h"
 
 #include <charconv>
 #include <cstdint>
 
-namespace nytax::print {
+namespace nytax::render {
 
 PdfCreationTime pdfCreationTime(const platform::Environment& environment) {
   PdfCreationTime result;
@@ -18,11 +18,11 @@ PdfCreationTime pdfCreationTime(const platform::Environment& environment) {
   const char* end = epoch->data() + epoch->size();
   const auto [stop, error] = std::from_chars(epoch->data(), end, seconds);
   if (error != std::errc() || stop != end || seconds < 0 || seconds > LAST_SECOND_OF_9999) {
-    result.failure = "SOURCE_DATE_EPOCH: not a number of seconds since 1970: " + *epoch;
+    result.failure = "not a number of seconds since 1970: " + *epoch;
     return result;
   }
   result.seconds = static_cast<std::time_t>(seconds);
   return result;
 }
 
-}  // namespace nytax::print
+}  // namespace nytax::render

@@ -4,10 +4,10 @@
 #include "platform/drive_map.h"
 #include "platform/pdf_delivery.h"
 
-namespace nytax::print {
+namespace nytax::render {
 
-// Renders the stream file into the PDF file, titled with the run's name. `environment` gives
-// the creation date and font folder settings (pdf_output.h).
+// Renders the stream file, block by block, into the PDF file, titled with the run's name.
+// `environment` gives the creation date and font folder settings (pdf_output.h).
 platform::PdfRenderer pdfPortRenderer(const platform::Environment& environment);
 
-}  // namespace nytax::print
+}  // namespace nytax::render

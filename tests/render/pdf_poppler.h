@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "print/pdf_document.h"
+#include "render/pdf_page_layout.h"
 
 namespace nytax::testing {
 
@@ -25,17 +26,25 @@ inline std::string quotedPath(const std::filesystem::path& path) {
   return quoted + "'";
 }
 
-// Standard output of the command; its standard error is dropped (pdftotext warns about
-// the shape of the font's character map, which is no fault of the document).
-inline std::string commandOutput(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"),
-                                             pclose);
+// What the shell command writes on its standard output.
+inline std::string shellOutput(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string output;
   if (!pipe) return output;
   char block[4096];
   size_t count = 0;
   while ((count = std::fread(block, 1, sizeof block, pipe.get())) > 0) output.append(block, count);
   return output;
+}
+
+// Standard output of the command, without its standard error.
+inline std::string commandOutput(const std::string& command) {
+  return shellOutput(command + " 2>/dev/null");
+}
+
+// Standard error of the command, without its standard output.
+inline std::string commandErrors(const std::string& command) {
+  return shellOutput(command + " 2>&1 >/dev/null");
 }
 
 inline std::map<std::string, std::string> pdfInfo(const std::filesystem::path& pdf) {
@@ -57,10 +66,15 @@ struct PdfWord {
 
   // The column (from 1) of the word's first character and the line it stands on.
   int column() const {
-    return static_cast<int>(std::lround((xMin - print::PDF_LEFT_MARGIN) / 7.2)) + 1;
+    return static_cast<int>(std::lround((xMin - render::PDF_GRID_LEFT) /
+                                        (render::GRID_COLUMN * render::PDF_SCALE))) +
+           1;
   }
   int line() const {
-    return static_cast<int>(std::floor(((yMin + yMax) / 2 - print::PDF_TOP_MARGIN) / 12)) + 1;
+    const double middle = (yMin + yMax) / 2;
+    return static_cast<int>(std::floor((middle - render::PDF_GRID_TOP) /
+                                       (render::GRID_LINE * render::PDF_SCALE))) +
+           1;
   }
 };
 
@@ -83,8 +97,31 @@ inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
   return words;
 }
 
-inline std::string pdfFonts(const std::filesystem::path& pdf) {
-  return commandOutput("pdffonts " + quotedPath(pdf));
+struct PdfFont {
+  std::string name;
+  bool embedded = false;
+  bool subset = false;
+  bool unicodeMap = false;
+};
+
+// The fonts pdffonts lists: a name, a type of one or two words, an encoding, then "yes" or
+// "no" for embedded, subset and a Unicode map, and the object number.
+inline std::vector<PdfFont> pdfFonts(const std::filesystem::path& pdf) {
+  std::istringstream lines(commandOutput("pdffonts " + quotedPath(pdf)));
+  std::vector<PdfFont> fonts;
+  std::string line;
+  for (int header = 0; header < 2 && std::getline(lines, line); ++header) {
+  }
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> columns{std::istream_iterator<std::string>(words),
+                                     std::istream_iterator<std::string>()};
+    if (columns.size() < 7) continue;
+    const size_t n = columns.size();
+    fonts.push_back(
+        {columns[0], columns[n - 5] == "yes", columns[n - 4] == "yes", columns[n - 3] == "yes"});
+  }
+  return fonts;
 }
 
 // Page 1 in grey at 72 pixels an inch, one pixel a point: rows of pixels, 0 black.

@@ -6,13 +6,13 @@
 
 #include "platform/drive_map.h"
 
-namespace nytax::print {
+namespace nytax::render {
 
 struct PdfCreationTime {
   std::time_t seconds = 0;
-  std::string failure;  // SOURCE_DATE_EPOCH set to no number of seconds
+  std::string failure;  // why SOURCE_DATE_EPOCH is no number of seconds
 };
 
 PdfCreationTime pdfCreationTime(const platform::Environment& environment);
 
-}  // namespace nytax::print
+}  // namespace nytax::render
