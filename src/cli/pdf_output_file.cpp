@@ -7,22 +7,10 @@
 
 #include "cli/command_failure.h"
 #include "platform/replacement_file.h"
+#include "render/pdf_file_bytes.h"
 
 namespace nytax::cli {
 namespace {
-
-bool writeAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
 
 [[noreturn]] void failAfterDiscarding(platform::ReplacementFile& file, const std::string& output,
                                       int error) {
@@ -35,21 +23,17 @@ bool writeAll(int descriptor, std::string_view bytes) {
 void writePdfFile(const std::string& output, const PdfMaking& make) {
   platform::ReplacementFile file;
   if (!platform::openReplacement(output, file)) failOnFile(output, std::strerror(errno));
-  int writeError = 0;
-  const render::PdfBytes out = [&file, &writeError](std::string_view bytes) {
-    if (writeAll(file.descriptor, bytes)) return true;
-    writeError = errno;
-    return false;
-  };
+  render::PdfFileBytes bytes(file.descriptor);
   std::optional<render::PdfFailure> failure;
   try {
-    failure = make(out);
+    failure = make(bytes.receiver());
+    if (!failure) bytes.flush();
   } catch (...) {
     // The stream could not be read, or the like: the output stays as it was.
     platform::discardReplacement(file);
     throw;
   }
-  if (writeError != 0) failAfterDiscarding(file, output, writeError);
+  if (bytes.error() != 0) failAfterDiscarding(file, output, bytes.error());
   if (failure) {
     platform::discardReplacement(file);
     throw CommandFailure(EXIT_FILE_ERROR, failure->message(output));

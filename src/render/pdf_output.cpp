@@ -23,8 +23,8 @@ bool PdfFromStream::begin() {
   info.subject = PDF_SUBJECT;
   info.creator = std::string("nytax89 ") + NYTAX_VERSION;
   info.creationTime = creation.seconds;
-  const std::optional<std::string> fonts = environment_("NYTAX89_FONT_DIR");
-  if (fonts && !fonts->empty()) info.fontFolder = *fonts;
+  if (const std::optional<std::string> fonts = pdfFontFolder(environment_))
+    info.fontFolder = *fonts;
   writer_ = std::make_unique<PdfWriter>(*module.table, out_);
   if (!writer_->open(info)) return fail(writer_->failure());
   renderer_ = std::make_unique<StreamRenderer>(
@@ -55,6 +55,12 @@ void PdfFromStream::takePage(RenderedPage&& page) {
   if (failed_) return;
   printedText_ = printedText_ || !page.cells.empty();
   if (!writer_->addPage(page)) fail(writer_->failure());
+}
+
+std::optional<std::string> pdfFontFolder(const platform::Environment& environment) {
+  std::optional<std::string> folder = environment("NYTAX89_FONT_DIR");
+  if (folder && folder->empty()) return std::nullopt;
+  return folder;
 }
 
 std::optional<PdfFailure> writePdf(std::string_view stream, PdfRequest request,

@@ -38,8 +38,6 @@ class PdfFromStream {
   bool finish();
 
   const PdfFailure& failure() const { return failure_; }
-  // The writing of the bytes failed: the caller knows why better than the document does.
-  bool writeFailed() const { return writer_ && writer_->writeFailed(); }
   // Whether any page held a character or an underline.
   bool printedText() const { return printedText_; }
 
@@ -56,6 +54,10 @@ class PdfFromStream {
   bool printedText_ = false;
   PdfFailure failure_;
 };
+
+// The folder NYTAX89_FONT_DIR names, where the faces are then taken from instead of where
+// fontconfig finds them.
+std::optional<std::string> pdfFontFolder(const platform::Environment& environment);
 
 // The whole stream at once; no failure when the document was made.
 std::optional<PdfFailure> writePdf(std::string_view stream, PdfRequest request,

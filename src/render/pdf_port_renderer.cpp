@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "render/pdf_file_bytes.h"
 #include "render/pdf_output.h"
 
 namespace nytax::render {
@@ -34,19 +35,6 @@ class Descriptor {
   int descriptor_;
 };
 
-bool writeAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
 platform::PortResult notReady(const std::filesystem::path& file, int error) {
   return platform::PortResult::notReady(file.string() + ": " + std::strerror(error));
 }
@@ -69,20 +57,14 @@ platform::PortResult render(const std::filesystem::path& streamFile,
   if (stream.get() < 0) return notReady(streamFile, errno);
   Descriptor output(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (output.get() < 0) return notReady(pdf, errno);
-  int writeError = 0;
-  PdfFromStream document({pdf.stem().string(), {}}, environment,
-                         [&output, &writeError](std::string_view bytes) {
-                           if (writeAll(output.get(), bytes)) return true;
-                           writeError = errno;
-                           return false;
-                         });
+  PdfFileBytes bytes(output.get());
+  PdfFromStream document({pdf.stem().string(), {}}, environment, bytes.receiver());
   const bool begun = document.begin();
   const int readError = begun ? readInto(stream.get(), document) : 0;
   if (readError != 0) return notReady(streamFile, readError);
-  if (!begun || !document.finish()) {
-    if (document.writeFailed()) return notReady(pdf, writeError);
-    return platform::PortResult::notReady(document.failure().message(pdf.string()));
-  }
+  const bool made = begun && document.finish() && bytes.flush();
+  if (bytes.error() != 0) return notReady(pdf, bytes.error());
+  if (!made) return platform::PortResult::notReady(document.failure().message(pdf.string()));
   if (::fsync(output.get()) != 0 || !output.close()) return notReady(pdf, errno);
   return platform::PortResult::success();
 }

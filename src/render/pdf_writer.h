@@ -44,9 +44,6 @@ class PdfWriter {
   bool finish();
 
   const PdfFailure& failure() const { return failure_; }
-  bool failed() const { return failed_; }
-  // The writing of the bytes failed (the caller knows why).
-  bool writeFailed() const { return writeFailed_; }
 
  private:
   static int writeBytes(void* closure, const unsigned char* bytes, size_t length);

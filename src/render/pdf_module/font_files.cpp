@@ -10,29 +10,8 @@ namespace {
 constexpr const char* REGULAR_FACE = "DejaVu Sans Mono";
 constexpr const char* BOLD_FACE = "DejaVu Sans Mono:bold";
 
-// The user's font configuration, read once a process (reading it is most of the cost of
-// finding a font) and given back at the end of the process.
-class FontConfiguration {
- public:
-  FontConfiguration() : configuration_(FcInitLoadConfigAndFonts()) {}
-  ~FontConfiguration() {
-    if (configuration_ != nullptr) FcConfigDestroy(configuration_);
-  }
-  FontConfiguration(const FontConfiguration&) = delete;
-  FontConfiguration& operator=(const FontConfiguration&) = delete;
-  FcConfig* get() const { return configuration_; }
-
- private:
-  FcConfig* configuration_;
-};
-
-FcConfig* fontConfiguration() {
-  static const FontConfiguration configuration;
-  return configuration.get();
-}
-
-bool matchFace(const char* name, FontFile& file, Nytax89PdfFailure* failure) {
-  FcConfig* configuration = fontConfiguration();
+bool matchFace(FcConfig* configuration, const char* name, FontFile& file,
+               Nytax89PdfFailure* failure) {
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
   FcPattern* match = nullptr;
   if (configuration != nullptr && pattern != nullptr &&
@@ -56,6 +35,27 @@ bool matchFace(const char* name, FontFile& file, Nytax89PdfFailure* failure) {
   return found;
 }
 
+struct MatchedFaces {
+  FontFiles files;
+  bool found = false;
+  Nytax89PdfFailure failure{};
+};
+
+// What fontconfig finds, asked once a process: reading the user's font configuration is
+// most of the cost of finding a font, and the answer does not change while a return is
+// printed.
+const MatchedFaces& matchedFaces() {
+  static const MatchedFaces matched = [] {
+    MatchedFaces faces;
+    FcConfig* configuration = FcInitLoadConfigAndFonts();
+    faces.found = matchFace(configuration, REGULAR_FACE, faces.files.regular, &faces.failure) &&
+                  matchFace(configuration, BOLD_FACE, faces.files.bold, &faces.failure);
+    if (configuration != nullptr) FcConfigDestroy(configuration);
+    return faces;
+  }();
+  return matched;
+}
+
 }  // namespace
 
 bool findFontFiles(const char* folder, FontFiles& files, Nytax89PdfFailure* failure) {
@@ -65,8 +65,13 @@ bool findFontFiles(const char* folder, FontFiles& files, Nytax89PdfFailure* fail
     files.bold = {prefix + "DejaVuSansMono-Bold.ttf", 0};
     return true;
   }
-  return matchFace(REGULAR_FACE, files.regular, failure) &&
-         matchFace(BOLD_FACE, files.bold, failure);
+  const MatchedFaces& matched = matchedFaces();
+  if (!matched.found) {
+    *failure = matched.failure;
+    return false;
+  }
+  files = matched.files;
+  return true;
 }
 
 }  // namespace nytax::render::module
