@@ -3,21 +3,9 @@
 #include <cstdint>
 
 #include "platform/cp437.h"
+#include "render/utf8_encoding.h"
 
 namespace nytax::render {
-
-void appendUtf8(std::string& text, char32_t glyph) {
-  if (glyph < 0x80) {
-    text += static_cast<char>(glyph);
-  } else if (glyph < 0x800) {
-    text += static_cast<char>(0xC0 | (glyph >> 6));
-    text += static_cast<char>(0x80 | (glyph & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | (glyph >> 12));
-    text += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (glyph & 0x3F));
-  }
-}
 
 std::string utf8FromPcText(std::string_view bytes) {
   std::string text;

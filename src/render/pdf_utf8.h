@@ -1,12 +1,10 @@
 #pragma once
 // Text of the PDF in UTF-8, the encoding its fonts and document information are written
-// in: single glyphs, and texts of the return as the PC holds them (code page 437).
+// in: texts of the return as the PC holds them (code page 437).
 #include <string>
 #include <string_view>
 
 namespace nytax::render {
-
-void appendUtf8(std::string& text, char32_t glyph);
 
 // Each byte as the glyph the PC shows for it; for titles made of the return's name and
 // description.
