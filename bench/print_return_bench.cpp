@@ -16,10 +16,10 @@
 #include "forms/storage_layout.h"
 #include "full_return.h"
 #include "menu/main_menu.h"
-#include "print/pdf_output.h"
 #include "print/print_return.h"
 #include "print/print_sink.h"
 #include "program.h"
+#include "render/pdf_output.h"
 #include "returns/return_loader.h"
 #include "startup/options_file.h"
 #include "startup/startup.h"
@@ -100,15 +100,20 @@ void printOnly(benchmark::State& state, void (*prepare)(TestProgram&)) {
 void printToPdf(benchmark::State& state, void (*prepare)(TestProgram&)) {
   TestProgram test(std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}});
   prepare(test);
-  const std::filesystem::path pdf = test.folder() / "RUN.PDF";
   const auto environment = [](const std::string&) { return std::optional<std::string>(); };
+  size_t bytes = 0;
   for (auto _ : state) {
     const std::string stream = printRun(test.program());
-    const print::PdfOutcome outcome = print::renderPrintStreamToPdf(stream, {}, pdf, environment);
-    if (!outcome.written) fail(outcome.failure.c_str());
+    bytes = 0;
+    const std::optional<render::PdfFailure> failure =
+        render::writePdf(stream, {}, environment, [&bytes](std::string_view more) {
+          bytes += more.size();
+          return true;
+        });
+    if (failure) fail(failure->message("the document").c_str());
   }
   state.counters["copies"] = test.program().copies.lastCopyIndex + 1;
-  state.counters["pdfBytes"] = static_cast<double>(std::filesystem::file_size(pdf));
+  state.counters["pdfBytes"] = static_cast<double>(bytes);
 }
 
 void BM_PrintFullReturn(benchmark::State& state) { printOnly(state, prepareFullReturn); }

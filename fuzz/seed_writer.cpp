@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,27 @@ void writeKeySeeds() {
                                       k::ENTER, 'Y', k::ENTER, 'Q', k::ENTER});
 }
 
+// Every golden print run, its format to be told from the stream, in one block and byte by
+// byte.
+void writeStreamSeeds() {
+  const fs::path golden(NYTAX_GOLDEN_PRINT_DIR);
+  for (const auto& entry : fs::recursive_directory_iterator(golden)) {
+    if (entry.path().extension() != ".LDT") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string stream{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string name = fs::relative(entry.path(), golden).replace_extension().string();
+    std::string seedName = name;
+    for (char& c : seedName) c = c == '/' ? '-' : c;
+    writeSeed("print_stream", seedName, std::string(1, '\0') + stream);
+  }
+  writeSeed("print_stream", "escp-bytewise",
+            std::string(1, '\x15') + "\x1b@\r\n  TAX \x1b-1DUE\x1b-0\x0fNOTE\x12\f");
+  writeSeed("print_stream", "pcl-bytewise",
+            std::string(1, '\x16') +
+                "\x1b"
+                "E\x1b&l6d3e66p66f0L\x1b&a2r5CTAX\x1b&k7HNOTE\f");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +173,7 @@ int main(int argc, char** argv) {
     writeOptionSeeds();
     writeAmountSeeds();
     writeKeySeeds();
+    writeStreamSeeds();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "nytax89-fuzz-seeds: %s\n", error.what());
     return 1;

@@ -15,15 +15,16 @@
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
 #include "cli/host_return.h"
+#include "cli/pdf_output_file.h"
 #include "cli/return_batch.h"
 #include "platform/output_file.h"
-#include "print/pdf_output.h"
-#include "print/pdf_utf8.h"
 #include "print/print_return.h"
 #include "print/print_screen.h"
 #include "print/print_settings.h"
 #include "print/print_sink.h"
 #include "print/printer_codes.h"
+#include "render/pdf_output.h"
+#include "render/pdf_utf8.h"
 
 namespace nytax::cli {
 namespace {
@@ -73,7 +74,7 @@ std::string returnTitle(const Program& program) {
   const std::string name = trimmed({program.returnName.data(), program.returnName.size()});
   const std::string description =
       trimmed({program.returnDescription.data(), program.returnDescription.size()});
-  return print::utf8FromPcText(description.empty() ? name : name + " - " + description);
+  return render::utf8FromPcText(description.empty() ? name : name + " - " + description);
 }
 
 // The print of every return that printed, one after the other, and the document's title:
@@ -168,16 +169,10 @@ void writeOutput(const PrintRequest& request, const PrintedReturns& printed,
     return;
   }
   if (endsInPdf(request.output)) {
-    print::PdfRequest pdf;
-    pdf.title = printed.title();
-    const auto write = [&output](std::string_view bytes) { return output.write(bytes); };
-    const print::PdfOutcome outcome =
-        print::renderPrintStreamToPdf(stream, pdf, request.output, write, environment);
-    if (!outcome.written) {
-      throw CommandFailure(EXIT_FILE_ERROR,
-                           outcome.failure.empty() ? output.failure() : outcome.failure);
-    }
-    commit(output);
+    const render::PdfRequest pdf{printed.title(), {}};
+    writePdfFile(output, request.output, [&](const render::PdfBytes& out) {
+      return render::writePdf(stream, pdf, environment, out);
+    });
     return;
   }
   output.write(stream);
@@ -208,7 +203,7 @@ int runPrint(const PrintRequest& request, const platform::Environment& environme
         requireNamedForms(program, formTypes, request.forms, file, printed);
         printed.stream += printOpenReturn(program, request, file, printed);
         printed.titles.push_back(returnTitle(program));
-        printed.names.push_back(print::utf8FromPcText(file.baseName));
+        printed.names.push_back(render::utf8FromPcText(file.baseName));
       });
   // Nothing is written when nothing printed: an output is never left empty or replaced by
   // nothing.

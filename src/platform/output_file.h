@@ -64,6 +64,8 @@ class OutputFile {
   const std::string& failure() const { return failure_; }
   // Whether the output goes straight into a device or FIFO.
   bool inPlace() const { return inPlace_; }
+  // The open output, for a writer that gathers its bytes itself; -1 when not open.
+  int descriptor() const { return descriptor_; }
 
  private:
   bool fail(const std::string& reason);

@@ -55,7 +55,7 @@ PortResult deliverToPdf(const PrintSpool& spool, const std::filesystem::path& fo
                                 std::string(runName) + "\"");
   }
   const std::filesystem::path partial = folder / ("." + pdf.filename().string() + ".partial");
-  PortResult result = renderer(spool.path(), partial);
+  PortResult result = renderer(spool.path(), partial, pdf);
   if (result.ready) result = placeRendered(partial, pdf);
   std::error_code ignored;
   if (!result.ready) std::filesystem::remove(partial, ignored);

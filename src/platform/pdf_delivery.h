@@ -9,9 +9,11 @@
 
 namespace nytax::platform {
 
-// Turns the printer stream in `stream` into the PDF file `pdf`. Rendering belongs to the
-// print layer, which hands its renderer to the ports.
+// Turns the printer stream in `stream` into the PDF file `pdf`, written as `partial` (the
+// delivery puts it in place). Rendering belongs to the render layer, whose renderer the
+// start of the program hands to the ports.
 using PdfRenderer = std::function<PortResult(const std::filesystem::path& stream,
+                                             const std::filesystem::path& partial,
                                              const std::filesystem::path& pdf)>;
 
 // The PDF file a run named `runName` becomes in `folder`: the run's DOS base name (blanks

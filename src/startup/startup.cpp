@@ -9,8 +9,8 @@
 #include "menu/main_menu.h"
 #include "platform/ending_request.h"
 #include "platform/terminal_restore.h"
-#include "print/pdf_port_renderer.h"
 #include "program.h"
+#include "render/pdf_port_renderer.h"
 #include "returns/unsaved_work.h"
 #include "startup/options_file.h"
 #include "ui/messages.h"
@@ -88,9 +88,9 @@ void planMemory(Program& program) {
 
 void startUp(Program& program) {
   installCriticalErrorHandler(program);
-  // The "pdf:FOLDER" printer ports render with the print layer's renderer.
+  // The "pdf:FOLDER" printer ports render with the render layer's renderer.
   program.platform.printerPorts.usePdfRenderer(
-      print::pdfPortRenderer(program.files().environment()));
+      render::pdfPortRenderer(program.files().environment()));
   program.platform.console.leaveOutWhenShort(FRAME_SEPARATOR_ROW - 1);
   saveCursorShape(program);
   setCursorVisible(program, false);

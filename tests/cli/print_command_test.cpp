@@ -16,8 +16,8 @@
 #include <tuple>
 
 #include "cli/cli_fixture.h"
-#include "print/pdf_poppler.h"
-#include "print/stream_render.h"
+#include "render/pdf_poppler.h"
+#include "render/stream_render.h"
 
 namespace nytax::testing {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(PrintCommandTest, UsageErrors) {
 
 // The page count of the stream, as its renderer lays it out.
 size_t streamPages(const std::string& stream) {
-  return print::renderPrintStream(stream, print::detectStreamFormat(stream)).size();
+  return render::renderPrintStream(stream, render::detectStreamFormat(stream)).size();
 }
 
 TEST_F(PrintCommandTest, PdfDocumentOfTheRun) {
@@ -135,6 +135,18 @@ TEST_F(PrintCommandTest, PdfDocumentOfTheRun) {
   const size_t lineStart = golden.rfind('\n', name) + 1;
   const int line = static_cast<int>(std::count(golden.begin(), golden.begin() + name, '\n')) + 1;
   EXPECT_EQ(at("ROBERT"), std::make_tuple(1, line, static_cast<int>(name - lineStart) + 1));
+
+  // A clean document: the poppler tools and qpdf find nothing to say about it, and its fonts
+  // are embedded subsets with Unicode maps.
+  const std::string pdf = quotedPath(folder_ / "Sample.PDF");
+  EXPECT_EQ(commandErrors("pdftotext " + pdf + " -"), "");
+  EXPECT_EQ(commandErrors("pdftoppm -r 36 " + pdf + " " + quotedPath(folder_ / "page")), "");
+  EXPECT_EQ(std::system(("qpdf --check " + pdf + " >/dev/null 2>&1").c_str()), 0);
+  const std::vector<PdfFont> fonts = pdfFonts(folder_ / "Sample.PDF");
+  ASSERT_FALSE(fonts.empty());
+  for (const PdfFont& font : fonts) {
+    EXPECT_TRUE(font.embedded && font.subset && font.unicodeMap) << font.name;
+  }
 }
 
 // Several returns print one after the other into the one output; a return that cannot be

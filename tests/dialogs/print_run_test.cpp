@@ -218,8 +218,9 @@ TEST_F(PortDeliveryTest, APdfPortSaysWhichFileItWroteAndWhetherItReplacedOne) {
   std::filesystem::create_directory(inFolder("PDF"));
   usePorts({"pdf:C:\\PDF"});
   program().platform.printerPorts.usePdfRenderer(
-      [](const std::filesystem::path&, const std::filesystem::path& pdf) {
-        std::ofstream(pdf) << "%PDF";
+      [](const std::filesystem::path&, const std::filesystem::path& partial,
+         const std::filesystem::path&) {
+        std::ofstream(partial) << "%PDF";
         return platform::PortResult::success();
       });
   spool.put("RUN BYTES\r\n");

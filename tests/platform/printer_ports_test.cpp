@@ -189,20 +189,23 @@ TEST_F(PrinterPortsTest, APdfPortHandsTheSpoolToTheRendererForNamePdfInItsFolder
   set("NYTAX89_LPT1", "pdf:C:\\prints\\");
   std::string rendered;
   fs::path renderedInto;
-  renderer = [&](const fs::path& stream, const fs::path& pdf) {
+  fs::path named;
+  renderer = [&](const fs::path& stream, const fs::path& partial, const fs::path& pdf) {
     rendered = contents(stream);
-    renderedInto = pdf.parent_path();
-    std::ofstream(pdf) << "%PDF of " << rendered;
+    renderedInto = partial.parent_path();
+    named = pdf;
+    std::ofstream(partial) << "%PDF of " << rendered;
     return PortResult::success();
   };
   const PortResult result = print("ESC/P bytes", 1, "smith   ");
   EXPECT_TRUE(result.ready) << result.problem;
   EXPECT_EQ(rendered, "ESC/P bytes");
   EXPECT_TRUE(fs::equivalent(renderedInto, folder() / "PRINTS"));
+  EXPECT_EQ(named.filename(), "SMITH.PDF");
   EXPECT_EQ(contents(folder() / "PRINTS" / "SMITH.PDF"), "%PDF of ESC/P bytes");
   // A rendering that fails leaves the earlier file whole and nothing beside it.
-  renderer = [](const fs::path&, const fs::path& pdf) {
-    std::ofstream(pdf) << "half";
+  renderer = [](const fs::path&, const fs::path& partial, const fs::path&) {
+    std::ofstream(partial) << "half";
     return PortResult::notReady("font missing");
   };
   EXPECT_FALSE(print("more", 1, "smith   ").ready);
@@ -237,7 +240,8 @@ TEST_F(PrinterPortsTest, TheStatusSaysWhetherTheDestinationLooksUsable) {
   for (const StatusCase& test : cases) {
     set("NYTAX89_LPT1", test.setting);
     PrinterPorts printers = ports();
-    printers.usePdfRenderer([](const fs::path&, const fs::path&) { return PortResult::success(); });
+    printers.usePdfRenderer(
+        [](const fs::path&, const fs::path&, const fs::path&) { return PortResult::success(); });
     const PortResult status = printers.status(1);
     EXPECT_EQ(status.ready, test.ready) << test.setting << ": " << status.problem;
     EXPECT_EQ(status.problem.empty(), test.ready) << test.setting;

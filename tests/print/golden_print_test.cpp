@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "forms/form_copies.h"
-#include "print/stream_render.h"
-#include "stream_render_fixture.h"
+#include "render/stream_render.h"
+#include "render/stream_render_fixture.h"
 
 namespace nytax::testing {
 namespace {
@@ -108,7 +108,7 @@ void setOption(std::array<char, N>& option, const char* text) {
 
 // The lines of the last page the stream prints, as the paper shows them.
 std::vector<std::string> lastPageLines(const std::string& stream) {
-  const auto pages = print::renderPrintStream(stream, print::detectStreamFormat(stream));
+  const auto pages = render::renderPrintStream(stream, render::detectStreamFormat(stream));
   if (pages.empty()) return {};
   std::vector<std::string> lines = pageLines(pages.back());
   for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);

@@ -1,0 +1,65 @@
+#pragma once
+// A PDF document on cairo's PDF surface, drawn page by page: each page is handed to cairo
+// when it ends, and cairo writes the document's bytes as it goes. cairo's status is looked
+// at after every page and at the end; a document whose status is bad draws nothing more.
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "font_face.h"
+#include "render/pdf_module_interface.h"
+
+namespace nytax::render::module {
+
+class CairoDocument {
+ public:
+  // Nothing, with `failure` filled, when the fonts or the surface cannot be had.
+  static std::unique_ptr<CairoDocument> open(const Nytax89PdfSetup& setup,
+                                             Nytax89PdfFontExtent& extent,
+                                             Nytax89PdfFailure* failure);
+  ~CairoDocument();
+  CairoDocument(const CairoDocument&) = delete;
+  CairoDocument& operator=(const CairoDocument&) = delete;
+
+  void showText(const Nytax89PdfText& text);
+  void strokeLine(double x0, double x1, double y);
+  bool endPage(Nytax89PdfFailure* failure);
+  bool finish(Nytax89PdfFailure* failure);
+  // A text could not be drawn for want of memory: the document has failed.
+  void runOutOfMemory() { outOfMemory_ = true; }
+
+ private:
+  CairoDocument(const Nytax89PdfSetup& setup, std::unique_ptr<FontFace> regular,
+                std::unique_ptr<FontFace> bold);
+  bool begin(const Nytax89PdfSetup& setup, Nytax89PdfFailure* failure);
+  bool good(Nytax89PdfFailure* failure) const;
+  void useFont(FontFace& face, double size, double advance);
+  static cairo_status_t writeBytes(void* closure, const unsigned char* bytes, unsigned int length);
+
+  Nytax89PdfWrite write_;
+  void* closure_;
+  double lineWidth_;
+  std::unique_ptr<FontFace> regular_;
+  std::unique_ptr<FontFace> bold_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* context_ = nullptr;
+  bool linesToStroke_ = false;
+  bool outOfMemory_ = false;
+  // The font in use, set again only when a text needs another.
+  const FontFace* font_ = nullptr;
+  double fontSize_ = 0;
+  double fontAdvance_ = 0;
+  // Kept from one text to the next, so that drawing a text allocates nothing.
+  std::vector<cairo_glyph_t> glyphs_;
+  std::vector<cairo_text_cluster_t> clusters_;
+  std::string utf8_;
+};
+
+}  // namespace nytax::render::module
+
+// The type the table's functions hand out.
+struct Nytax89PdfDocument {
+  std::unique_ptr<nytax::render::module::CairoDocument> document;
+};
