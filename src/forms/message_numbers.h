@@ -39,6 +39,13 @@ enum MessageNumber : int {
   MESSAGE_DATE_BEFORE_1989 = 35,
   MESSAGE_DATE_BEFORE_1990 = 36,
   MESSAGE_SORTING = 37,
+  // "{}" in a text stands for a name or value the message is shown with.
+  MESSAGE_AMOUNT_TOO_LARGE = 40,
+  MESSAGE_TOO_LARGE_TO_COMPUTE = 41,
+  MESSAGE_INVALID_VALUE_ALLOWED = 42,
+  MESSAGE_SAVED = 43,
+  MESSAGE_SAVED_WITH_BACKUP = 44,
+  MESSAGE_PRIMED_TOO_LARGE = 45,
 };
 
 }  // namespace nytax

@@ -56,6 +56,12 @@ constexpr const char* MESSAGES[MESSAGE_COUNT] = {
     "0Sorting directory...",
     " ",
     " ",
+    "1Amount too large: at most 21,474,836.47",
+    "1{} is too large to compute",
+    "1Invalid value: {}",
+    "0Saved {}",
+    "0Saved {} and {}",
+    "1{}: more than 21,474,836.47",
 };
 
 struct KeyEntry {
@@ -118,7 +124,23 @@ const char* messageText(int number) {
   return MESSAGES[number];
 }
 
+std::string messageText(int number, std::initializer_list<std::string_view> fillers) {
+  std::string text = messageText(number);
+  size_t from = 0;
+  for (std::string_view filler : fillers) {
+    const size_t place = text.find("{}", from);
+    if (place == std::string::npos) break;
+    text.replace(place, 2, filler);
+    from = place + filler.size();
+  }
+  return text;
+}
+
 void showMessage(Program& program, int number) { showStatusText(program, messageText(number)); }
+
+void showMessage(Program& program, int number, std::initializer_list<std::string_view> fillers) {
+  showStatusText(program, messageText(number, fillers).c_str());
+}
 
 void showStatusText(Program& program, const char* text) {
   clearMessageArea(program);
