@@ -76,8 +76,13 @@ void assign(Program& program, int formType, const HostFile& file, const LineAssi
   requireEnterable(program, where, *row);
   const FieldDescriptor& field = program.screens.currentFields[*row];
   const std::string invalid = messageText(MESSAGE_INVALID_VALUE) + 1;
-  if (!storeTypedValue(field, line.value, program.options.roundToDollars == 'Y')) {
-    failOnFile(where, invalid);
+  switch (storeTypedValue(field, line.value, program.options.roundToDollars == 'Y')) {
+    case TypedValue::REFUSED:
+      failOnFile(where, invalid);
+    case TypedValue::TOO_LARGE:
+      failOnFile(where, messageText(MESSAGE_AMOUNT_TOO_LARGE) + 1);
+    case TypedValue::STORED:
+      break;
   }
   if (!validateField(program, formType, *row)) failOnFile(where, shownMessage(program, invalid));
 }
