@@ -16,6 +16,7 @@
 #include "cli/host_file.h"
 #include "cli/host_return.h"
 #include "cli/return_batch.h"
+#include "cli/too_large_report.h"
 #include "print/pdf_file_write.h"
 #include "print/pdf_output.h"
 #include "print/pdf_utf8.h"
@@ -84,9 +85,11 @@ struct PrintedReturns {
   }
 };
 
-// The open return recalculated and printed as F7 prints it into a file.
-std::string printOpenReturn(Program& program, const PrintRequest& request) {
+// The open return recalculated and printed as F7 prints it into a file; a return with a
+// line too large to compute is not printed.
+std::string printOpenReturn(Program& program, const PrintRequest& request, const HostFile& file) {
   recalculateAll(program);
+  requireComputedInRange(program, file.argument);
   applySettings(program.options, request.settings);
   selectNamedForms(program, request.forms);
   MemorySink sink;
@@ -136,7 +139,7 @@ int runPrint(const PrintRequest& request, const platform::Environment& environme
                                    [&](HeadlessSession& s, const HostFile& file) {
                                      loadHostReturn(s, file);
                                      Program& program = s.program();
-                                     printed.stream += printOpenReturn(program, request);
+                                     printed.stream += printOpenReturn(program, request, file);
                                      printed.titles.push_back(returnTitle(program));
                                      printed.names.push_back(print::utf8FromPcText(file.baseName));
                                    });

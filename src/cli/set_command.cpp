@@ -10,6 +10,7 @@
 #include "cli/host_return.h"
 #include "cli/line_address.h"
 #include "cli/shown_message.h"
+#include "cli/too_large_report.h"
 #include "cli/typed_value.h"
 #include "entry/validation.h"
 #include "forms/form_copies.h"
@@ -103,6 +104,7 @@ int runSet(const SetRequest& request, const platform::Environment& environment) 
   const int formType = program.copies[index].formType;
   for (const LineAssignment& line : lines) assign(program, formType, file, line);
   recalculateAll(program);
+  requireComputedInRange(program, file.argument);
   saveHostReturn(session, file, request.keepBackup);
   return EXIT_SUCCESS_STATUS;
 }

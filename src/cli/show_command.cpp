@@ -10,6 +10,7 @@
 #include "cli/json_report.h"
 #include "cli/return_batch.h"
 #include "cli/text_report.h"
+#include "cli/too_large_report.h"
 
 namespace nytax::cli {
 
@@ -29,6 +30,7 @@ int runShow(const ShowRequest& request, const platform::Environment& environment
     first = false;
     writeReport(program, file.argument, file.dosPath, captions, writer);
     if (!out.flush()) throw RunStopped(EXIT_FILE_ERROR, "standard output cannot be written");
+    if (request.recalculate) requireComputedInRange(program, file.argument);
   });
 }
 

@@ -21,6 +21,7 @@
 #include "ui/result_line.h"
 #include "ui/screen.h"
 #include "ui/stored_value.h"
+#include "ui/too_large_message.h"
 
 namespace nytax {
 namespace {
@@ -44,6 +45,7 @@ void showPage(Program& program, EntryLevel& level) {
     showMessage(program, level.messageAfterRedraw);
     level.messageAfterRedraw = 0;
   }
+  showTooLargeMessage(program);
 }
 
 // The keys that move between fields and pages; false for any other key.

@@ -1,0 +1,15 @@
+#include "ui/too_large_message.h"
+
+#include "forms/message_numbers.h"
+#include "program.h"
+#include "ui/messages.h"
+
+namespace nytax {
+
+void showTooLargeMessage(Program& program) {
+  const std::vector<TooLargeLine>& lines = program.tooLargeLines.lines();
+  if (lines.empty()) return;
+  showMessage(program, MESSAGE_TOO_LARGE_TO_COMPUTE, {lineScreenName(program, lines.front())});
+}
+
+}  // namespace nytax
