@@ -1,7 +1,10 @@
 #include "ui/menu_page.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/field_value.h"
@@ -40,18 +43,30 @@ int refuse(Program& program, int message) {
   return 0;
 }
 
+// "Invalid value: " and what the field allows.
+int refuseOutside(Program& program, std::string_view allowed) {
+  showMessage(program, MESSAGE_INVALID_VALUE_ALLOWED, {allowed});
+  return 0;
+}
+
+// A digit from `low` to `high`, or the refusal that says so.
+int checkDigit(Program& program, char c, char low, char high) {
+  if (inRange(c, low, high)) return 1;
+  return refuseOutside(program, std::string{low} + " to " + high);
+}
+
 int checkPrintField(Program& program, const FieldDescriptor& field, int q) {
   const char c = firstCharacter(field);
-  bool valid = true;
-  if (q == 0) valid = inRange(c, '1', '7');
-  if (q == 1) valid = inRange(c, '1', '4');
-  if (q == 2) valid = inRange(c, '1', '3');
+  if (q == 0) return checkDigit(program, c, '1', '7');
+  if (q == 1) return checkDigit(program, c, '1', '4');
+  if (q == 2) return checkDigit(program, c, '1', '3');
   // No copy at all would print nothing while saying it printed.
-  if (q == PRINT_COPIES_FIELD) valid = inRange(c, '1', '9');
+  if (q == PRINT_COPIES_FIELD) return checkDigit(program, c, '1', '9');
   if (q == PRINT_PORT_FIELD) {
-    valid = inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts.count();
+    const bool valid = inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts.count();
+    return valid ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
   }
-  return valid ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
+  return 1;
 }
 
 // A drive or path field: a text longer than a drive must name an existing path; a drive
@@ -71,7 +86,7 @@ int checkLocationField(Program& program, int fieldIndex) {
   char letter = text[0];
   if (letter == '\0') letter = program.files().defaultDrive();
   if (!std::isalpha(static_cast<unsigned char>(letter))) {
-    return refuse(program, MESSAGE_INVALID_VALUE);
+    return refuseOutside(program, "a drive letter or a folder");
   }
   const char drive[] = {letter, ':', '\0'};
   writeFieldText(field, drive);
@@ -83,8 +98,29 @@ int checkLocationField(Program& program, int fieldIndex) {
 int checkSetupField(Program& program, int fieldIndex, int q) {
   if (q < SETUP_LOCATION_FIELDS) return checkLocationField(program, fieldIndex);
   if (q < SETUP_FIRST_COLOUR_FIELD) return 1;
-  const char c = firstCharacter(program.screens.currentFields[fieldIndex]);
-  return inRange(c, '0', '7') ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
+  return checkDigit(program, firstCharacter(program.screens.currentFields[fieldIndex]), '0', '7');
+}
+
+// The marks a list allows as the user types them: each letter once in upper case, then a
+// blank for the blank and the fill character ("R, Y, D or blank").
+std::string allowedMarksText(const std::string& marks) {
+  std::vector<std::string> words;
+  bool blank = false;
+  for (const char mark : marks) {
+    const std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(mark))));
+    if (mark == ' ' || mark == '_') {
+      blank = true;
+    } else if (std::find(words.begin(), words.end(), letter) == words.end()) {
+      words.push_back(letter);
+    }
+  }
+  if (blank) words.emplace_back("blank");
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+    text += words[i];
+  }
+  return text;
 }
 
 // A list page's mark: stored in upper case, and one of the marks the list allows.
@@ -94,7 +130,7 @@ int checkListField(Program& program, const FieldDescriptor& field) {
   field.storage[0] = static_cast<uint8_t>(c);
   const std::string& marks = program.ui.allowedMarks;
   const bool allowed = c != '\0' && marks.find(c) != std::string::npos;
-  return allowed ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
+  return allowed ? 1 : refuseOutside(program, allowedMarksText(marks));
 }
 
 }  // namespace

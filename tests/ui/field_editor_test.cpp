@@ -191,6 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldKindTest,
                                            AcceptCase{'$', ' ', false}, AcceptCase{'Z', '-', true},
                                            AcceptCase{'%', '.', true}, AcceptCase{'%', '-', false},
                                            AcceptCase{'@', '$', false}, AcceptCase{'Y', '5', false},
+                                           // Letters in amounts, others than Y and N in Y/N.
+                                           AcceptCase{'$', 'a', false}, AcceptCase{'Z', 'x', false},
+                                           AcceptCase{'Y', 'x', false}, AcceptCase{'Y', '9', false},
                                            // Keys without a function, also past 255.
                                            AcceptCase{'A', 3, false}, AcceptCase{'A', 200, false},
                                            AcceptCase{'A', 256, false},
