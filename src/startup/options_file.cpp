@@ -4,10 +4,12 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "forms/decimal_text.h"
 #include "forms/options.h"
 #include "forms/text_line.h"
+#include "print/print_setting_rules.h"
 #include "program.h"
 
 namespace nytax {
@@ -109,6 +111,19 @@ void copyText(const TextOption& option, const char* value) {
   std::copy(value, value + std::min(std::strlen(value), option.size - 1), option.text);
 }
 
+// The print settings page takes no other offsets or set-up codes; one the file holds
+// otherwise is read as the default, blanks.
+bool takesPrintSetting(char key, std::string_view text) {
+  if (key == 'G') return isValidPrinterSetup(text);
+  if (key == 'H' || key == 'I') return isValidPrintOffset(text);
+  return true;
+}
+
+void fillBlanks(const TextOption& option) {
+  std::fill(option.text, option.text + option.size - 1, ' ');
+  option.text[option.size - 1] = '\0';
+}
+
 void readPrintFlags(Options& options, const char* value) {
   std::string flags = paddedValue(value, DEFAULT_PRINT_FLAGS, PRINT_FLAG_COUNT);
   std::copy(flags.begin(), flags.end(), options.printFlags.begin() + 1);
@@ -119,6 +134,7 @@ void readOptionLine(Options& options, const char* line) {
   const char* value = line + 1;
   if (auto text = textOptionOf(options, key)) {
     copyText(*text, value);
+    if (!takesPrintSetting(key, text->text)) fillBlanks(*text);
     if (key == 'C') options.workDrive = line[1];
     if (key == 'H') options.printColumnOffset = decimalValue(options.printColumnOffsetText.data());
     if (key == 'I') options.printLineOffset = decimalValue(options.printLineOffsetText.data());
@@ -190,10 +206,7 @@ void setDefaultOptions(Program& program) {
   o.roundToDollars = 'N';
   o.preparerFlag = 'N';
   o.printerType = '1';
-  for (const char* key = BLANK_TEXT_KEYS; *key != '\0'; ++key) {
-    const TextOption text = *textOptionOf(o, *key);
-    std::fill(text.text, text.text + text.size - 1, ' ');
-  }
+  for (const char* key = BLANK_TEXT_KEYS; *key != '\0'; ++key) fillBlanks(*textOptionOf(o, *key));
 }
 
 void writeOptions(Program& program, int handle) {

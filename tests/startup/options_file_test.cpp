@@ -182,7 +182,7 @@ TEST(OptionsFile, TextsAreCutToTheirFieldsAndLaterLinesWin) {
                "CD:\\TAX\\WORK\\FOLDER\\THAT\\IS\\TOO\\LONG\n"
                "K12345678901234\n"
                "H 12\n"
-               "I-3x9\n"
+               "I-3 9\n"
                "Tabcdef\n"
                "G" +
                std::string(200, 'g') + "\n");
@@ -193,10 +193,43 @@ TEST(OptionsFile, TextsAreCutToTheirFieldsAndLaterLinesWin) {
   EXPECT_STREQ(o.preparerK.data(), "12345678901");
   EXPECT_STREQ(o.printColumnOffsetText.data(), " 12");
   EXPECT_EQ(o.printColumnOffset, 12);
-  EXPECT_STREQ(o.printLineOffsetText.data(), "-3x");
+  EXPECT_STREQ(o.printLineOffsetText.data(), "-3 ");
   EXPECT_EQ(o.printLineOffset, -3);
   EXPECT_STREQ(o.preparerT.data(), "abc");
   EXPECT_EQ(std::string(o.printerSetup.data()), std::string(40, 'g'));
+}
+
+// Offsets and set-up codes the print settings page would refuse are read as their
+// defaults, blanks and no offset, for the run and the file written at its end.
+TEST(OptionsFile, PrintSettingsThePageRefusesAreReadAsDefaults) {
+  struct Case {
+    const char* line;
+    std::string read;
+    int offset;
+  };
+  const std::string noCodes(40, ' ');
+  const Case cases[] = {
+      {"Habc", "   ", 0},     {"H12a", "   ", 0},     {"H-", "   ", 0},
+      {"H1 2", "   ", 0},     {"H999", "999", 999},   {"I-99", "-99", -99},
+      {"I +5", " +5", 5},     {"I-9x", "   ", 0},     {"G\\999 X", noCodes, 0},
+      {"G\\27E", noCodes, 0}, {"G\\256", noCodes, 0}, {"G\\27 E\\255", "\\27 E\\255", 0},
+      {"G\\\\0", "\\\\0", 0}, {"GABC", "ABC", 0},
+  };
+  for (const Case& c : cases) {
+    TestProgram t;
+    readFrom(t, std::string(c.line) + "\n");
+    const Options& o = t.program().options;
+    const char key = c.line[0];
+    if (key == 'G') {
+      EXPECT_EQ(std::string(o.printerSetup.data()), c.read) << c.line;
+      continue;
+    }
+    const bool column = key == 'H';
+    EXPECT_EQ(std::string(column ? o.printColumnOffsetText.data() : o.printLineOffsetText.data()),
+              c.read)
+        << c.line;
+    EXPECT_EQ(column ? o.printColumnOffset : o.printLineOffset, c.offset) << c.line;
+  }
 }
 
 TEST(OptionsFile, WrittenOptionsReadBackTheSame) {
