@@ -46,6 +46,11 @@ void showPage(Program& program, EntryLevel& level) {
     level.messageAfterRedraw = 0;
   }
   showTooLargeMessage(program);
+  // What a dialog did stands last, until the next key.
+  if (!program.ui.messageAfterRedraw.empty()) {
+    showStatusText(program, program.ui.messageAfterRedraw.c_str());
+    program.ui.messageAfterRedraw.clear();
+  }
 }
 
 // The keys that move between fields and pages; false for any other key.

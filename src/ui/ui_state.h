@@ -47,6 +47,9 @@ struct UiState {
   // The marks a one-character selection field of a list page may hold; list screens set
   // it before running the page.
   std::string allowedMarks;
+  // A message a dialog leaves for the screen it goes back to, shown once that screen is
+  // drawn again (what a save wrote); its class character first, empty for none.
+  std::string messageAfterRedraw;
 };
 
 }  // namespace nytax
