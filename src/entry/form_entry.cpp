@@ -45,7 +45,7 @@ void showPage(Program& program, EntryLevel& level) {
     showMessage(program, level.messageAfterRedraw);
     level.messageAfterRedraw = 0;
   }
-  showTooLargeMessage(program);
+  showTooLargeMessage(program, level.copy);
   // What a dialog did stands last, until the next key.
   if (!program.ui.messageAfterRedraw.empty()) {
     showStatusText(program, program.ui.messageAfterRedraw.c_str());

@@ -49,9 +49,9 @@ std::string lineReportName(FormStore& program, const TooLargeLine& line) {
   return row.empty() ? form : form + " " + row;
 }
 
-std::string lineScreenName(FormStore& program, const TooLargeLine& line) {
+std::string lineScreenName(FormStore& program, const TooLargeLine& line, int shownCopy) {
   std::string row = lineOf(program, line);
-  if (!isMainForm(line.formType) || row.empty()) return lineReportName(program, line);
+  if (line.copyIndex != shownCopy || row.empty()) return lineReportName(program, line);
   row[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(row[0])));
   return row;
 }

@@ -320,7 +320,7 @@ bool primeReturn(ReturnStore& program) {
   restoreCurrentCopy(program, formType, copyIndex);
   if (priming.tooLarge) {
     program.notices->showMessage(MESSAGE_PRIMED_TOO_LARGE,
-                                 lineScreenName(program, *priming.tooLarge));
+                                 lineScreenName(program, *priming.tooLarge, copyIndex));
     return false;
   }
   if (!whole) {

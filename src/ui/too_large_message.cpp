@@ -6,10 +6,11 @@
 
 namespace nytax {
 
-void showTooLargeMessage(Program& program) {
+void showTooLargeMessage(Program& program, int shownCopy) {
   const std::vector<TooLargeLine>& lines = program.tooLargeLines.lines();
   if (lines.empty()) return;
-  showMessage(program, MESSAGE_TOO_LARGE_TO_COMPUTE, {lineScreenName(program, lines.front())});
+  showMessage(program, MESSAGE_TOO_LARGE_TO_COMPUTE,
+              {lineScreenName(program, lines.front(), shownCopy)});
 }
 
 }  // namespace nytax

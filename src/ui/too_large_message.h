@@ -5,8 +5,8 @@ namespace nytax {
 struct Program;
 
 // Shows "Line 17 is too large to compute" for the first such line of the last
-// recalculation (a line of another form than the main form with its form's name); nothing
-// when there is none.
-void showTooLargeMessage(Program& program);
+// recalculation (a line of another copy than copy `shownCopy`, on the screen, with its
+// form's name); nothing when there is none.
+void showTooLargeMessage(Program& program, int shownCopy);
 
 }  // namespace nytax
