@@ -30,20 +30,31 @@ bool showsMessage(testing::TestProgram& test, int number) {
   return test.screenRow(24).find(messageText(number) + 1) != std::string::npos;
 }
 
+// A field of the label holding the value, the only field of the current tables, checked
+// with the filing status.
+struct CheckedField {
+  uint8_t storage[16] = {};
+  FieldDescriptor field;
+
+  int validate(Program& program, int formType, const char* label, const std::string& value,
+               char filingStatus) {
+    writeChar(program, 1, 18, filingStatus);
+    std::memcpy(storage, value.data(), value.size());
+    field.lineLabel = label;
+    field.storage = storage;
+    field.width = static_cast<uint8_t>(value.size());
+    program.screens.currentFields = &field;
+    return validateField(program, formType, 0);
+  }
+};
+
 TEST_P(ValidationTest, AppliesTheRuleOfTheLabel) {
   const Case& c = GetParam();
   testing::TestProgram test;
-  Program& program = test.program();
-  writeChar(program, 1, 18, c.filingStatus);
-  uint8_t storage[16] = {};
-  std::memcpy(storage, c.value.data(), c.value.size());
-  FieldDescriptor field;
-  field.lineLabel = c.label;
-  field.storage = storage;
-  field.width = static_cast<uint8_t>(c.value.size());
-  program.screens.currentFields = &field;
-
-  EXPECT_EQ(validateField(program, c.formType, 0), c.expected);
+  CheckedField checked;
+  uint8_t* storage = checked.storage;
+  EXPECT_EQ(checked.validate(test.program(), c.formType, c.label, c.value, c.filingStatus),
+            c.expected);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(storage), c.afterwards.size()), c.afterwards);
   if (c.message != 0) {
     EXPECT_TRUE(showsMessage(test, c.message)) << test.screenRow(24);
@@ -112,16 +123,9 @@ TEST(ValidationTest, ARefusalSaysWhatIsAllowed) {
   };
   for (const auto& c : cases) {
     testing::TestProgram test;
-    Program& program = test.program();
-    writeChar(program, 1, 18, c.value[0]);
-    uint8_t storage[16] = {};
-    std::memcpy(storage, c.value.data(), c.value.size());
-    FieldDescriptor field;
-    field.lineLabel = c.label;
-    field.storage = storage;
-    field.width = static_cast<uint8_t>(c.value.size());
-    program.screens.currentFields = &field;
-    EXPECT_EQ(validateField(program, c.formType, 0), 0) << c.label;
+    CheckedField checked;
+    EXPECT_EQ(checked.validate(test.program(), c.formType, c.label, c.value, c.value[0]), 0)
+        << c.label;
     const std::string shown = test.screenRow(24).substr(2, 51);
     EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), c.message);
     EXPECT_EQ(test.console().bells, 1) << c.label;
