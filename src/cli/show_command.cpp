@@ -25,12 +25,15 @@ int runShow(const ShowRequest& request, const platform::Environment& environment
   return runOnEachFile(session, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
     loadHostReturn(s, file);
     Program& program = s.program();
-    if (request.recalculate) recalculateAll(program);
+    if (request.recalculate) {
+      recalculateAll(program);
+      // Nothing of a return whose lines do not hold what was computed reaches the output.
+      requireComputedInRange(program, file.argument);
+    }
     if (!request.json && !first) out << "\n";
     first = false;
     writeReport(program, file.argument, file.dosPath, captions, writer);
     if (!out.flush()) throw RunStopped(EXIT_FILE_ERROR, "standard output cannot be written");
-    if (request.recalculate) requireComputedInRange(program, file.argument);
   });
 }
 

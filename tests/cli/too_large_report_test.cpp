@@ -54,6 +54,7 @@ TEST_F(TooLargeReportTest, EachCommandThatRecalculatesFailsNamingTheLine) {
     const RunResult run = runProgram(folder_, command);
     EXPECT_EQ(run.status, 1) << command[0];
     EXPECT_EQ(run.err, report) << command[0];
+    EXPECT_EQ(run.out, "") << command[0];
     EXPECT_EQ(fileBytes(folder_ / "BIG.NY9"), before) << command[0];
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "OUT.LDT"));
