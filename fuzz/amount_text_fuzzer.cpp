@@ -14,9 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "forms/amounts.h"
 #include "forms/formatting.h"
 #include "support/finding.h"
 
@@ -86,10 +88,6 @@ int64_t roundedToDollars(int64_t cents) {
   return cents < 0 ? -rounded : rounded;
 }
 
-// Amounts of 32 bits, with room for the rounding, have their value checked; larger ones
-// wrap as the 32-bit value does.
-constexpr int64_t LARGEST_CHECKED = 2'147'483'547;
-
 bool allOf(const char* text, char c) {
   for (; *text != '\0'; ++text) {
     if (*text != c) return false;
@@ -145,12 +143,20 @@ void checkNormalised(const std::string& typed, const std::string& field, char ki
       !std::isdigit(static_cast<unsigned char>(result[width - 1]))) {
     reportFinding("not two decimals: " + describe(typed, width, kind, round, result));
   }
+  // An amount past the range of an amount is refused, never wrapped.
   const int64_t expected = rounds ? roundedToDollars(amount.cents) : amount.cents;
-  if (expected > LARGEST_CHECKED || expected < -LARGEST_CHECKED) return;
-  const int32_t value = nytax::parseAmount(result, kind);
+  const std::optional<int32_t> value = nytax::parseAmount(result, kind);
+  if (!nytax::fitsAmountRange(expected)) {
+    if (value) {
+      reportFinding("an amount past the range parsed as " + std::to_string(*value) + ": " +
+                    describe(typed, width, kind, round, result));
+    }
+    return;
+  }
   if (value != expected) {
-    reportFinding("the value " + std::to_string(value) + " is not " + std::to_string(expected) +
-                  ": " + describe(typed, width, kind, round, result));
+    reportFinding("the value " + (value ? std::to_string(*value) : std::string("refused")) +
+                  " is not " + std::to_string(expected) + ": " +
+                  describe(typed, width, kind, round, result));
   }
 }
 
@@ -182,8 +188,14 @@ void checkFormatted(int32_t value, int width, int decimals) {
     reportFinding("not right-aligned in its width: " + where);
   }
   if (value == 0 && !shown.empty()) reportFinding("zero is not blank: " + where);
-  const int32_t parsed = nytax::parseAmount(text.c_str(), decimals == 2 ? '$' : 'N');
-  if (parsed != value) reportFinding("parses back as " + std::to_string(parsed) + ": " + where);
+  // Every 32-bit value but the lowest is inside the range of an amount.
+  const std::optional<int32_t> parsed = nytax::parseAmount(text.c_str(), decimals == 2 ? '$' : 'N');
+  const std::optional<int32_t> wanted =
+      nytax::fitsAmountRange(value) ? std::optional<int32_t>(value) : std::nullopt;
+  if (parsed != wanted) {
+    reportFinding("parses back as " + (parsed ? std::to_string(*parsed) : std::string("refused")) +
+                  ": " + where);
+  }
   if (decimals != 2 || value == 0) return;
   std::string normalised = text;
   nytax::normaliseMoneyText(normalised.data(), '@', false);
@@ -216,6 +228,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string typed(reinterpret_cast<const char*>(data + HEAD), size - HEAD);
   typed = typed.substr(0, std::min<size_t>(typed.find('\0'), WIDEST_FIELD));
   checkEveryWidth(typed, flags);
-  checkFormattedAtEveryWidth(nytax::parseAmount(typed.c_str(), '$'));
+  checkFormattedAtEveryWidth(nytax::parseAmount(typed.c_str(), '$').value_or(0));
   return 0;
 }

@@ -43,7 +43,7 @@ Money standardDeduction(char filingStatus, bool claimedAsDependent) {
   }
 }
 
-Money itemizedReduction(const FormStore& program, char filingStatus, Money adjustedGrossIncome,
+Money itemizedReduction(FormStore& program, char filingStatus, Money adjustedGrossIncome,
                         Money itemizedTotal) {
   const Money threshold = reductionThreshold(filingStatus);
   if (threshold < 0 || adjustedGrossIncome < threshold) return 0;
@@ -53,11 +53,11 @@ Money itemizedReduction(const FormStore& program, char filingStatus, Money adjus
   const Money tenth = applyBasisPoints(program, itemizedTotal, 1000);
   if (adjustedGrossIncome >= REDUCTION_BAND_START) {
     const BasisPoints r =
-        ratioInBasisPoints(adjustedGrossIncome - REDUCTION_BAND_START, REDUCTION_PHASE_IN);
-    return addMoney(tenth, applyBasisPoints(program, tenth, r));
+        ratioInBasisPoints(program, adjustedGrossIncome - REDUCTION_BAND_START, REDUCTION_PHASE_IN);
+    return addMoney(program, tenth, applyBasisPoints(program, tenth, r));
   }
   const Money over = std::min(adjustedGrossIncome - threshold, REDUCTION_PHASE_IN);
-  return applyBasisPoints(program, tenth, ratioInBasisPoints(over, REDUCTION_PHASE_IN));
+  return applyBasisPoints(program, tenth, ratioInBasisPoints(program, over, REDUCTION_PHASE_IN));
 }
 
 }  // namespace nytax

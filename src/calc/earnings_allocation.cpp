@@ -18,7 +18,7 @@ Money allocateWagesByDays(FormStore& program, int formType, const DaysWorkedLine
       subtractCounts(worked, readShort(program, formType, rows.daysWorkedOutside)));
   writeShort(program, formType, rows.daysWorkedInside, inCity);
 
-  const BasisPoints share = ratioInBasisPoints(inCity, worked);
+  const BasisPoints share = ratioInBasisPoints(program, inCity, worked);
   writeMoney(program, formType, rows.share, share);
   const Money allocated =
       applyBasisPoints(program, readMoney(program, formType, rows.wages), share);
@@ -38,7 +38,7 @@ Money allocateEarningsByFactors(FormStore& program, int formType, const Earnings
   const std::array<AllocationFactor, 3> factors = {rows.property, rows.payroll, rows.receipts};
   for (const AllocationFactor& factor : factors) {
     writeMoney(program, formType, factor.share,
-               ratioInBasisPoints(line(factor.inside), line(factor.everywhere)));
+               ratioInBasisPoints(program, line(factor.inside), line(factor.everywhere)));
   }
   const BasisPoints sum = sumMoneyRows(
       program, formType, {rows.property.share, rows.payroll.share, rows.receipts.share});

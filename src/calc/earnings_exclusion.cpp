@@ -8,7 +8,7 @@ namespace nytax {
 Money taxAboveExclusion(FormStore& program, int formType, const ExclusionLines& rows,
                         Money earnings, Money excluded, BasisPoints rate) {
   writeMoney(program, formType, rows.exclusion, excluded);
-  const Money taxable = notBelowZero(subtractMoney(earnings, excluded));
+  const Money taxable = notBelowZero(subtractMoney(program, earnings, excluded));
   writeMoney(program, formType, rows.taxable, taxable);
   const Money tax = applyBasisPoints(program, taxable, rate);
   writeMoney(program, formType, rows.tax, tax);

@@ -88,7 +88,7 @@ void storeDateText(FormStore& program, int offset, std::string_view text) {
   }
 }
 
-Money withholdingOnMainForm(const FormStore& program) {
+Money withholdingOnMainForm(FormStore& program) {
   // The nonresident form keeps its withholding lines at the same places.
   namespace it201 = lines::it201;
   return sumMoneyRows(
@@ -117,9 +117,10 @@ void refreshPayments(FormStore& program) {
   if (!leftAlone(program, TYPE, return_payment)) {
     // Tax less payments (the nonresident form keeps both lines at the same places).
     namespace it201 = lines::it201;
-    writeMoney(program, TYPE, return_payment,
-               notBelowZero(subtractMoney(readMoney(program, it201::TYPE, it201::total_taxes),
-                                          readMoney(program, it201::TYPE, it201::total_payments))));
+    writeMoney(
+        program, TYPE, return_payment,
+        notBelowZero(subtractMoney(program, readMoney(program, it201::TYPE, it201::total_taxes),
+                                   readMoney(program, it201::TYPE, it201::total_payments))));
   }
 }
 
@@ -129,7 +130,8 @@ void computeRequiredPayment(FormStore& program) {
   // its total tax less other amounts, and the value at the place of the property tax credit.
   namespace it201 = lines::it201;
   const Money tax =
-      subtractMoney(subtractMoney(readMoney(program, it201::TYPE, it201::total_taxes),
+      subtractMoney(program,
+                    subtractMoney(program, readMoney(program, it201::TYPE, it201::total_taxes),
                                   readMoney(program, it201::TYPE, it201::other_amounts)),
                     readMoney(program, it201::TYPE, it201::property_tax_credit));
   writeMoney(program, TYPE, lines::it2105_9::tax, tax);
@@ -137,7 +139,7 @@ void computeRequiredPayment(FormStore& program) {
   writeMoney(program, TYPE, required_share_of_tax, required);
   writeMoney(program, TYPE, tax_withheld, withholdingOnMainForm(program));
   writeMoney(program, TYPE, tax_after_withholding,
-             notBelowZero(subtractMoney(tax, line(program, tax_withheld))));
+             notBelowZero(subtractMoney(program, tax, line(program, tax_withheld))));
   const Money priorYear = line(program, prior_year_tax);
   writeMoney(program, TYPE, required_annual_payment,
              priorYear == 0 ? required : std::min(required, priorYear));
@@ -148,15 +150,16 @@ void computeInstallmentsUsed(FormStore& program) {
   const Money quarter = applyBasisPoints(program, annual, INSTALLMENT_SHARE);
   for (int k = 0; k < 3; ++k) writeMoney(program, TYPE, gridRow(REQUIRED, k), quarter);
   writeMoney(program, TYPE, gridRow(REQUIRED, 3),
-             subtractMoney(annual, addMoney(addMoney(quarter, quarter), quarter)));
+             subtractMoney(program, annual,
+                           addMoney(program, addMoney(program, quarter, quarter), quarter)));
 
   const bool annualized = line(program, gridRow(ANNUALIZED, 0)) != 0;
   if (annualized) {
-    const Money firstTwo =
-        addMoney(line(program, gridRow(ANNUALIZED, 0)), line(program, gridRow(ANNUALIZED, 1)));
-    writeMoney(
-        program, TYPE, gridRow(ANNUALIZED, 3),
-        subtractMoney(subtractMoney(annual, firstTwo), line(program, gridRow(ANNUALIZED, 2))));
+    const Money firstTwo = addMoney(program, line(program, gridRow(ANNUALIZED, 0)),
+                                    line(program, gridRow(ANNUALIZED, 1)));
+    writeMoney(program, TYPE, gridRow(ANNUALIZED, 3),
+               subtractMoney(program, subtractMoney(program, annual, firstTwo),
+                             line(program, gridRow(ANNUALIZED, 2))));
   }
   const GridLine source = annualized ? ANNUALIZED : REQUIRED;
   for (int k = 0; k < INSTALLMENTS; ++k) {
@@ -166,12 +169,14 @@ void computeInstallmentsUsed(FormStore& program) {
 
 // Withholding and the typed further amount are taken as paid in four equal parts at the due
 // dates, the first with the amount counted with the first installment.
-void addSpreadPayments(const FormStore& program, PaymentEvents& events) {
-  const Money spread = addMoney(line(program, withholding), line(program, other_even_payments));
+void addSpreadPayments(FormStore& program, PaymentEvents& events) {
+  const Money spread =
+      addMoney(program, line(program, withholding), line(program, other_even_payments));
   const Money quarter = applyBasisPoints(program, spread, INSTALLMENT_SHARE);
   const std::array<Money, INSTALLMENTS> amounts = {
-      addMoney(quarter, line(program, overpayment_applied)), quarter, quarter,
-      subtractMoney(spread, addMoney(addMoney(quarter, quarter), quarter))};
+      addMoney(program, quarter, line(program, overpayment_applied)), quarter, quarter,
+      subtractMoney(program, spread,
+                    addMoney(program, addMoney(program, quarter, quarter), quarter))};
   for (int k = 0; k < INSTALLMENTS; ++k) {
     events[FIRST_SPREAD_EVENT + k] = {dayNumber(DUE_DATES[k]), amounts[k]};
   }
@@ -190,23 +195,24 @@ void computeBalances(FormStore& program, const PaymentEvents& sorted) {
   std::array<Money, INSTALLMENTS> paid{};
   for (int i = 0; i < PAYMENT_EVENT_COUNT - 1; ++i) {
     Money& sum = paid[installmentOfDay(sorted[i].day)];
-    sum = addMoney(sum, sorted[i].amount);
+    sum = addMoney(program, sum, sorted[i].amount);
   }
   Money carried = 0;
   for (int k = 0; k < INSTALLMENTS; ++k) {
     writeMoney(program, TYPE, gridRow(PAID, k), paid[k]);
     writeMoney(program, TYPE, gridRow(CARRIED_IN, k), carried);
-    const Money available = addMoney(paid[k], carried);
+    const Money available = addMoney(program, paid[k], carried);
     writeMoney(program, TYPE, gridRow(AVAILABLE, k), available);
-    const Money balance = subtractMoney(available, line(program, gridRow(USED, k)));
+    const Money balance = subtractMoney(program, available, line(program, gridRow(USED, k)));
     writeMoney(program, TYPE, gridRow(BALANCE, k), balance);
-    writeMoney(program, TYPE, underpaymentRow(k), balance < 0 ? subtractMoney(0, balance) : 0);
+    writeMoney(program, TYPE, underpaymentRow(k),
+               balance < 0 ? subtractMoney(program, 0, balance) : 0);
     carried = balance;
   }
 }
 
 // The day each installment was paid, consuming the sorted payments in order.
-std::array<int16_t, INSTALLMENTS> paymentDays(const FormStore& program, PaymentEvents events) {
+std::array<int16_t, INSTALLMENTS> paymentDays(FormStore& program, PaymentEvents events) {
   std::array<int16_t, INSTALLMENTS> paidOn{};
   const int16_t returnDue = dayNumber(RETURN_DUE_DATE);
   for (int k = 0; k < INSTALLMENTS; ++k) {
@@ -217,13 +223,13 @@ std::array<int16_t, INSTALLMENTS> paymentDays(const FormStore& program, PaymentE
       PaymentEvent& event = events[j];
       if (event.amount <= open) {
         if (event.amount != 0) {
-          open = subtractMoney(open, event.amount);
+          open = subtractMoney(program, open, event.amount);
           event.amount = 0;
           day = event.day;
         }
       } else {
         if (day == returnDue || day <= due) day = event.day;
-        event.amount = subtractMoney(event.amount, open);
+        event.amount = subtractMoney(program, event.amount, open);
         open = 0;
       }
     }
@@ -271,7 +277,7 @@ Money chargePenalties(FormStore& program, const std::array<int16_t, INSTALLMENTS
       storeLittleEndian(program, dayCountOffset(period, k), static_cast<uint16_t>(days), 2);
       const Money penalty = interest(program, underpayment, days, RATE_PERIODS[n].annualRate);
       storeLittleEndian(program, penaltyOffset(period, k), static_cast<uint32_t>(penalty), 4);
-      total = addMoney(total, penalty);
+      total = addMoney(program, total, penalty);
     }
   }
   return total;

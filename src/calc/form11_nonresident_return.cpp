@@ -23,17 +23,16 @@ void computeIncome(MainFormLines& f) {
   Money federal = f.get(other_income_federal);
   Money state = f.get(other_income_new_york);
   for (int row = wages_federal; row <= taxable_social_security_federal; row += 2) {
-    federal = addMoney(federal, f.get(row));
-    state = addMoney(state, f.get(row + 1));
+    federal = f.add(federal, f.get(row));
+    state = f.add(state, f.get(row + 1));
   }
   f.set(total_income_federal, federal);
   f.set(total_income_new_york, state);
+  f.set(adjusted_gross_income_federal,
+        notBelowZero(f.subtract(f.get(total_income_federal), f.get(federal_adjustments_federal))));
   f.set(
-      adjusted_gross_income_federal,
-      notBelowZero(subtractMoney(f.get(total_income_federal), f.get(federal_adjustments_federal))));
-  f.set(adjusted_gross_income_new_york,
-        notBelowZero(
-            subtractMoney(f.get(total_income_new_york), f.get(federal_adjustments_new_york))));
+      adjusted_gross_income_new_york,
+      notBelowZero(f.subtract(f.get(total_income_new_york), f.get(federal_adjustments_new_york))));
   f.set(income_with_additions, f.sum({adjusted_gross_income_federal, other_state_bond_interest,
                                       public_employee_retirement, other_additions}));
 }
@@ -47,7 +46,7 @@ void computeSubtractions(MainFormLines& f) {
         f.sum({subtracted_tax_refunds, subtracted_social_security, us_bond_interest,
                pension_exclusion, government_pensions, other_subtractions}));
   f.set(new_york_adjusted_gross_income,
-        notBelowZero(subtractMoney(f.get(income_with_additions), f.get(total_subtractions))));
+        notBelowZero(f.subtract(f.get(income_with_additions), f.get(total_subtractions))));
 }
 
 // The boxes follow the deduction used, also when that line is left alone.
@@ -61,13 +60,13 @@ void chooseDeduction(MainFormLines& f) {
   f.setFlag(itemized_deduction_taken, itemized ? 'X' : ' ');
   f.setFlag(standard_deduction_taken, itemized ? ' ' : 'X');
   f.set(income_less_deduction,
-        notBelowZero(subtractMoney(f.get(income_for_deduction), f.get(deduction))));
+        notBelowZero(f.subtract(f.get(income_for_deduction), f.get(deduction))));
 }
 
 // The tax less the credits form 12 last carried.
-Money taxLessCarriedCredits(const MainFormLines& f, const CarryBlock& carry) {
-  return subtractMoney(subtractMoney(f.get(state_tax), carry.attachedOtherStateCredit()),
-                       carry.attachedAccumulationCredit());
+Money taxLessCarriedCredits(MainFormLines& f, const CarryBlock& carry) {
+  return f.subtract(f.subtract(f.get(state_tax), carry.attachedOtherStateCredit()),
+                    carry.attachedAccumulationCredit());
 }
 
 void computeCredits(MainFormLines& f) {
@@ -83,24 +82,23 @@ void computeCredits(MainFormLines& f) {
   if (!f.leftAlone(state_household_credit)) {
     const char status = f.filingStatus();
     const HouseholdCredit row = stateHouseholdCredit(status, f.get(adjusted_gross_income_federal));
-    const Money table =
-        addMoney(row.base, multiplyMoney(row.perExemption, f.count(federal_exemptions)));
+    const Money table = f.add(row.base, f.multiply(row.perExemption, f.count(federal_exemptions)));
     Money household = std::min(table, taxLessCarriedCredits(f, carry));
     if (status == '3') household /= 2;
     f.set(state_household_credit, roundMoney(program, household));
   }
-  f.set(total_credits, addMoney(f.get(care_credit), f.get(state_household_credit)));
-  f.set(tax_after_credits, notBelowZero(subtractMoney(f.get(state_tax), f.get(total_credits))));
+  f.set(total_credits, f.add(f.get(care_credit), f.get(state_household_credit)));
+  f.set(tax_after_credits, notBelowZero(f.subtract(f.get(state_tax), f.get(total_credits))));
 }
 
 void allocateTax(MainFormLines& f) {
-  f.set(income_percentage, ratioInBasisPoints(f.get(adjusted_gross_income_new_york),
+  f.set(income_percentage, ratioInBasisPoints(f.program(), f.get(adjusted_gross_income_new_york),
                                               f.get(adjusted_gross_income_federal)));
   f.set(allocated_state_tax,
         applyBasisPoints(f.program(), f.get(tax_after_credits), f.get(income_percentage)));
   f.set(allocated_tax_after_credits,
-        notBelowZero(subtractMoney(f.get(allocated_state_tax), f.get(other_credits))));
-  f.set(total_state_taxes, addMoney(f.get(allocated_tax_after_credits), f.get(other_state_taxes)));
+        notBelowZero(f.subtract(f.get(allocated_state_tax), f.get(other_credits))));
+  f.set(total_state_taxes, f.add(f.get(allocated_tax_after_credits), f.get(other_state_taxes)));
 }
 
 void computeLocalTaxes(MainFormLines& f) {

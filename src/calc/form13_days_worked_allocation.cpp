@@ -23,7 +23,7 @@ void computeForm13(FormStore& program) {
       countNotBelowZero(subtractCounts(daysWorked, readShort(program, TYPE, days_worked_outside)));
   writeShort(program, TYPE, days_worked_in_state, daysInState);
 
-  const BasisPoints share = ratioInBasisPoints(daysInState, daysWorked);
+  const BasisPoints share = ratioInBasisPoints(program, daysInState, daysWorked);
   writeMoney(program, TYPE, new_york_percentage, share);
   const Money wages = readMoney(program, TYPE, federal_wages);
   const Money allocated = applyBasisPoints(program, wages, share);

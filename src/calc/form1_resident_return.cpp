@@ -19,10 +19,10 @@ using namespace lines::it201;
 
 void computeIncome(MainFormLines& f) {
   Money total = f.get(other_income);
-  for (int row = wages; row <= taxable_social_security; ++row) total = addMoney(total, f.get(row));
+  for (int row = wages; row <= taxable_social_security; ++row) total = f.add(total, f.get(row));
   f.set(total_income, total);
   f.set(federal_adjusted_gross_income,
-        notBelowZero(subtractMoney(f.get(total_income), f.get(federal_adjustments))));
+        notBelowZero(f.subtract(f.get(total_income), f.get(federal_adjustments))));
   f.set(income_with_additions, f.sum({federal_adjusted_gross_income, other_state_bond_interest,
                                       public_employee_retirement, other_additions}));
 }
@@ -37,7 +37,7 @@ void computeSubtractions(MainFormLines& f) {
         f.sum({subtracted_tax_refunds, subtracted_social_security, us_bond_interest,
                pension_exclusion, government_pensions, other_subtractions}));
   f.set(new_york_adjusted_gross_income,
-        notBelowZero(subtractMoney(f.get(income_with_additions), f.get(total_subtractions))));
+        notBelowZero(f.subtract(f.get(income_with_additions), f.get(total_subtractions))));
 }
 
 void chooseDeduction(MainFormLines& f) {
@@ -50,16 +50,15 @@ void chooseDeduction(MainFormLines& f) {
     f.set(deduction, useStandard ? standard : f.get(itemized_deduction));
   }
   f.set(income_less_deduction,
-        notBelowZero(subtractMoney(f.get(income_for_deduction), f.get(deduction))));
+        notBelowZero(f.subtract(f.get(income_for_deduction), f.get(deduction))));
 }
 
 void computeTwentyPercentCredit(MainFormLines& f) {
   const CarryBlock& carry = f.program().carry;
   Money credit = applyBasisPoints(f.program(), f.get(federal_care_credit), 2000);
   if (hasCopies(f.program(), lines::it201_att::TYPE)) {
-    const Money limit =
-        subtractMoney(subtractMoney(f.get(state_tax), carry.attachedOtherStateCredit()),
-                      carry.attachedAccumulationCredit());
+    const Money limit = f.subtract(f.subtract(f.get(state_tax), carry.attachedOtherStateCredit()),
+                                   carry.attachedAccumulationCredit());
     credit = notBelowZero(std::min(credit, limit));
   } else {
     credit = std::min(credit, f.get(state_tax));
@@ -72,19 +71,19 @@ void computeStateHouseholdCredit(MainFormLines& f) {
   const CarryBlock& carry = f.program().carry;
   const char status = f.filingStatus();
   const HouseholdCredit row = stateHouseholdCredit(status, f.get(federal_adjusted_gross_income));
-  Money credit = addMoney(row.base, multiplyMoney(row.perExemption, f.count(federal_exemptions)));
-  Money limit = subtractMoney(f.get(state_tax), carry.attachedOtherStateCredit());
-  limit = subtractMoney(limit, carry.attachedAccumulationCredit());
-  limit = subtractMoney(limit, carry.attachedInvestmentCredit());
-  limit = notBelowZero(subtractMoney(limit, f.get(care_credit)));
+  Money credit = f.add(row.base, f.multiply(row.perExemption, f.count(federal_exemptions)));
+  Money limit = f.subtract(f.get(state_tax), carry.attachedOtherStateCredit());
+  limit = f.subtract(limit, carry.attachedAccumulationCredit());
+  limit = f.subtract(limit, carry.attachedInvestmentCredit());
+  limit = notBelowZero(f.subtract(limit, f.get(care_credit)));
   if (status == '3') credit = roundMoney(f.program(), credit / 2);
   f.set(state_household_credit, f.claimedAsDependent() ? 0 : std::min(credit, limit));
 }
 
 void computeStateTaxAfterCredits(MainFormLines& f) {
   f.set(total_credits, f.sum({care_credit, state_household_credit, other_credits}));
-  f.set(tax_after_credits, notBelowZero(subtractMoney(f.get(state_tax), f.get(total_credits))));
-  f.set(total_state_taxes, addMoney(f.get(tax_after_credits), f.get(other_state_taxes)));
+  f.set(tax_after_credits, notBelowZero(f.subtract(f.get(state_tax), f.get(total_credits))));
+  f.set(total_state_taxes, f.add(f.get(tax_after_credits), f.get(other_state_taxes)));
 }
 
 void computeCityTax(MainFormLines& f) {
@@ -96,14 +95,14 @@ void computeCityTax(MainFormLines& f) {
   if (!f.leftAlone(city_household_credit)) {
     const char status = f.filingStatus();
     const Money amount = cityHouseholdCredit(status, f.get(federal_adjusted_gross_income));
-    Money credit = status == '1' ? amount : multiplyMoney(amount, f.count(federal_exemptions));
+    Money credit = status == '1' ? amount : f.multiply(amount, f.count(federal_exemptions));
     if (status == '3') credit = applyBasisPoints(f.program(), credit, 5000);
     credit = std::min(credit, f.get(city_resident_tax));
     if (f.claimedAsDependent() || !cityResident) credit = 0;
     f.set(city_household_credit, credit);
   }
   f.set(city_tax_after_credit,
-        notBelowZero(subtractMoney(f.get(city_resident_tax), f.get(city_household_credit))));
+        notBelowZero(f.subtract(f.get(city_resident_tax), f.get(city_household_credit))));
 }
 
 void computeLocalTaxes(MainFormLines& f) {
@@ -115,7 +114,7 @@ void computeLocalTaxes(MainFormLines& f) {
           readMoney(program, lines::it214::TYPE, lines::it214::real_property_tax_credit));
   }
   if (!f.leftAlone(yonkers_surcharge)) {
-    const Money base = subtractMoney(f.get(total_state_taxes), f.get(property_tax_credit));
+    const Money base = f.subtract(f.get(total_state_taxes), f.get(property_tax_credit));
     f.set(yonkers_surcharge,
           f.flag(yonkers_resident) == 'Y' ? applyBasisPoints(program, base, 1500) : 0);
   }

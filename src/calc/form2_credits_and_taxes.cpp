@@ -57,9 +57,10 @@ void computeCreditsAndTaxes(FormStore& program, const CreditsAttachment& attachm
   writeMoney(program, attachment.mainForm, attachment.creditsLine, credits);
 
   if (!attachment.minimumTaxAfterLine9) takeMinimumTax(program, form);
-  writeMoney(program, form, accumulation_distribution_tax_due,
-             notBelowZero(subtractMoney(readMoney(program, form, accumulation_distribution_tax),
-                                        readMoney(program, form, trust_paid_tax))));
+  writeMoney(
+      program, form, accumulation_distribution_tax_due,
+      notBelowZero(subtractMoney(program, readMoney(program, form, accumulation_distribution_tax),
+                                 readMoney(program, form, trust_paid_tax))));
   if (attachment.minimumTaxAfterLine9) takeMinimumTax(program, form);
 
   const Money otherTaxes =

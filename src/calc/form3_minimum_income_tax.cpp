@@ -18,21 +18,24 @@ constexpr BasisPoints CITY_RATE = 250;
 
 // Form 1's credits line less the credits form 2 carried, as the last main-form run left
 // them; the nonresident form keeps the same lines at the same places.
-Money creditsBeyondForm2(const FormStore& program) {
+Money creditsBeyondForm2(FormStore& program) {
   const CarryBlock& carry = program.carry;
   Money base = readMoney(program, lines::it201::TYPE, lines::it201::other_credits);
-  base = subtractMoney(base, carry.attachedOtherStateCredit());
-  base = subtractMoney(base, carry.attachedAccumulationCredit());
-  base = subtractMoney(base, readMoney(program, lines::it201::TYPE, lines::it201::total_credits));
-  base = subtractMoney(base, addMoney(addMoney(carry.attachedInvestmentCredit(),
-                                               carry.attachedMortgageRecordingCredit()),
-                                      carry.attachedOtherCredits()));
+  base = subtractMoney(program, base, carry.attachedOtherStateCredit());
+  base = subtractMoney(program, base, carry.attachedAccumulationCredit());
+  base = subtractMoney(program, base,
+                       readMoney(program, lines::it201::TYPE, lines::it201::total_credits));
+  base = subtractMoney(program, base,
+                       addMoney(program,
+                                addMoney(program, carry.attachedInvestmentCredit(),
+                                         carry.attachedMortgageRecordingCredit()),
+                                carry.attachedOtherCredits()));
   return notBelowZero(base);
 }
 
 void storeDifference(FormStore& program, int target, int minuend, int subtrahend) {
   writeMoney(program, TYPE, target,
-             notBelowZero(subtractMoney(readMoney(program, TYPE, minuend),
+             notBelowZero(subtractMoney(program, readMoney(program, TYPE, minuend),
                                         readMoney(program, TYPE, subtrahend))));
 }
 

@@ -80,7 +80,7 @@ void computePropertyTax(FormStore& program) {
   const Money excluded =
       applyBasisPoints(program, rent, line(program, rent_for_services_percentage));
   writeMoney(program, TYPE, rent_for_services, excluded);
-  writeMoney(program, TYPE, adjusted_rent, subtractMoney(rent, excluded));
+  writeMoney(program, TYPE, adjusted_rent, subtractMoney(program, rent, excluded));
   Money rentEquivalent = applyBasisPoints(program, line(program, adjusted_rent), RENT_FACTOR);
   if (rentEquivalent > RENT_EQUIVALENT_CEILING) rentEquivalent = 0;
   writeMoney(program, TYPE, rent_as_property_tax, rentEquivalent);
@@ -114,7 +114,8 @@ void computeCredit(FormStore& program) {
   writeMoney(program, TYPE, income_percentage, percentage);
   const Money incomeShare = applyBasisPoints(program, income, percentage);
   writeMoney(program, TYPE, income_share, incomeShare);
-  const Money excess = notBelowZero(subtractMoney(line(program, taxes_and_rent), incomeShare));
+  const Money excess =
+      notBelowZero(subtractMoney(program, line(program, taxes_and_rent), incomeShare));
   writeMoney(program, TYPE, excess_real_property_tax, excess);
   const BasisPoints share =
       marked(program, special_assessments_included_yes) ? RENTER_SHARE : OWNER_SHARE;

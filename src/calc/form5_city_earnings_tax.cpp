@@ -62,7 +62,7 @@ void computeForm5(FormStore& program, int copyNumber) {
   selectFormType(program, TYPE);
   allocateEarnings(program, TYPE, ALLOCATION, false);
   const Money tax = addMoney(
-      taxEarnings(program, wages, {wages_exclusion, taxable_wages, wages_tax}, WAGES_RATE),
+      program, taxEarnings(program, wages, {wages_exclusion, taxable_wages, wages_tax}, WAGES_RATE),
       taxEarnings(program, self_employment,
                   {self_employment_exclusion, taxable_self_employment, self_employment_tax},
                   SELF_EMPLOYMENT_RATE));

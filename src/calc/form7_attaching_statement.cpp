@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calc/form_computations.h"
+#include "calc/money.h"
 #include "forms/form_copies.h"
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
@@ -18,12 +19,12 @@ constexpr int LINES_PER_PAGE = 15;
 // Shown on every page: the totals of the three pages share one place.
 constexpr int TOTAL_ROW = lines::statement::total_page_3;
 
-Money statementTotal(const FormStore& program) {
+Money statementTotal(FormStore& program) {
   Money total = 0;
   for (int page = 0; page < PAGES; ++page) {
     for (int k = 0; k < LINES_PER_PAGE; ++k) {
       const int row = ROWS_PER_PAGE * page + lines::statement::amount_1 + 2 * k;
-      total = addMoney(total, readMoney(program, FORM_STATEMENT, row));
+      total = addMoney(program, total, readMoney(program, FORM_STATEMENT, row));
     }
   }
   return total;

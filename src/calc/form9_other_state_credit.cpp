@@ -78,8 +78,9 @@ Money householdCreditBase(const FormStore& program) {
 Money line(const FormStore& program, int row) { return readMoney(program, TYPE, row); }
 
 void storeDifference(FormStore& program, int target, int minuend, int subtrahend) {
-  writeMoney(program, TYPE, target,
-             notBelowZero(subtractMoney(line(program, minuend), line(program, subtrahend))));
+  writeMoney(
+      program, TYPE, target,
+      notBelowZero(subtractMoney(program, line(program, minuend), line(program, subtrahend))));
 }
 
 void copyIncomeLines(FormStore& program) {
@@ -108,7 +109,8 @@ void computeIncomeColumns(FormStore& program) {
   namespace it201 = lines::it201;
   writeMoney(
       program, TYPE, new_york_modifications,
-      subtractMoney(sumMoneyRows(program, it201::TYPE,
+      subtractMoney(program,
+                    sumMoneyRows(program, it201::TYPE,
                                  {it201::other_state_bond_interest,
                                   it201::public_employee_retirement, it201::other_additions}),
                     readMoney(program, it201::TYPE, it201::total_subtractions)));
@@ -127,9 +129,10 @@ void computeIncomeColumns(FormStore& program) {
 // The New York tax the credit is measured against: the main form's state tax less the
 // household credit base and the child care credit (the nonresident form keeps both lines at
 // the same places).
-Money taxBeforeCredit(const FormStore& program) {
+Money taxBeforeCredit(FormStore& program) {
   namespace it201 = lines::it201;
-  return subtractMoney(subtractMoney(readMoney(program, it201::TYPE, it201::state_tax),
+  return subtractMoney(program,
+                       subtractMoney(program, readMoney(program, it201::TYPE, it201::state_tax),
                                      householdCreditBase(program)),
                        readMoney(program, it201::TYPE, it201::care_credit));
 }
@@ -138,7 +141,7 @@ void computeStateCredit(FormStore& program) {
   if (!leftAlone(program, TYPE, new_york_tax)) {
     writeMoney(program, TYPE, new_york_tax, taxBeforeCredit(program));
   }
-  const BasisPoints share = ratioInBasisPoints(line(program, credit_income_other_state),
+  const BasisPoints share = ratioInBasisPoints(program, line(program, credit_income_other_state),
                                                line(program, credit_income_federal));
   writeMoney(program, TYPE, income_share, share);
   const Money limit = applyBasisPoints(program, line(program, new_york_tax), share);
@@ -156,7 +159,7 @@ void computeLocalCredit(FormStore& program) {
   if (!leftAlone(program, TYPE, locality_new_york_tax)) {
     writeMoney(program, TYPE, locality_new_york_tax, line(program, new_york_tax));
   }
-  const BasisPoints share = ratioInBasisPoints(line(program, credit_income_other_state),
+  const BasisPoints share = ratioInBasisPoints(program, line(program, credit_income_other_state),
                                                line(program, credit_income_federal));
   writeMoney(program, TYPE, locality_income_share, share);
   writeMoney(program, TYPE, locality_limited_tax,
@@ -192,7 +195,7 @@ void computeForm9(FormStore& program) {
     clearLocalCredit(program);
   }
   program.carry.setOtherStateCredit(
-      addMoney(line(program, state_credit), line(program, locality_credit)));
+      addMoney(program, line(program, state_credit), line(program, locality_credit)));
   program.carry.setOtherStateExcess(line(program, credit_excess));
 }
 

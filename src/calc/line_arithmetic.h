@@ -24,9 +24,9 @@ inline int16_t subtractCounts(int16_t a, int16_t b) {
 }
 
 // The sum of amount rows of one form type.
-inline Money sumMoneyRows(const FormStore& program, int formType, std::initializer_list<int> rows) {
+inline Money sumMoneyRows(FormStore& program, int formType, std::initializer_list<int> rows) {
   Money sum = 0;
-  for (int row : rows) sum = addMoney(sum, readMoney(program, formType, row));
+  for (int row : rows) sum = addMoney(program, sum, readMoney(program, formType, row));
   return sum;
 }
 

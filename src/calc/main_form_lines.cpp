@@ -27,7 +27,7 @@ void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row) {
   for (int copy = 1; copy <= copies; ++copy) {
     const Money tax =
         city ? program.carry.cityEarningsTax(copy) : program.carry.yonkersEarningsTax(copy);
-    total = addMoney(total, tax);
+    total = lines.add(total, tax);
   }
   lines.set(row, total);
 }
@@ -46,23 +46,22 @@ void markStatementLines(MainFormLines& f, std::initializer_list<StatementLine> s
 void computeItemizedDeduction(MainFormLines& f, int incomeRow, const ItemizedDeductionLines& rows) {
   constexpr int DEDUCTIONS = 8;
   Money total = 0;
-  for (int k = 0; k < DEDUCTIONS; ++k) total = addMoney(total, f.get(rows.firstDeduction + k));
+  for (int k = 0; k < DEDUCTIONS; ++k) total = f.add(total, f.get(rows.firstDeduction + k));
   f.set(rows.federalTotal, total);
   f.set(rows.lessIncomeTaxes,
-        notBelowZero(subtractMoney(f.get(rows.federalTotal), f.get(rows.incomeTaxes))));
-  f.set(rows.withAdditions, addMoney(f.get(rows.lessIncomeTaxes), f.get(rows.additions)));
+        notBelowZero(f.subtract(f.get(rows.federalTotal), f.get(rows.incomeTaxes))));
+  f.set(rows.withAdditions, f.add(f.get(rows.lessIncomeTaxes), f.get(rows.additions)));
   f.set(rows.reduction, itemizedReduction(f.program(), f.filingStatus(), f.get(incomeRow),
                                           f.get(rows.withAdditions)));
-  f.set(rows.deduction,
-        notBelowZero(subtractMoney(f.get(rows.withAdditions), f.get(rows.reduction))));
+  f.set(rows.deduction, notBelowZero(f.subtract(f.get(rows.withAdditions), f.get(rows.reduction))));
 }
 
 void computeTaxableIncome(MainFormLines& f, const TaxableIncomeLines& rows) {
   f.set(rows.dependentExemptions,
-        f.claimedAsDependent() ? 0 : multiplyMoney(DEPENDENT_EXEMPTION, f.count(rows.dependents)));
+        f.claimedAsDependent() ? 0 : f.multiply(DEPENDENT_EXEMPTION, f.count(rows.dependents)));
   if (!f.leftAlone(rows.taxableIncome)) {
-    f.set(rows.taxableIncome, notBelowZero(subtractMoney(f.get(rows.incomeLessDeduction),
-                                                         f.get(rows.dependentExemptions))));
+    f.set(rows.taxableIncome, notBelowZero(f.subtract(f.get(rows.incomeLessDeduction),
+                                                      f.get(rows.dependentExemptions))));
   }
   f.set(rows.stateTax, computeScheduleTax(f.program(), f.get(rows.taxableIncome), STATE_TAX));
 }
@@ -75,15 +74,15 @@ void settlePayments(MainFormLines& f, const SettlementLines& rows) {
   const int appliedRow = rows.appliedToNextYear;
   const int balanceDueRow = rows.balanceDue;
   if (f.get(paymentsRow) > f.get(taxRow)) {
-    f.set(overpaymentRow, subtractMoney(f.get(paymentsRow), f.get(taxRow)));
+    f.set(overpaymentRow, f.subtract(f.get(paymentsRow), f.get(taxRow)));
     f.set(appliedRow, std::min(f.get(appliedRow), f.get(overpaymentRow)));
-    f.set(refundRow, subtractMoney(f.get(overpaymentRow), f.get(appliedRow)));
+    f.set(refundRow, f.subtract(f.get(overpaymentRow), f.get(appliedRow)));
     f.set(balanceDueRow, 0);
   } else {
     f.set(overpaymentRow, 0);
     f.set(refundRow, 0);
     f.set(appliedRow, 0);
-    f.set(balanceDueRow, subtractMoney(f.get(taxRow), f.get(paymentsRow)));
+    f.set(balanceDueRow, f.subtract(f.get(taxRow), f.get(paymentsRow)));
   }
 }
 

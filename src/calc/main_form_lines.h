@@ -32,9 +32,14 @@ class MainFormLines {
   char filingStatus() const { return flag(lines::it201::filing_status); }
   bool claimedAsDependent() const { return flag(lines::it201::claimed_as_dependent) == 'Y'; }
 
-  Money sum(std::initializer_list<int> rows) const {
+  // The arithmetic of the computations on this form's program.
+  Money add(Money a, Money b) { return addMoney(program_, a, b); }
+  Money subtract(Money a, Money b) { return subtractMoney(program_, a, b); }
+  Money multiply(Money a, int32_t count) { return multiplyMoney(program_, a, count); }
+
+  Money sum(std::initializer_list<int> rows) {
     Money total = 0;
-    for (int row : rows) total = addMoney(total, get(row));
+    for (int row : rows) total = add(total, get(row));
     return total;
   }
 

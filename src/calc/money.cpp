@@ -4,6 +4,37 @@
 #include "forms/form_store.h"
 
 namespace nytax {
+namespace {
+
+Money keptInRange(FormStore& program, int64_t exact) {
+  if (!fitsAmountRange(exact)) program.tooLargeLines.notePastRange();
+  return clampToAmountRange(exact);
+}
+
+// A float step's result truncated toward zero. Every result of these steps lies well within
+// 64 bits, so the truncation is exact before the range is applied.
+Money truncatedInRange(FormStore& program, float value) {
+  return keptInRange(program, static_cast<int64_t>(value));
+}
+
+float ratioProduct(Money part, Money whole) {
+  const float quotient = divideStep(toSingle(part), whole);
+  return quotient * 10000.0f;
+}
+
+}  // namespace
+
+Money addMoney(FormStore& program, Money a, Money b) {
+  return keptInRange(program, int64_t{a} + int64_t{b});
+}
+
+Money subtractMoney(FormStore& program, Money a, Money b) {
+  return keptInRange(program, int64_t{a} - int64_t{b});
+}
+
+Money multiplyMoney(FormStore& program, Money a, int32_t count) {
+  return keptInRange(program, int64_t{a} * int64_t{count});
+}
 
 Money roundMoney(const FormStore& program, Money value) {
   if (program.options.roundToDollars != 'Y') return value;
@@ -19,16 +50,15 @@ Money roundToWholeDollars(Money value) {
   return static_cast<Money>(negative ? 0u - magnitude : magnitude);
 }
 
-BasisPoints ratioInBasisPoints(Money part, Money whole) {
+BasisPoints ratioInBasisPoints(FormStore& program, Money part, Money whole) {
   if (whole == 0) return 0;
-  const float quotient = divideStep(toSingle(part), whole);
-  return truncateToInt32(quotient * 10000.0f);
+  return truncatedInRange(program, ratioProduct(part, whole));
 }
 
-Money applyBasisPoints(const FormStore& program, int32_t a, int32_t b) {
+Money applyBasisPoints(FormStore& program, int32_t a, int32_t b) {
   const float fraction = toSingle(a) / 10000.0f;
   const float product = multiplyStep(fraction, b);
-  return roundMoney(program, truncateToInt32(product + 0.5f));
+  return roundMoney(program, truncatedInRange(program, product + 0.5f));
 }
 
 }  // namespace nytax

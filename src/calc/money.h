@@ -1,5 +1,6 @@
 #pragma once
-// The rounding and ratio arithmetic every computation uses.
+// The arithmetic every computation uses: sums, differences and products of amounts kept
+// within the range of an amount, rounding, and ratios.
 #include <cstdint>
 
 #include "forms/amounts.h"
@@ -7,10 +8,18 @@
 namespace nytax {
 struct FormStore;
 
+// A result past the range of an amount is set to the end of the range on its side, never
+// wrapped, and the line the computation writes next is noted as too large to compute.
+Money addMoney(FormStore& program, Money a, Money b);
+Money subtractMoney(FormStore& program, Money a, Money b);
+// An amount times a count.
+Money multiplyMoney(FormStore& program, Money a, int32_t count);
+
 Money roundMoney(const FormStore& program, Money value);
 // Whole dollars, halves away from zero, whatever the rounding option says.
 Money roundToWholeDollars(Money value);
-BasisPoints ratioInBasisPoints(Money part, Money whole);
-Money applyBasisPoints(const FormStore& program, int32_t a, int32_t b);
+// The float steps of these two are kept within the range as the sums are.
+BasisPoints ratioInBasisPoints(FormStore& program, Money part, Money whole);
+Money applyBasisPoints(FormStore& program, int32_t a, int32_t b);
 
 }  // namespace nytax

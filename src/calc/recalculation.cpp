@@ -56,10 +56,12 @@ void computeFormCopy(FormStore& program, int copyIndex) {
   const int formType = program.copies[copyIndex].formType;
   if (formType >= FORM_TYPE_COUNT) return;
   if (const CopyComputation compute = COMPUTATIONS[formType]) compute(program, copyIndex);
+  program.tooLargeLines.endCopy(formType, copyIndex);
 }
 
 void recalculateAll(FormStore& program) {
   program.notices->beginWork("Calculating...");
+  program.tooLargeLines.clear();
   const int last = program.copies.lastCopyIndex;
   for (int i = last; i >= 0; --i) selectAndCompute(program, i);
   for (int i = 1; i <= last; ++i) selectAndCompute(program, i);
@@ -68,6 +70,7 @@ void recalculateAll(FormStore& program) {
 
 void recalculateChain(FormStore& program, int copyIndex) {
   if (!isCopyOfReturn(program, copyIndex)) return;
+  program.tooLargeLines.clear();
   int c = copyIndex;
   // A chain is never longer than the table; the bound keeps a damaged parent link from
   // looping for ever.

@@ -11,7 +11,8 @@ struct FormStore;
 void computeFormCopy(FormStore& program, int copyIndex);
 
 // Full recalculation of the open return: every supporting copy before and after the main
-// form, with "Calculating..." on the status row meanwhile.
+// form, with "Calculating..." on the status row meanwhile. Both recalculations leave the
+// lines they could not compute within the range of an amount in `tooLargeLines`.
 void recalculateAll(FormStore& program);
 
 // Recomputes the copy and every copy it supports up to the main form, then leaves the copy

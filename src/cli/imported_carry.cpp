@@ -53,9 +53,9 @@ const Json* arrayMember(const Json& carry, const char* key, int count, const std
 }
 
 Money amountOf(const Json& value, const std::string& source, const std::string& where) {
-  if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN ||
-      value.get<int64_t>() > INT32_MAX) {
-    failImport(source, where, "takes an amount in cents (a whole number)");
+  if (!value.is_number_integer() || !fitsAmountRange(value.get<int64_t>())) {
+    failImport(source, where,
+               "takes an amount in cents (a whole number from -2147483647 to 2147483647)");
   }
   return static_cast<Money>(value.get<int64_t>());
 }

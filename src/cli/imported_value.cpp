@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/utf8_text.h"
+#include "forms/amounts.h"
 #include "forms/field_value.h"
 #include "forms/screen_tables.h"
 
@@ -53,13 +54,13 @@ std::string storeShort(const FieldDescriptor& field, const Json& value) {
 }
 
 // N holds whole numbers; the other 32-bit kinds hold hundredths, which the document gives
-// as whole numbers (cents, basis points).
+// as whole numbers (cents, basis points). Both keep to the range of an amount.
 std::string storeLong(const FieldDescriptor& field, const Json& value) {
-  const auto number = wholeNumber(value, INT32_MIN, INT32_MAX);
+  const auto number = wholeNumber(value, -AMOUNT_LIMIT, AMOUNT_LIMIT);
   if (!number) {
     return (field.kind & KIND_MASK) == KIND_NUMBER
-               ? "takes a whole number"
-               : "takes an amount in hundredths (a whole number: 1234 is 12.34)";
+               ? "takes a whole number from -2147483647 to 2147483647"
+               : "takes an amount in hundredths from -2147483647 to 2147483647 (1234 is 12.34)";
   }
   writeFieldLong(field, static_cast<int32_t>(*number));
   return "";

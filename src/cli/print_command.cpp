@@ -17,6 +17,7 @@
 #include "cli/host_return.h"
 #include "cli/pdf_output_file.h"
 #include "cli/return_batch.h"
+#include "cli/too_large_report.h"
 #include "platform/output_file.h"
 #include "print/print_return.h"
 #include "print/print_screen.h"
@@ -126,10 +127,12 @@ void requireNamedForms(const Program& program, const std::vector<int>& formTypes
   }
 }
 
-// The open return recalculated and printed as F7 prints it into a file.
+// The open return recalculated and printed as F7 prints it into a file; a return with a
+// line too large to compute is not printed.
 std::string printOpenReturn(Program& program, const PrintRequest& request, const HostFile& file,
                             PrintedReturns& printed) {
   recalculateAll(program);
+  requireComputedInRange(program, file.argument);
   selectNamedForms(program, request.forms);
   MemorySink sink;
   CommandPrintScreen screen(file.argument);

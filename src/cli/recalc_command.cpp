@@ -6,6 +6,7 @@
 #include "cli/host_file.h"
 #include "cli/host_return.h"
 #include "cli/return_batch.h"
+#include "cli/too_large_report.h"
 #include "platform/dos_files.h"
 
 namespace nytax::cli {
@@ -23,6 +24,7 @@ int runRecalc(const RecalcRequest& request, const platform::Environment& environ
         }
         loadHostReturn(s, file);
         recalculateAll(s.program());
+        requireComputedInRange(s.program(), file.argument);
         saveHostReturn(s, file, request.keepBackup);
       });
   files.flushFolders();

@@ -11,6 +11,7 @@
 #include "cli/host_return.h"
 #include "cli/line_address.h"
 #include "cli/shown_message.h"
+#include "cli/too_large_report.h"
 #include "cli/typed_value.h"
 #include "entry/validation.h"
 #include "forms/form_copies.h"
@@ -78,8 +79,13 @@ void assign(Program& program, FieldCaptions& captions, int formType, const HostF
   requireEnterable(program, where, *row);
   const FieldDescriptor& field = program.screens.currentFields[*row];
   const std::string invalid = messageText(MESSAGE_INVALID_VALUE) + 1;
-  if (!storeTypedValue(field, line.value, program.options.roundToDollars == 'Y')) {
-    failOnFile(where, invalid);
+  switch (storeTypedValue(field, line.value, program.options.roundToDollars == 'Y')) {
+    case TypedValue::REFUSED:
+      failOnFile(where, invalid);
+    case TypedValue::TOO_LARGE:
+      failOnFile(where, messageText(MESSAGE_AMOUNT_TOO_LARGE) + 1);
+    case TypedValue::STORED:
+      break;
   }
   if (!validateField(program, formType, *row)) failOnFile(where, shownMessage(program, invalid));
 }
@@ -101,6 +107,7 @@ int runSet(const SetRequest& request, const platform::Environment& environment) 
   FieldCaptions captions;
   for (const LineAssignment& line : lines) assign(program, captions, formType, file, line);
   recalculateAll(program);
+  requireComputedInRange(program, file.argument);
   saveHostReturn(session, file, request.keepBackup);
   return EXIT_SUCCESS_STATUS;
 }

@@ -10,6 +10,7 @@
 #include "cli/json_report.h"
 #include "cli/return_batch.h"
 #include "cli/text_report.h"
+#include "cli/too_large_report.h"
 
 namespace nytax::cli {
 
@@ -24,7 +25,11 @@ int runShow(const ShowRequest& request, const platform::Environment& environment
   return runOnEachFile(session, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
     loadHostReturn(s, file);
     Program& program = s.program();
-    if (request.recalculate) recalculateAll(program);
+    if (request.recalculate) {
+      recalculateAll(program);
+      // Nothing of a return whose lines do not hold what was computed reaches the output.
+      requireComputedInRange(program, file.argument);
+    }
     if (!request.json && !first) out << "\n";
     first = false;
     writeReport(program, file.argument, file.dosPath, captions, writer);

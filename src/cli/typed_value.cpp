@@ -23,15 +23,16 @@ bool takes(char kind, char c) {
 
 }  // namespace
 
-bool storeTypedValue(const FieldDescriptor& field, const std::string& typed, bool roundToDollars) {
+TypedValue storeTypedValue(const FieldDescriptor& field, const std::string& typed,
+                           bool roundToDollars) {
   const char kind = kindLetter(field.kind);
   std::string text = typed;
   if (kind == 'Y') {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
-  if (field.storage == nullptr || text.size() > field.width) return false;
+  if (field.storage == nullptr || text.size() > field.width) return TypedValue::REFUSED;
   for (char c : text) {
-    if (!takes(kind, c)) return false;
+    if (!takes(kind, c)) return TypedValue::REFUSED;
   }
   std::vector<char> buffer(field.width + 1u, ' ');
   text.copy(buffer.data(), text.size());
@@ -49,16 +50,14 @@ bool storeTypedValue(const FieldDescriptor& field, const std::string& typed, boo
       rightJustify(buffer.data());
       writeFieldShort(field, static_cast<int16_t>(decimalValue(buffer.data())));
       break;
-    case 'N':
-      rightJustify(buffer.data());
-      writeFieldLong(field, parseAmount(buffer.data(), 'N'));
+    default: {
+      const auto amount = typedAmount(buffer.data(), kind, roundToDollars);
+      if (!amount) return TypedValue::TOO_LARGE;
+      writeFieldLong(field, *amount);
       break;
-    default:
-      normaliseMoneyText(buffer.data(), kind, roundToDollars);
-      writeFieldLong(field, parseAmount(buffer.data(), kind));
-      break;
+    }
   }
-  return true;
+  return TypedValue::STORED;
 }
 
 }  // namespace nytax::cli

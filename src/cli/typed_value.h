@@ -9,9 +9,15 @@ struct FieldDescriptor;
 
 namespace nytax::cli {
 
-// False (the field unchanged) when the text has a character the field's kind does not
-// take or is wider than the field. Amounts are rounded to whole dollars with
-// `roundToDollars`, as the editor does.
-bool storeTypedValue(const FieldDescriptor& field, const std::string& text, bool roundToDollars);
+enum class TypedValue {
+  STORED,
+  REFUSED,    // a character the field's kind does not take, or wider than the field
+  TOO_LARGE,  // an amount past the range of an amount
+};
+
+// Stores the text unless it is refused (the field then unchanged). Amounts are rounded to
+// whole dollars with `roundToDollars`, as the editor does.
+TypedValue storeTypedValue(const FieldDescriptor& field, const std::string& text,
+                           bool roundToDollars);
 
 }  // namespace nytax::cli

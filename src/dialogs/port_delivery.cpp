@@ -17,7 +17,7 @@ namespace {
 // What a "pdf:" port wrote, for the screen the user goes back to.
 void tellPdfWritten(Program& program, const std::filesystem::path& pdf, bool replaced) {
   const std::string name = pdf.filename().string() + (replaced ? " (replaced)" : "");
-  program.ui.messageAfterRedraw = messageWith(MESSAGE_PRINTED, name);
+  program.ui.messageAfterRedraw = messageText(MESSAGE_PRINTED, {name});
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ bool deliverToPrinter(Program& program, platform::PrintSpool& spool, std::string
       if (!pdf.empty()) tellPdfWritten(program, pdf, replacing);
       return true;
     }
-    showMessageWith(program, MESSAGE_PRINTER_NOT_READY_BECAUSE, result.problem);
+    showMessage(program, MESSAGE_PRINTER_NOT_READY_BECAUSE, {result.problem});
     if (readKey(program) == keys::ESC) return false;
     clearMessageArea(program);
   }

@@ -20,7 +20,7 @@ int checkPrinterReady(Program& program) {
   const platform::PortResult status =
       program.platform.printerPorts.status(printerPortNumber(program));
   if (status.ready) return 1;
-  showMessageWith(program, MESSAGE_PRINTER_NOT_READY_BECAUSE, status.problem);
+  showMessage(program, MESSAGE_PRINTER_NOT_READY_BECAUSE, {status.problem});
   return readKey(program) == keys::ESC ? 0 : 1;
 }
 

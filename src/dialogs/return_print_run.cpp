@@ -63,7 +63,7 @@ int printIntoFile(Program& program, std::string_view runName) {
   if (sinkFailed) return failed(program, MESSAGE_DISK_FULL);
   // Told on the screen the user goes back to.
   if (result == PRINT_DONE) {
-    program.ui.messageAfterRedraw = messageWith(MESSAGE_PRINTED, buildPath("", runName, ".LDT"));
+    program.ui.messageAfterRedraw = messageText(MESSAGE_PRINTED, {buildPath("", runName, ".LDT")});
   }
   return result;
 }

@@ -1,11 +1,14 @@
 #include "dialogs/save_screen.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "dialogs/ask_replace.h"
 #include "forms/main_screen_pages.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
+#include "platform/dos_names.h"
 #include "program.h"
 #include "returns/return_directory.h"
 #include "returns/save_return.h"
@@ -14,6 +17,7 @@
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
 #include "ui/menu_page.h"
+#include "ui/messages.h"
 #include "ui/page_binding.h"
 #include "ui/page_display.h"
 
@@ -25,6 +29,18 @@ void drawSavePage(Program& program) {
   drawKeyBar(program);
   drawPage(program, FORM_MAIN_SCREEN, MAIN_FRAME_PAGE, true);
   drawPage(program, FORM_MAIN_SCREEN, SAVE_PAGE, true);
+}
+
+// The return's file as the folder shows it, with the extension.
+std::string savedFileName(const Program& program, std::string_view extension) {
+  return platform::upperAscii(buildPath("", program.returnName.data(), extension));
+}
+
+// What the save wrote, for the form-entry screen to show once it is drawn again.
+std::string savedMessage(const Program& program, bool keptBackup) {
+  const std::string saved = savedFileName(program, ".NY9");
+  if (!keptBackup) return messageText(MESSAGE_SAVED, {saved});
+  return messageText(MESSAGE_SAVED_WITH_BACKUP, {saved, savedFileName(program, ".BAK")});
 }
 
 }  // namespace
@@ -40,15 +56,18 @@ int showSaveScreen(Program& program) {
     drawSavePage(program);
     const KeyCode key = runMenuPage(program, FORM_MAIN_SCREEN, SAVE_PAGE);
     if (key == keys::F2 || key == '+') {
-      const ReplaceQuestion ask = [&program](ReturnStore&, const std::string& returnPath,
-                                             const std::string& backupPath) {
-        return askReplace(program, returnPath, backupPath);
+      char answer = 0;
+      const ReplaceQuestion ask = [&program, &answer](ReturnStore&, const std::string& returnPath,
+                                                      const std::string& backupPath) {
+        answer = askReplace(program, returnPath, backupPath);
+        return answer;
       };
       if (!saveReturn(program, ask)) {
         useKeySet(program, SAVE_RETURN_KEYS);
         continue;
       }
       showEntryFrame(program);
+      program.ui.messageAfterRedraw = savedMessage(program, answer == REPLACE_KEEP_BACKUP);
       // A file the list does not show yet makes the list stale, whatever its name was.
       const std::string_view name(program.returnName.data(), program.returnName.size());
       if (program.returnName != previousName || !listHoldsName(program.returnDirectory, name)) {

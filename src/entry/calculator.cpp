@@ -8,16 +8,17 @@
 #include <string>
 
 #include "calc/money.h"
-#include "calc/single_precision.h"
 #include "forms/field_value.h"
 #include "forms/formatting.h"
 #include "forms/main_screen_pages.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "program.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
 #include "ui/menu_page.h"
+#include "ui/messages.h"
 #include "ui/page_binding.h"
 #include "ui/page_display.h"
 
@@ -89,9 +90,11 @@ void drawCalculator(Program& program, PageBinding& page, Calculator& c, bool wit
 }
 
 // An operator key, Enter or "=": the pending operator is applied, and the result is what
-// the form would receive.
-void calculate(Calculator& c, int32_t& transferValue, char next) {
-  applyOperator(c.pendingOperator[0], c.entry.data(), c.result);
+// the form would receive. A result past the range of an amount is refused with the bell.
+void calculate(Program& program, Calculator& c, int32_t& transferValue, char next) {
+  if (!applyOperator(c.pendingOperator[0], c.entry.data(), c.result)) {
+    showMessage(program, MESSAGE_AMOUNT_TOO_LARGE);
+  }
   transferValue = c.result;
   c.pendingOperator[0] = next;
   clearEntry(c);
@@ -102,6 +105,12 @@ struct SavedSettings {
   uint8_t keyboardFlags;
   char roundToDollars;
 };
+
+// The memory keeps to the range of an amount as the result does.
+int32_t memoryInRange(Program& program, int64_t memory) {
+  if (!fitsAmountRange(memory)) showMessage(program, MESSAGE_AMOUNT_TOO_LARGE);
+  return clampToAmountRange(memory);
+}
 
 void restore(Program& program, const SavedSettings& saved) {
   program.platform.keyboardFlags = saved.keyboardFlags;
@@ -137,11 +146,11 @@ int runCalculator(Program& program, int32_t& transferValue) {
       case '-':
       case '*':
       case '/':
-        calculate(c, transferValue, static_cast<char>(key));
+        calculate(program, c, transferValue, static_cast<char>(key));
         break;
       case keys::ENTER:
       case '=':
-        calculate(c, transferValue, '+');
+        calculate(program, c, transferValue, '+');
         break;
       case keys::F1:
         showKeyHelp(program);
@@ -158,11 +167,11 @@ int runCalculator(Program& program, int32_t& transferValue) {
         clearEntry(c);
         break;
       case keys::F5:
-        c.memory = addMoney(c.memory, c.result);
+        c.memory = memoryInRange(program, int64_t{c.memory} + c.result);
         c.result = 0;
         break;
       case keys::F6:
-        c.memory = subtractMoney(c.memory, c.result);
+        c.memory = memoryInRange(program, int64_t{c.memory} - c.result);
         c.result = 0;
         break;
       case keys::F7:
@@ -183,7 +192,7 @@ int runCalculator(Program& program, int32_t& transferValue) {
   }
 }
 
-void applyOperator(char op, const char* entry, int32_t& result) {
+bool applyOperator(char op, const char* entry, int32_t& result) {
   float e = static_cast<float>(entryValue(entry) * 100.0);
   float a = static_cast<float>(result);
   switch (op) {
@@ -204,7 +213,13 @@ void applyOperator(char op, const char* entry, int32_t& result) {
     default:
       break;
   }
-  result = truncateToInt32(a);
+  // Not a number (0 times an infinite entry) is past the range too, at its lower end.
+  if (!(std::fabs(static_cast<double>(a)) <= AMOUNT_LIMIT)) {
+    result = a > 0 ? AMOUNT_LIMIT : -AMOUNT_LIMIT;
+    return false;
+  }
+  result = static_cast<int32_t>(a);
+  return true;
 }
 
 }  // namespace nytax

@@ -18,7 +18,8 @@ int runCalculator(Program& program, int32_t& transferValue);
 
 // One calculation step: the entry text (in dollars) is applied to `result` (in cents)
 // with `op` ('+', '-', '*' or '/'), in single precision, and the result truncated toward
-// zero. Division by an entry of 0 leaves the result as it is.
-void applyOperator(char op, const char* entry, int32_t& result);
+// zero. Division by an entry of 0 leaves the result as it is. False when the result went
+// past the range of an amount: it is then the end of the range on its side.
+bool applyOperator(char op, const char* entry, int32_t& result);
 
 }  // namespace nytax

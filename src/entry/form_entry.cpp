@@ -21,6 +21,7 @@
 #include "ui/result_line.h"
 #include "ui/screen.h"
 #include "ui/stored_value.h"
+#include "ui/too_large_message.h"
 
 namespace nytax {
 namespace {
@@ -44,6 +45,8 @@ void showPage(Program& program, EntryLevel& level) {
     showMessage(program, level.messageAfterRedraw);
     level.messageAfterRedraw = 0;
   }
+  showTooLargeMessage(program, level.copy);
+  // What a dialog did stands last, until the next key.
   showMessageAfterRedraw(program);
 }
 

@@ -1,5 +1,6 @@
 #include "entry/statement_total.h"
 
+#include "calc/money.h"
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/formatting.h"
@@ -17,12 +18,12 @@ constexpr int LINES_PER_PAGE = 15;
 constexpr int TOTAL_ROW = lines::statement::total_page_1;     // shown again on the other pages
 constexpr int FIRST_AMOUNT_ROW = lines::statement::amount_1;  // then every second row of the page
 
-Money statementTotal(const Program& program) {
+Money statementTotal(Program& program) {
   Money total = 0;
   for (int p = 0; p < STATEMENT_PAGES; ++p) {
     for (int k = 0; k < LINES_PER_PAGE; ++k) {
       const int row = ROWS_PER_PAGE * p + FIRST_AMOUNT_ROW + 2 * k;
-      total = addMoney(total, readMoney(program, FORM_STATEMENT, row));
+      total = addMoney(program, total, readMoney(program, FORM_STATEMENT, row));
     }
   }
   return total;

@@ -8,6 +8,7 @@
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_type.h"
+#include "forms/message_numbers.h"
 #include "platform/little_endian.h"
 #include "program.h"
 #include "ui/messages.h"
@@ -15,7 +16,6 @@
 namespace nytax {
 namespace {
 
-constexpr int MSG_INVALID_VALUE = 2;
 constexpr int MSG_NOT_FILING_JOINT = 21;
 constexpr int MSG_BAD_DATE = 31;
 constexpr int MSG_DATE_1989_OR_LATER = 35;
@@ -57,6 +57,12 @@ int fail(Program& program, int message) {
   return 0;
 }
 
+// "Invalid value: " and what the check allows.
+int refuse(Program& program, std::string_view allowed) {
+  showMessage(program, MESSAGE_INVALID_VALUE_ALLOWED, {allowed});
+  return 0;
+}
+
 char filingStatus(const Program& program) {
   return readChar(program, FORM_RESIDENT, lines::it201::filing_status);
 }
@@ -76,7 +82,7 @@ int formTypeChecks(Program& program, int formType, const FieldDescriptor& field,
   if (isMainForm(formType)) {
     if (code == "F1") {
       char status = filingStatus(program);
-      if (status < '1' || status > '5') return fail(program, MSG_INVALID_VALUE);
+      if (status < '1' || status > '5') return refuse(program, "1 to 5");
     }
   } else if (formType == 10) {
     if (code == "DT1") return checkPaymentDate(program, text, 89, MSG_DATE_1989_OR_LATER);
@@ -92,7 +98,7 @@ int checkJointAnswer(Program& program, int formType, FieldDescriptor& field,
   if (answer == '2') {
     if (filingStatus(program) != '2') return fail(program, MSG_NOT_FILING_JOINT);
   } else if (answer != '1') {
-    return fail(program, MSG_INVALID_VALUE);
+    return refuse(program, "1 or 2");
   }
   return formTypeChecks(program, formType, field, code);
 }
@@ -110,7 +116,7 @@ int checkPreparerNumber(Program& program, int formType, FieldDescriptor& field,
     for (int i = 0; i < field.width; ++i) {
       char c = text[i];
       if (c != ' ' && c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
-        return fail(program, MSG_INVALID_VALUE);
+        return refuse(program, "123-45-6789, APPLIED, NRA, DECEDENT");
       }
     }
   }
@@ -133,21 +139,21 @@ int validateField(Program& program, int formType, int index) {
   std::string_view code = field.lineLabel;
   uint8_t* value = field.storage;
   if (code == "EE") return checkJointAnswer(program, formType, field, code);
-  if (code == "mm") return storedShort(field) <= 12 ? 1 : fail(program, MSG_INVALID_VALUE);
-  if (code == "dd") return storedShort(field) <= 31 ? 1 : fail(program, MSG_INVALID_VALUE);
+  if (code == "mm") return storedShort(field) <= 12 ? 1 : refuse(program, "at most 12");
+  if (code == "dd") return storedShort(field) <= 31 ? 1 : refuse(program, "at most 31");
   if (code == "MDY") {
     return dateRuleHolds(reinterpret_cast<const char*>(value)) ? 1 : fail(program, MSG_BAD_DATE);
   }
   if (code == "X") {
     value[0] = static_cast<uint8_t>(std::toupper(value[0]));
     return value[0] == ' ' || value[0] == 'X' || value[0] == '_' ? 1
-                                                                 : fail(program, MSG_INVALID_VALUE);
+                                                                 : refuse(program, "X or blank");
   }
   if (code == "T") {
     char c = static_cast<char>(value[0]);
     return c == ' ' || c == '1' || c == '2' || c == '3' || c == '_'
                ? 1
-               : fail(program, MSG_INVALID_VALUE);
+               : refuse(program, "1, 2, 3 or blank");
   }
   if (code == "P4") return checkPreparerNumber(program, formType, field, code);
   return formTypeChecks(program, formType, field, code);

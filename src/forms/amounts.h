@@ -1,5 +1,5 @@
 #pragma once
-// Amounts and ratios as the data areas and files hold them, and the wrapping sums.
+// Amounts and ratios as the data areas and files hold them, and the range an amount keeps to.
 #include <cstdint>
 
 namespace nytax {
@@ -7,16 +7,19 @@ namespace nytax {
 using Money = int32_t;        // cents
 using BasisPoints = int32_t;  // hundredths of a percent: 10000 = 100.00 %
 
-// Sums wrap like 32-bit arithmetic, without undefined behaviour.
-inline Money addMoney(Money a, Money b) {
-  return static_cast<Money>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+// The largest magnitude of a 32-bit value of a field: 21,474,836.47 as an amount. The
+// lowest 32-bit value lies outside, so that every value has its negative.
+constexpr int32_t AMOUNT_LIMIT = 2147483647;
+
+constexpr bool fitsAmountRange(int64_t value) {
+  return value >= -AMOUNT_LIMIT && value <= AMOUNT_LIMIT;
 }
-inline Money subtractMoney(Money a, Money b) {
-  return static_cast<Money>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-// A product of an amount and a count, wrapping like the sums.
-inline Money multiplyMoney(Money a, int32_t count) {
-  return static_cast<Money>(static_cast<uint32_t>(a) * static_cast<uint32_t>(count));
+
+// The value itself inside the range, else the end of the range on its side.
+constexpr int32_t clampToAmountRange(int64_t value) {
+  if (value > AMOUNT_LIMIT) return AMOUNT_LIMIT;
+  if (value < -AMOUNT_LIMIT) return -AMOUNT_LIMIT;
+  return static_cast<int32_t>(value);
 }
 
 }  // namespace nytax

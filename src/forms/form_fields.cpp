@@ -38,6 +38,8 @@ void writeMoney(FormStore& program, int formType, int row, Money value) {
   if (uint8_t* place = placeOf(program, formType, row, 4)) {
     writeLittleEndian(place, 4, static_cast<uint32_t>(value));
   }
+  const int copyIndex = isMainForm(formType) ? 0 : program.formTypes[formType].residentCopy;
+  program.tooLargeLines.noteWritten(formType, copyIndex, row);
 }
 
 int16_t readShort(const FormStore& program, int formType, int row) {

@@ -11,6 +11,8 @@ namespace nytax {
 struct FormStore;
 
 Money readMoney(const FormStore& program, int formType, int row);
+// A computation's result for the line: a step of it that went past the range of an amount
+// makes the line one of the too-large lines.
 void writeMoney(FormStore& program, int formType, int row, Money value);
 int16_t readShort(const FormStore& program, int formType, int row);
 void writeShort(FormStore& program, int formType, int row, int16_t value);

@@ -11,6 +11,7 @@
 #include "forms/notices.h"
 #include "forms/options.h"
 #include "forms/screen_tables.h"
+#include "forms/too_large_lines.h"
 #include "platform/platform.h"
 
 namespace nytax {
@@ -33,6 +34,8 @@ struct FormStore {
   DataAreas data;
   FormCopyTable copies;
   CarryBlock carry;
+  // The lines the last recalculation could not compute within the range of an amount.
+  TooLargeLines tooLargeLines;
 
   // The open return.
   int workFile = WORK_FILE_NOT_OPENED;

@@ -1,8 +1,10 @@
 #include "forms/formatting.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
+#include "forms/amounts.h"
 #include "forms/form_store.h"
 
 namespace nytax {
@@ -142,37 +144,48 @@ void normaliseMoneyText(char* text, char kind, bool roundToDollars) {
   if (roundToDollars && (kind == '$' || kind == 'Z')) roundTextToDollars(text, w);
 }
 
-int32_t parseAmount(const char* text, char kind) {
-  // Unsigned arithmetic wraps as the 32-bit value does, without undefined behaviour.
-  uint32_t value = 0;
+std::optional<int32_t> parseAmount(const char* text, char kind) {
+  // The value is the digits read as one number, divided by ten for every decimal after the
+  // last point beyond two (or multiplied up to two decimals). The digits that survive the
+  // division are counted first, so that only they are read.
+  int digits = 0;
+  int decimals = -1;  // digits after the last point; none without a point
   bool negative = false;
-  // The scale counts decimals as a power of ten (0 before any point); it stops growing
-  // once no 32-bit value could survive the division.
-  constexpr uint64_t SCALE_LIMIT = 1'000'000'000'000ULL;
-  uint64_t scale = 0;
-  for (; *text != '\0'; ++text) {
-    char c = *text;
-    if (c == '-' || c == '(') {
-      negative = true;
-    } else if (isDigit(c)) {
-      value = value * 10u + static_cast<uint32_t>(c - '0');
-      if (scale < SCALE_LIMIT) scale *= 10;
-    } else if (c == '.') {
-      scale = 1;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == '-' || *p == '(') negative = true;
+    if (isDigit(*p)) {
+      ++digits;
+      if (decimals >= 0) ++decimals;
+    } else if (*p == '.') {
+      decimals = 0;
     }
   }
-  int32_t result = static_cast<int32_t>(value);
+  int kept = digits;
+  int64_t factor = 1;
   if (isDecimalKind(kind)) {
-    if (scale <= 1) {
-      result = static_cast<int32_t>(value * 100u);
-    } else if (scale == 10) {
-      result = static_cast<int32_t>(value * 10u);
-    } else {
-      result = static_cast<int32_t>(result / static_cast<int64_t>(scale / 100));
-    }
+    const int shown = std::max(decimals, 0);
+    kept = shown > 2 ? digits - (shown - 2) : digits;
+    factor = shown >= 2 ? 1 : shown == 1 ? 10 : 100;
   }
-  if (negative) result = static_cast<int32_t>(0u - static_cast<uint32_t>(result));
-  return result;
+  int64_t magnitude = 0;
+  for (const char* p = text; *p != '\0' && kept > 0; ++p) {
+    if (!isDigit(*p)) continue;
+    --kept;
+    magnitude = magnitude * 10 + (*p - '0');
+    if (magnitude > AMOUNT_LIMIT) return std::nullopt;
+  }
+  magnitude *= factor;
+  if (magnitude > AMOUNT_LIMIT) return std::nullopt;
+  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::optional<int32_t> typedAmount(char* text, char kind, bool roundToDollars) {
+  if (kind == 'N') {
+    rightJustify(text);
+  } else {
+    normaliseMoneyText(text, kind, roundToDollars);
+  }
+  return parseAmount(text, kind);
 }
 
 int countBlanks(const char* text) {

@@ -2,6 +2,7 @@
 // Conversions between amounts and the fixed-width, blank-filled texts of the screen, and
 // the small in-place operations on terminated texts that the program uses on its fields.
 #include <cstdint>
+#include <optional>
 
 namespace nytax {
 struct FormStore;
@@ -27,8 +28,14 @@ void formatShort(int16_t value, char* buffer, int width);
 void normaliseMoneyText(char* text, char kind, bool roundToDollars);
 
 // The value of a typed amount: "-" or "(" make it negative, "." starts the decimals,
-// other non-digits are ignored. Decimal kinds give hundredths; N takes the digits whole.
-int32_t parseAmount(const char* text, char kind);
+// other non-digits are ignored. Decimal kinds give hundredths, extra decimals cut; N takes
+// the digits whole. Nothing when the magnitude is past the range of an amount
+// (21,474,836.47, or 2,147,483,647 for N).
+std::optional<int32_t> parseAmount(const char* text, char kind);
+// The value the editor stores for the edit text of an N or decimal-kind field: N text is
+// right-justified, decimal text normalised, in place, as the field then shows it; then it
+// is parsed. Nothing past the range.
+std::optional<int32_t> typedAmount(char* text, char kind, bool roundToDollars);
 
 int countBlanks(const char* text);
 void removeBlanks(char* text);

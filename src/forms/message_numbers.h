@@ -39,12 +39,16 @@ enum MessageNumber : int {
   MESSAGE_DATE_BEFORE_1989 = 35,
   MESSAGE_DATE_BEFORE_1990 = 36,
   MESSAGE_SORTING = 37,
-  // Messages with a part of their own, which stands where the text has "#".
-  MESSAGE_PRINTED = 40,
-  MESSAGE_PRINTER_NOT_READY_BECAUSE = 41,
-  MESSAGE_INVALID_OFFSET = 42,
-  MESSAGE_INVALID_SETUP_CODES = 43,
-  MESSAGE_PORT_NOT_SET_UP = 44,
+  // "{}" in a text stands for a name or value the message is shown with.
+  MESSAGE_AMOUNT_TOO_LARGE = 40,
+  MESSAGE_TOO_LARGE_TO_COMPUTE = 41,
+  MESSAGE_INVALID_VALUE_ALLOWED = 42,
+  MESSAGE_SAVED = 43,
+  MESSAGE_SAVED_WITH_BACKUP = 44,
+  MESSAGE_PRIMED_TOO_LARGE = 45,
+  MESSAGE_PRINTED = 46,
+  MESSAGE_PRINTER_NOT_READY_BECAUSE = 47,
+  MESSAGE_PORT_NOT_SET_UP = 48,
 };
 
 }  // namespace nytax

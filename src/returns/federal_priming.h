@@ -7,8 +7,9 @@ namespace nytax {
 struct ReturnStore;
 
 // Primes from the federal file named by the federal folder option and `returnName`.
-// True on success, false after message 10 (the file does not open) or 28 (a damaged record; the
-// values stored before it stay).
+// True on success, false after message 10 (the file does not open), 28 (a damaged record) or
+// 45 (an amount that would take its line past the range of an amount); the values stored
+// before a damaged record or a refused amount stay.
 bool primeReturn(ReturnStore& program);
 
 // Creates a copy of state form type `formType` on its line of the parent form (creating

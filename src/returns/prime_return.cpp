@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,10 +46,26 @@ struct Priming {
   // for each check mark.
   bool withholdingHeld = false;
   std::array<bool, 2> checkMarkHeld{};
+  // The line an amount past the range of an amount was refused for; priming stops there.
+  std::optional<TooLargeLine> tooLarge{};
 };
 
-int32_t addWrapping(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+// The sum of two amounts, or nothing when it is past the range of an amount.
+std::optional<int32_t> sumInRange(int64_t a, int64_t b) {
+  if (!fitsAmountRange(a + b)) return std::nullopt;
+  return static_cast<int32_t>(a + b);
+}
+
+// Adds the pending amount to a total that becomes main-form line `row`; false when the
+// total would be past the range (the line is then the refused one).
+bool addWithheld(Priming& priming, int32_t& total, int row) {
+  const auto sum = sumInRange(total, priming.pendingWithheld);
+  if (!sum) {
+    priming.tooLarge = TooLargeLine{priming.program.copies[0].formType, 0, row};
+    return false;
+  }
+  total = *sum;
+  return true;
 }
 
 // The first `count` value bytes, the missing ones as zero bytes.
@@ -96,80 +113,84 @@ bool addsToPrevious(const ReturnStore& program, int rowIndex) {
                              targetOf(program, PRIME_MAP[rowIndex]).stateField;
 }
 
-// The withholding rows: amounts and the state or locality they were withheld for.
-void collectWithheld(Priming& priming, char kind, const uint8_t* value, int size) {
+// The withholding rows: amounts and the state or locality they were withheld for. False
+// when a total would be past the range of an amount.
+bool collectWithheld(Priming& priming, char kind, const uint8_t* value, int size) {
+  bool added = true;
   switch (kind) {
     case 'W':
       priming.pendingWithheld = valueAmount(value, size);
-      return;
+      return true;
     case 'S':
       priming.codeText = valueText(value, size, 2);
       if (equalsIgnoringCase(priming.codeText, "NY")) {
-        priming.nyWithheld = addWrapping(priming.nyWithheld, priming.pendingWithheld);
+        added = addWithheld(priming, priming.nyWithheld, NY_WITHHELD_ROW);
       }
       priming.pendingWithheld = 0;
-      return;
+      return added;
     case 'L': {
       priming.codeText = valueText(value, size, CODE_LENGTH);
       const std::string& code = priming.codeText;
       if (equalsIgnoringCase(code, "NY       ") || equalsIgnoringCase(code, "NYC      ") ||
           equalsIgnoringCase(code, "NEW YORK ")) {
-        priming.nycWithheld = addWrapping(priming.nycWithheld, priming.pendingWithheld);
+        added = addWithheld(priming, priming.nycWithheld, NYC_WITHHELD_ROW);
       } else if (equalsIgnoringCase(code, "YK       ") || equalsIgnoringCase(code, "YONKERS  ")) {
-        priming.yonkersWithheld = addWrapping(priming.yonkersWithheld, priming.pendingWithheld);
+        added = addWithheld(priming, priming.yonkersWithheld, YONKERS_WITHHELD_ROW);
       }
       priming.pendingWithheld = 0;
-      return;
+      return added;
     }
     case 'T':
       priming.codeText = valueText(value, size, 2);
-      return;
+      return true;
     case 'C':
       priming.pendingWithheld = valueAmount(value, size);
       if (priming.codeText == "NY") {
-        priming.nyWithheld = addWrapping(priming.nyWithheld, priming.pendingWithheld);
+        added = addWithheld(priming, priming.nyWithheld, NY_WITHHELD_ROW);
       }
       priming.pendingWithheld = 0;
-      return;
+      return added;
     default:
-      return;
+      return true;
   }
 }
 
 // Writes a value into the state field of the current form; a text is cut to the field's
-// storage and keeps its terminator.
-void storeValue(ReturnStore& program, int rowIndex, const uint8_t* value, int size) {
+// storage and keeps its terminator. False, with the field unchanged, for an amount past the
+// range of an amount, alone or added to the field.
+bool storeValue(ReturnStore& program, int rowIndex, const uint8_t* value, int size) {
   const PrimeMapRow& row = PRIME_MAP[rowIndex];
   const PrimeTarget& target = targetOf(program, row);
-  if (target.stateField > program.formTypes[target.stateForm].lastField) return;
+  if (target.stateField > program.formTypes[target.stateForm].lastField) return true;
   const FieldDescriptor& field = program.screens.currentFields[target.stateField];
   const int room = fieldValueBytes(field);
-  if (field.storage == nullptr) return;
+  if (field.storage == nullptr) return true;
   const bool add = addsToPrevious(program, rowIndex);
   switch (row.kind) {
     case 'A': {
       const int length = std::min(size, room);
       std::memcpy(field.storage, value, length);
       if (length < size) field.storage[room - 1] = 0;
-      return;
+      return true;
     }
     case 'B':
       if (size > 0) field.storage[0] = value[0];
-      return;
+      return true;
     case 'I': {
-      if (room < 2) return;
+      if (room < 2) return true;
       int16_t amount = valueShort(value, size);
       if (add)
         amount = static_cast<int16_t>(amount + static_cast<int16_t>(getUint16(field.storage)));
       putUint16(field.storage, static_cast<uint16_t>(amount));
-      return;
+      return true;
     }
     default: {
-      if (room < 4) return;
-      int32_t amount = valueAmount(value, size);
-      if (add) amount = addWrapping(amount, static_cast<int32_t>(getUint32(field.storage)));
-      putUint32(field.storage, static_cast<uint32_t>(amount));
-      return;
+      if (room < 4) return true;
+      const int32_t stored = add ? static_cast<int32_t>(getUint32(field.storage)) : 0;
+      const auto amount = sumInRange(valueAmount(value, size), stored);
+      if (!amount) return false;
+      putUint32(field.storage, static_cast<uint32_t>(*amount));
+      return true;
     }
   }
 }
@@ -183,7 +204,8 @@ void noteCheckMark(Priming& priming, const PrimeTarget& target) {
   }
 }
 
-// Primes one field record; false when the record is too short for its fixed part.
+// Primes one field record; false when the record is too short for its fixed part or its
+// amount is refused.
 bool primeField(Priming& priming) {
   ReturnStore& program = priming.program;
   const ReturnRecordReader& reader = priming.reader;
@@ -208,12 +230,13 @@ bool primeField(Priming& priming) {
   const int size = reader.payloadSize() - FIELD_PAYLOAD_HEAD;
   if (isWithholdingKind(row.kind)) {
     priming.withholdingHeld = true;
-    collectWithheld(priming, row.kind, value, size);
-  } else {
-    noteCheckMark(priming, target);
-    storeValue(program, rowIndex, value, size);
+    return collectWithheld(priming, row.kind, value, size);
   }
-  return true;
+  noteCheckMark(priming, target);
+  if (storeValue(program, rowIndex, value, size)) return true;
+  priming.tooLarge =
+      TooLargeLine{stateForm, program.formTypes[stateForm].residentCopy, target.stateField};
+  return false;
 }
 
 bool skipFederalCarry(Priming& priming) {
@@ -294,6 +317,11 @@ bool primeReturn(ReturnStore& program) {
   }
   // The form-entry screen goes on with the copy it showed, whatever the records made current.
   restoreCurrentCopy(program, formType, copyIndex);
+  if (priming.tooLarge) {
+    program.notices->showMessage(MESSAGE_PRIMED_TOO_LARGE,
+                                 lineScreenName(program, *priming.tooLarge, copyIndex));
+    return false;
+  }
   if (!whole) {
     program.notices->showMessage(MESSAGE_ERROR_LOADING);
     return false;

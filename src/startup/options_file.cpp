@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "forms/decimal_text.h"
 #include "forms/options.h"
@@ -109,6 +110,11 @@ void copyText(const TextOption& option, const char* value) {
   std::copy(value, value + std::min(std::strlen(value), option.size - 1), option.text);
 }
 
+void fillBlanks(const TextOption& option) {
+  std::fill(option.text, option.text + option.size - 1, ' ');
+  option.text[option.size - 1] = '\0';
+}
+
 void readPrintFlags(Options& options, const char* value) {
   std::string flags = paddedValue(value, DEFAULT_PRINT_FLAGS, PRINT_FLAG_COUNT);
   std::copy(flags.begin(), flags.end(), options.printFlags.begin() + 1);
@@ -190,10 +196,7 @@ void setDefaultOptions(Program& program) {
   o.roundToDollars = 'N';
   o.preparerFlag = 'N';
   o.printerType = '1';
-  for (const char* key = BLANK_TEXT_KEYS; *key != '\0'; ++key) {
-    const TextOption text = *textOptionOf(o, *key);
-    std::fill(text.text, text.text + text.size - 1, ' ');
-  }
+  for (const char* key = BLANK_TEXT_KEYS; *key != '\0'; ++key) fillBlanks(*textOptionOf(o, *key));
 }
 
 void writeOptions(Program& program, int handle) {

@@ -144,6 +144,8 @@ bool handleKey(Program& program, Edit& edit, int fieldIndex, KeyClass keyClass, 
   return typeCharacter(program, edit, c);
 }
 
+bool roundsToDollars(const Program& program) { return program.options.roundToDollars == 'Y'; }
+
 // Turns the edited text into the field's value. The buffer is converted in place, so the
 // field then shows the text as stored.
 void storeBuffer(Program& program, Edit& edit) {
@@ -165,15 +167,20 @@ void storeBuffer(Program& program, Edit& edit) {
       rightJustify(text);
       writeFieldShort(f, static_cast<int16_t>(decimalValue(text)));
       break;
-    case 'N':
-      rightJustify(text);
-      writeFieldLong(f, parseAmount(text, 'N'));
-      break;
     default:
-      normaliseMoneyText(text, edit.kind, program.options.roundToDollars == 'Y');
-      writeFieldLong(f, parseAmount(text, edit.kind));
+      // A value past the range never comes here: the edit does not end with it.
+      writeFieldLong(f, typedAmount(text, edit.kind, roundsToDollars(program)).value_or(0));
       break;
   }
+}
+
+// An amount past the range of an amount is not stored: the edit goes on with the text as
+// typed. Other kinds always fit.
+bool fitsItsField(const Program& program, const Edit& edit) {
+  if (edit.kind != 'N' && !isDecimalKind(edit.kind)) return true;
+  char text[sizeof edit.buffer];
+  std::memcpy(text, edit.buffer, sizeof text);
+  return typedAmount(text, edit.kind, roundsToDollars(program)).has_value();
 }
 
 // Stores the edit; a form's value that it changes is a change of the return (the main
@@ -206,16 +213,15 @@ EditResult editField(Program& program, int field) {
     const KeyClass keyClass = classifyKey(program.ui.keySet, key);
     if (keyClass == KeyClass::END) {
       result = {key, EditEnding::END_KEY};
-      break;
-    }
-    if (keyClass == KeyClass::MOVE) {
+    } else if (keyClass == KeyClass::MOVE) {
       result = {key, EditEnding::MOVE_KEY};
-      break;
-    }
-    if (handleKey(program, edit, field, keyClass, key)) {
+    } else if (handleKey(program, edit, field, keyClass, key)) {
       result = {keys::TAB, EditEnding::FIELD_FILLED};
-      break;
+    } else {
+      continue;
     }
+    if (!edit.touched || fitsItsField(program, edit)) break;
+    showMessage(program, MESSAGE_AMOUNT_TOO_LARGE);
   }
   if (edit.touched) storeNoting(program, edit);
   if (edit.width > 0) showBuffer(program, edit, attribute(program, ATTR_FIELD));

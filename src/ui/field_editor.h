@@ -20,7 +20,8 @@ struct EditResult {
 };
 
 // Edits field `field` of the current tables. A touched field's value is stored back by its
-// kind.
+// kind; an amount past the range of an amount is refused with a message, and the edit goes
+// on with the text as typed.
 EditResult editField(Program& program, int field);
 
 }  // namespace nytax

@@ -1,8 +1,10 @@
 #include "ui/menu_page.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/field_value.h"
@@ -52,12 +54,25 @@ std::string textOf(const FieldDescriptor& field) {
   return text;
 }
 
+// "Invalid value: " and what the field allows.
+int refuseOutside(Program& program, std::string_view allowed) {
+  showMessage(program, MESSAGE_INVALID_VALUE_ALLOWED, {allowed});
+  return 0;
+}
+
+// A digit from `low` to `high`, or the refusal that says so.
+int checkDigit(Program& program, char c, char low, char high) {
+  if (inRange(c, low, high)) return 1;
+  return refuseOutside(program, std::string{low} + " to " + high);
+}
+
 // A port the machine could have but has not been given is named with the setting that
 // gives it; any other digit is simply no port.
 int refusePort(Program& program, char c) {
   const int port = c - '0';
   if (port >= 1 && port <= platform::MAX_PRINTER_PORTS) {
-    showMessageWith(program, MESSAGE_PORT_NOT_SET_UP, std::string(1, c));
+    const std::string digit(1, c);
+    showMessage(program, MESSAGE_PORT_NOT_SET_UP, {digit, digit});
     return 0;
   }
   return refuse(program, MESSAGE_INVALID_VALUE);
@@ -65,24 +80,23 @@ int refusePort(Program& program, char c) {
 
 int checkPrintField(Program& program, const FieldDescriptor& field, int q) {
   if (q == PRINT_SETUP_FIELD && !isPrinterSetupText(textOf(field))) {
-    return refuse(program, MESSAGE_INVALID_SETUP_CODES);
+    return refuseOutside(program, "codes \\0 to \\255");
   }
   if ((q == PRINT_COLUMN_OFFSET_FIELD || q == PRINT_LINE_OFFSET_FIELD) &&
       !isPrintOffsetText(textOf(field))) {
-    return refuse(program, MESSAGE_INVALID_OFFSET);
+    return refuseOutside(program, "-99 to 999");
   }
   const char c = firstCharacter(field);
-  bool valid = true;
-  if (q == 0) valid = inRange(c, '1', '7');
-  if (q == 1) valid = inRange(c, '1', '4');
-  if (q == 2) valid = inRange(c, '1', '3');
+  if (q == 0) return checkDigit(program, c, '1', '7');
+  if (q == 1) return checkDigit(program, c, '1', '4');
+  if (q == 2) return checkDigit(program, c, '1', '3');
   // No copy at all would print nothing while saying it printed.
-  if (q == PRINT_COPIES_FIELD) valid = inRange(c, '1', '9');
-  if (q == PRINT_PORT_FIELD &&
-      !(inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts.count())) {
-    return refusePort(program, c);
+  if (q == PRINT_COPIES_FIELD) return checkDigit(program, c, '1', '9');
+  if (q == PRINT_PORT_FIELD) {
+    const bool valid = inRange(c, '1', '9') && c - '0' <= program.platform.printerPorts.count();
+    return valid ? 1 : refusePort(program, c);
   }
-  return valid ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
+  return 1;
 }
 
 // A drive or path field: a text longer than a drive must name an existing path; a drive
@@ -102,7 +116,7 @@ int checkLocationField(Program& program, int fieldIndex) {
   char letter = text[0];
   if (letter == '\0') letter = program.files().defaultDrive();
   if (!std::isalpha(static_cast<unsigned char>(letter))) {
-    return refuse(program, MESSAGE_INVALID_VALUE);
+    return refuseOutside(program, "a drive letter or a folder");
   }
   const char drive[] = {letter, ':', '\0'};
   writeFieldText(field, drive);
@@ -114,8 +128,29 @@ int checkLocationField(Program& program, int fieldIndex) {
 int checkSetupField(Program& program, int fieldIndex, int q) {
   if (q < SETUP_LOCATION_FIELDS) return checkLocationField(program, fieldIndex);
   if (q < SETUP_FIRST_COLOUR_FIELD) return 1;
-  const char c = firstCharacter(program.screens.currentFields[fieldIndex]);
-  return inRange(c, '0', '7') ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
+  return checkDigit(program, firstCharacter(program.screens.currentFields[fieldIndex]), '0', '7');
+}
+
+// The marks a list allows as the user types them: each letter once in upper case, then a
+// blank for the blank and the fill character ("R, Y, D or blank").
+std::string allowedMarksText(const std::string& marks) {
+  std::vector<std::string> words;
+  bool blank = false;
+  for (const char mark : marks) {
+    const std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(mark))));
+    if (mark == ' ' || mark == '_') {
+      blank = true;
+    } else if (std::find(words.begin(), words.end(), letter) == words.end()) {
+      words.push_back(letter);
+    }
+  }
+  if (blank) words.emplace_back("blank");
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+    text += words[i];
+  }
+  return text;
 }
 
 // A list page's mark: stored in upper case, and one of the marks the list allows.
@@ -125,7 +160,7 @@ int checkListField(Program& program, const FieldDescriptor& field) {
   field.storage[0] = static_cast<uint8_t>(c);
   const std::string& marks = program.ui.allowedMarks;
   const bool allowed = c != '\0' && marks.find(c) != std::string::npos;
-  return allowed ? 1 : refuse(program, MESSAGE_INVALID_VALUE);
+  return allowed ? 1 : refuseOutside(program, allowedMarksText(marks));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ constexpr int MESSAGE_COLUMN = 3;
 constexpr int HOLD_SECONDS = 2;
 // The message area ends at column 53, where the indicators of the status row begin.
 constexpr size_t MESSAGE_AREA_WIDTH = 51;
-constexpr char PART_MARK = '#';
 // How long one pause of a holding message lasts; the hold re-reads the clock after each.
 constexpr int HOLD_POLL_MS = 100;
 
@@ -59,11 +58,15 @@ constexpr const char* MESSAGES[MESSAGE_COUNT] = {
     "0Sorting directory...",
     " ",
     " ",
-    "0Printed #",
-    "1Printer not ready: #",
-    "1Invalid value: -99 to 999",
-    "1Invalid value: codes \\0 to \\255",
-    "1LPT# is not set up: set NYTAX89_LPT#",
+    "1Amount too large: at most 21,474,836.47",
+    "1{} is too large to compute",
+    "1Invalid value: {}",
+    "0Saved {}",
+    "0Saved {} and {}",
+    "1{}: more than 21,474,836.47",
+    "0Printed {}",
+    "1Printer not ready: {}",
+    "1LPT{} is not set up: set NYTAX89_LPT{}",
 };
 
 struct KeyEntry {
@@ -126,24 +129,24 @@ const char* messageText(int number) {
   return MESSAGES[number];
 }
 
-void showMessage(Program& program, int number) { showStatusText(program, messageText(number)); }
-
-std::string messageWith(int number, std::string_view part) {
-  std::string text;
-  for (const char* c = messageText(number); *c != '\0'; ++c) {
-    if (*c == PART_MARK) {
-      text += part;
-    } else {
-      text += *c;
-    }
+std::string messageText(int number, std::initializer_list<std::string_view> fillers) {
+  std::string text = messageText(number);
+  size_t from = 0;
+  for (std::string_view filler : fillers) {
+    const size_t place = text.find("{}", from);
+    if (place == std::string::npos) break;
+    text.replace(place, 2, filler);
+    from = place + filler.size();
   }
   // The class character comes first and takes no column.
   if (text.size() > MESSAGE_AREA_WIDTH + 1) text.resize(MESSAGE_AREA_WIDTH + 1);
   return text;
 }
 
-void showMessageWith(Program& program, int number, std::string_view part) {
-  showStatusText(program, messageWith(number, part).c_str());
+void showMessage(Program& program, int number) { showStatusText(program, messageText(number)); }
+
+void showMessage(Program& program, int number, std::initializer_list<std::string_view> fillers) {
+  showStatusText(program, messageText(number, fillers).c_str());
 }
 
 void showMessageAfterRedraw(Program& program) {

@@ -1,19 +1,20 @@
 #pragma once
 // Numbered messages on the status row, and the function-key label and help table.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace nytax {
 struct Program;
 
-constexpr int MESSAGE_COUNT = 45;
+constexpr int MESSAGE_COUNT = 49;
 // The text of a message with its class character first ("0" information, else error).
 const char* messageText(int number);
+// The same with each "{}" of the text replaced by the next of `fillers`, cut to the message
+// area.
+std::string messageText(int number, std::initializer_list<std::string_view> fillers);
 void showMessage(Program& program, int number);
-// A message whose "#" marks stand for `part` ("Printed #" and "SMITH.LDT"), cut to the
-// message area.
-std::string messageWith(int number, std::string_view part);
-void showMessageWith(Program& program, int number, std::string_view part);
+void showMessage(Program& program, int number, std::initializer_list<std::string_view> fillers);
 // Shows the message a dialog left for the screen it returns to, once that screen is
 // drawn again (UiState::messageAfterRedraw); nothing when there is none.
 void showMessageAfterRedraw(Program& program);

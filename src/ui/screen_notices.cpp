@@ -20,6 +20,10 @@ void clearNoticeArea(Program& program) {
 
 void ScreenNotices::showMessage(int number) { nytax::showMessage(program, number); }
 
+void ScreenNotices::showMessage(int number, std::string_view filler) {
+  nytax::showMessage(program, number, {filler});
+}
+
 void ScreenNotices::showProgress(const char* text) {
   program.screen.currentAttribute = attribute(program, ATTR_MESSAGE) | BRIGHT;
   putText(program, STATUS_ROW, MESSAGE_COLUMN, text);

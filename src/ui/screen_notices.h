@@ -10,6 +10,7 @@ class ScreenNotices final : public Notices {
  public:
   explicit ScreenNotices(Program& program) : program(program) {}
   void showMessage(int number) override;
+  void showMessage(int number, std::string_view filler) override;
   void showProgress(const char* text) override;
   void beginWork(const char* text) override;
   void endWork() override;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
+#include "forms/form_fields.h"
+#include "forms/form_lines.h"
+#include "forms/form_store.h"
 #include "program.h"
 #include "support/test_program.h"
 
@@ -64,12 +68,14 @@ TEST(RatioInBasisPoints, SingleStepsTruncated) {
       // The whole is not exact as a float: the quotient is taken in double and rounded
       // to single, just under 1.
       {16777217, 16777217, 9999},
-      // Beyond the 32-bit range the ratio stops at its ends.
+      // Past the range of a value the ratio stops at the ends of the range.
       {INT_MAX32, 1, INT_MAX32},
-      {INT_MIN32, 1, INT_MIN32},
+      {-INT_MAX32, 1, -INT_MAX32},
   };
+  TestProgram test;
   for (const RatioCase& c : cases) {
-    EXPECT_EQ(ratioInBasisPoints(c.part, c.whole), c.expected) << c.part << " / " << c.whole;
+    EXPECT_EQ(ratioInBasisPoints(test.program(), c.part, c.whole), c.expected)
+        << c.part << " / " << c.whole;
   }
 }
 
@@ -103,10 +109,83 @@ TEST(ApplyBasisPoints, SingleStepsHalfUpThenTheRoundingOption) {
   }
 }
 
-TEST(MoneySums, WrapLikeThirtyTwoBitArithmetic) {
-  EXPECT_EQ(addMoney(INT_MAX32, 1), INT_MIN32);
-  EXPECT_EQ(subtractMoney(INT_MIN32, 1), INT_MAX32);
-  EXPECT_EQ(multiplyMoney(100000, 32767), static_cast<Money>(3276700000u));
+enum class Step { ADD, SUBTRACT, MULTIPLY, RATIO, APPLY };
+
+struct EdgeCase {
+  Step step;
+  int32_t a;
+  int32_t b;
+  int32_t expected;
+  bool pastRange;
+};
+
+int32_t runStep(FormStore& program, const EdgeCase& c) {
+  switch (c.step) {
+    case Step::ADD:
+      return addMoney(program, c.a, c.b);
+    case Step::SUBTRACT:
+      return subtractMoney(program, c.a, c.b);
+    case Step::MULTIPLY:
+      return multiplyMoney(program, c.a, c.b);
+    case Step::RATIO:
+      return ratioInBasisPoints(program, c.a, c.b);
+    case Step::APPLY:
+      return applyBasisPoints(program, c.a, c.b);
+  }
+  return 0;
+}
+
+// At the ends of the range a result is exact; one cent past them it stops at the end and
+// the line written next is noted, never a wrapped value.
+TEST(MoneyRange, ResultsPastTheRangeStopAtItsEndsAndNoteTheLine) {
+  const EdgeCase cases[] = {
+      {Step::ADD, INT_MAX32 - 1, 1, INT_MAX32, false},
+      {Step::ADD, INT_MAX32, 1, INT_MAX32, true},
+      {Step::ADD, INT_MAX32, INT_MAX32, INT_MAX32, true},
+      {Step::ADD, -INT_MAX32, -1, -INT_MAX32, true},
+      {Step::ADD, INT_MAX32, -INT_MAX32, 0, false},
+      {Step::SUBTRACT, -INT_MAX32 + 1, 1, -INT_MAX32, false},
+      {Step::SUBTRACT, -INT_MAX32, 1, -INT_MAX32, true},
+      {Step::SUBTRACT, INT_MAX32, -1, INT_MAX32, true},
+      {Step::SUBTRACT, 0, -INT_MAX32, INT_MAX32, false},
+      {Step::MULTIPLY, 65536, 32767, 2147418112, false},
+      {Step::MULTIPLY, 100000, 32767, INT_MAX32, true},
+      {Step::MULTIPLY, 100000, -32768, -INT_MAX32, true},
+      {Step::MULTIPLY, -INT_MAX32, -1, INT_MAX32, false},
+      {Step::RATIO, 214748, 1, 2147480064, false},  // 2,147,480,000 in single precision
+      {Step::RATIO, 214749, 1, INT_MAX32, true},
+      {Step::RATIO, -214749, 1, -INT_MAX32, true},
+      {Step::APPLY, 10000, 2147483520, 2147483520, false},
+      {Step::APPLY, 20000, 1073741824, INT_MAX32, true},
+      {Step::APPLY, -20000, 1073741824, -INT_MAX32, true},
+  };
+  for (const EdgeCase& c : cases) {
+    TestProgram test;
+    FormStore& program = test.program();
+    program.options.roundToDollars = 'N';
+    EXPECT_EQ(runStep(program, c), c.expected)
+        << static_cast<int>(c.step) << " " << c.a << " " << c.b;
+    writeMoney(program, lines::it201::TYPE, lines::it201::total_income, 0);
+    const std::vector<TooLargeLine> noted =
+        c.pastRange ? std::vector<TooLargeLine>{{lines::it201::TYPE, 0, lines::it201::total_income}}
+                    : std::vector<TooLargeLine>{};
+    EXPECT_EQ(program.tooLargeLines.lines(), noted)
+        << static_cast<int>(c.step) << " " << c.a << " " << c.b;
+  }
+}
+
+// Only a line written after a step past the range is noted, each line once.
+TEST(MoneyRange, NotesEachLineOnceAndOnlyAfterAStepPastTheRange) {
+  TestProgram test;
+  FormStore& program = test.program();
+  using namespace lines::it201;
+  writeMoney(program, TYPE, wages, addMoney(program, 1, 2));
+  writeMoney(program, TYPE, total_income, addMoney(program, INT_MAX32, 1));
+  writeMoney(program, TYPE, total_income, addMoney(program, INT_MAX32, 1));
+  writeMoney(program, TYPE, federal_adjusted_gross_income, subtractMoney(program, 5, 3));
+  EXPECT_EQ(program.tooLargeLines.lines(), (std::vector<TooLargeLine>{{TYPE, 0, total_income}}));
+  program.tooLargeLines.clear();
+  EXPECT_TRUE(program.tooLargeLines.lines().empty());
 }
 
 }  // namespace

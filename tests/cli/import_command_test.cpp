@@ -236,6 +236,13 @@ TEST_F(ImportCommandTest, ShapeErrorsNameTheirPlace) {
        "DATA.json: copies[0].fields[0].value: row 23 of IT201 takes an amount in hundredths"},
       {withField({{"row", 23}, {"value", 4294967296}}).dump(),
        "DATA.json: copies[0].fields[0].value: row 23 of IT201 takes an amount in hundredths"},
+      // Past the range of an amount, +-21,474,836.47.
+      {withField({{"row", 23}, {"value", -2147483648}}).dump(),
+       "DATA.json: copies[0].fields[0].value: row 23 of IT201 takes an amount in hundredths "
+       "from -2147483647 to 2147483647"},
+      {Json{{"copies", {main}}, {"carry", {{"minimumTaxState", 2147483648}}}}.dump(),
+       "DATA.json: carry.minimumTaxState: takes an amount in cents (a whole number from "
+       "-2147483647 to 2147483647)"},
       {withField({{"row", 22}, {"value", 40000}}).dump(),
        "DATA.json: copies[0].fields[0].value: row 22 of IT201 takes a whole number from -32768 "
        "to 32767"},

@@ -122,6 +122,8 @@ TEST_F(PrimeCommandTest, FailuresNameTheFileAndTheProgramsMessage) {
   const std::string federal = federalReturn();
   // Cut inside the last field record.
   test_.writeFile("CUT.R89", federal.substr(0, federal.size() - 2));
+  // Wages past the range of an amount.
+  test_.writeFile("BIG.R89", FederalFileBuilder().form(1).amount(74, INT32_MIN).bytes());
   const struct {
     std::vector<std::string> args;
     int status;
@@ -131,6 +133,9 @@ TEST_F(PrimeCommandTest, FailuresNameTheFileAndTheProgramsMessage) {
        1,
        "nytax89: NONE.R89: Disk drive error (No such file or directory)\n"},
       {{"prime", "CUT.R89", "-o", "A.NY9"}, 1, "nytax89: CUT.R89: Error loading tax return\n"},
+      {{"prime", "BIG.R89", "-o", "A.NY9"},
+       1,
+       "nytax89: BIG.R89: Line 1: more than 21,474,836.47\n"},
       {{"prime", "FED.R89", "-o", "missing/A.NY9"},
        1,
        "nytax89: missing/A.NY9: Disk drive error (No such file or directory)\n"},

@@ -69,6 +69,9 @@ TEST_F(SetCommandTest, RefusedValuesLeaveTheFileAsItWas) {
       {{"22=two"}, 1, "nytax89: JOINT.NY9: 22: Invalid value\n"},              // count
       {{"58=12a"}, 1, "nytax89: JOINT.NY9: 58: Invalid value\n"},              // amount
       {{"58=123456789012345"}, 1, "nytax89: JOINT.NY9: 58: Invalid value\n"},  // too wide
+      {{"row:61=2147483648"},
+       1,
+       "nytax89: JOINT.NY9: row:61: Amount too large: at most 21,474,836.47\n"},
       {{"23=1"}, 1, "nytax89: JOINT.NY9: 23: Entry not permitted. Supporting form present.\n"},
       {{"62=-1"}, 1, "nytax89: JOINT.NY9: 62: Invalid value\n"},  // no sign on a percentage
       {{"ZZ=1"}, 1, "nytax89: JOINT.NY9: ZZ: no such line on RES\n"},
@@ -88,6 +91,21 @@ TEST_F(SetCommandTest, RefusedValuesLeaveTheFileAsItWas) {
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(fileBytes(fixture_.folder() / "JOINT.NY9"), before) << c.args[0];
   }
+}
+
+// The sample's amount lines are wide enough for amounts past the range, which are refused.
+TEST(SetCommandRange, AnAmountPastTheRangeIsRefused) {
+  const std::filesystem::path folder = makeTempFolder();
+  std::filesystem::copy_file(std::filesystem::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.NY9",
+                             folder / "SAMPLE.NY9");
+  const std::string before = fileBytes(folder / "SAMPLE.NY9");
+  for (const std::string value : {"30000000", "-21474836.48"}) {
+    const RunResult run = runProgram(folder, {"set", "SAMPLE.NY9", "5=" + value});
+    EXPECT_EQ(run.status, 1) << value;
+    EXPECT_EQ(run.err, "nytax89: SAMPLE.NY9: 5: Amount too large: at most 21,474,836.47\n");
+  }
+  EXPECT_EQ(fileBytes(folder / "SAMPLE.NY9"), before);
+  std::filesystem::remove_all(folder);
 }
 
 // A line of a supporting copy, named by its form and copy; the line it supports follows.

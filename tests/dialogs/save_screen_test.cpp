@@ -118,6 +118,37 @@ TEST_F(SaveScreenTest, TheReplaceQuestionAsksAgainUntilAnAnswerItKnows) {
   EXPECT_EQ(askReplace(program(), "C:\\TAX\\SMITH.NY9", "C:\\TAX\\SMITH.BAK"), REPLACE_CANCEL);
 }
 
+// The form-entry screen is left what the save wrote, to show once it is drawn again.
+TEST_F(SaveScreenTest, WhatWasWrittenIsLeftForTheFormScreen) {
+  const struct {
+    bool existing;
+    const char* answer;
+    const char* message;
+  } cases[] = {
+      {false, "", "0Saved SMITH.NY9"},
+      {true, "1", "0Saved SMITH.NY9 and SMITH.BAK"},
+      {true, "2", "0Saved SMITH.NY9"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(fixture_.test().folder() / "TAX" / "SMITH.NY9");
+    if (c.existing) putFile("SMITH.NY9", "old");
+    program().ui.messageAfterRedraw.clear();
+    type("smith");
+    console().pushKey(keys::F2);
+    if (c.existing) {
+      type(c.answer);
+      console().pushKey(keys::ENTER);
+    }
+    ASSERT_EQ(showSaveScreen(program()), 1) << c.message;
+    EXPECT_EQ(program().ui.messageAfterRedraw, c.message);
+  }
+  // Nothing saved, nothing to say.
+  program().ui.messageAfterRedraw.clear();
+  console().pushKey(keys::ESC);
+  EXPECT_EQ(showSaveScreen(program()), 0);
+  EXPECT_EQ(program().ui.messageAfterRedraw, "");
+}
+
 TEST_F(SaveScreenTest, EscapeOnTheQuestionRingsAndCancels) {
   putFile("SMITH.NY9", "old");
   type("SMITH");

@@ -106,6 +106,24 @@ TEST_F(CalculatorFlowTest, NumLockIsOnWhileOpenAndTheFlagsComeBackAsTheyWere) {
   EXPECT_EQ(program().platform.keyboardFlags, 0x40 | KEYBOARD_NUM_LOCK);
 }
 
+// A result or a memory past the range of an amount stops at its end with the bell and the
+// message; the end of the range is what the form receives.
+TEST_F(CalculatorFlowTest, ResultsAndMemoryPastTheRangeStopAtItsEnd) {
+  press("20000000+20000000+");
+  EXPECT_THROW(runCalculator(program(), value), platform::KeyQueueExhausted);
+  EXPECT_EQ(shown(RESULT_ROW, 60, 14), "   21474836.47");
+  EXPECT_EQ(shown(24, 3, 39), "Amount too large: at most 21,474,836.47");
+  EXPECT_EQ(console().bells, 1);
+
+  console().bells = 0;
+  press("20000000\r", {keys::F5});
+  press("20000000\r", {keys::F5, keys::F9});
+  EXPECT_EQ(runCalculator(program(), value), 1);
+  EXPECT_EQ(value, 2000000000);
+  EXPECT_EQ(shown(MEMORY_ROW, 60, 14), "   21474836.47");
+  EXPECT_EQ(console().bells, 1);
+}
+
 TEST_F(CalculatorFlowTest, ThePageFieldsAreLeftAsTheyWere) {
   FieldDescriptor before = menu.descriptor(3);
   press("5\r", {keys::F9});

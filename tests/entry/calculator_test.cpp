@@ -47,13 +47,31 @@ TEST(CalculatorArithmetic, ReadsEntriesAsTheStandardConversionDoes) {
 TEST(CalculatorArithmetic, SinglePrecisionAboveTwoToTheTwentyFour) {
   // 167,772.17 dollars is 16,777,217 cents: single precision holds 16,777,216.
   runSteps({{'+', "167772.17", 16777216}});
-  // Out of range the result stops at the end of the 32-bit range instead of wrapping.
-  runSteps({{'+', "99999999999", INT32_MAX}});
-  runSteps({{'-', "99999999999", INT32_MIN}});
-  // 0 times an infinite entry is not a number: it gives the lowest 32-bit value.
+}
+
+TEST(CalculatorArithmetic, ResultsPastTheRangeStopAtItsEnds) {
+  struct Past {
+    char op;
+    const char* entry;
+    int32_t start;
+    int32_t expected;
+  } steps[] = {
+      {'+', "99999999999", 0, INT32_MAX},
+      {'-', "99999999999", 0, -INT32_MAX},
+      {'*', "2", 1500000000, INT32_MAX},
+      {'/', ".5", -1500000000, -INT32_MAX},
+      // 0 times an infinite entry is not a number: the lower end.
+      {'*', "1e40", 0, -INT32_MAX},
+  };
+  for (const Past& s : steps) {
+    int32_t result = s.start;
+    EXPECT_FALSE(applyOperator(s.op, s.entry, result)) << s.op << " '" << s.entry << "'";
+    EXPECT_EQ(result, s.expected) << s.op << " '" << s.entry << "'";
+  }
+  // The largest result single precision holds below the end is kept.
   int32_t result = 0;
-  applyOperator('*', "1e40", result);
-  EXPECT_EQ(result, INT32_MIN);
+  EXPECT_TRUE(applyOperator('+', "21474835.20", result));
+  EXPECT_EQ(result, 2147483520);
 }
 
 }  // namespace

@@ -71,6 +71,24 @@ TEST_F(FormEntryTest, AfterASaveLeavingAsksNothingEvenWhenALaterSaveIsDropped) {
   EXPECT_TRUE(std::filesystem::exists(test.folder() / "MYRET.NY9"));
 }
 
+// The form shows what the save wrote until the next key, which brings the result line back.
+TEST_F(FormEntryTest, WhatASaveWroteStandsUntilTheNextKey) {
+  press({keys::F2});
+  typeText("MYRET");
+  press({keys::F2});
+  runUntilKeysRunOut();
+  EXPECT_EQ(test.screenRow(24).substr(2, 17), "Saved MYRET.NY9  ");
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
+
+  press({keys::F2, keys::CTRL_END});
+  typeText("OTHER");
+  press({keys::F2, keys::RIGHT});
+  runUntilKeysRunOut();
+  EXPECT_TRUE(std::filesystem::exists(test.folder() / "OTHER.NY9"));
+  EXPECT_FALSE(rowShows(24, "Saved")) << test.screenRow(24);
+  EXPECT_TRUE(rowShows(24, "TAX =")) << test.screenRow(24);
+}
+
 // What is done after a save, and whether leaving then asks.
 struct AfterSave {
   const char* name;

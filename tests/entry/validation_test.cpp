@@ -30,20 +30,31 @@ bool showsMessage(testing::TestProgram& test, int number) {
   return test.screenRow(24).find(messageText(number) + 1) != std::string::npos;
 }
 
+// A field of the label holding the value, the only field of the current tables, checked
+// with the filing status.
+struct CheckedField {
+  uint8_t storage[16] = {};
+  FieldDescriptor field;
+
+  int validate(Program& program, int formType, const char* label, const std::string& value,
+               char filingStatus) {
+    writeChar(program, 1, 18, filingStatus);
+    std::memcpy(storage, value.data(), value.size());
+    field.lineLabel = label;
+    field.storage = storage;
+    field.width = static_cast<uint8_t>(value.size());
+    program.screens.currentFields = &field;
+    return validateField(program, formType, 0);
+  }
+};
+
 TEST_P(ValidationTest, AppliesTheRuleOfTheLabel) {
   const Case& c = GetParam();
   testing::TestProgram test;
-  Program& program = test.program();
-  writeChar(program, 1, 18, c.filingStatus);
-  uint8_t storage[16] = {};
-  std::memcpy(storage, c.value.data(), c.value.size());
-  FieldDescriptor field;
-  field.lineLabel = c.label;
-  field.storage = storage;
-  field.width = static_cast<uint8_t>(c.value.size());
-  program.screens.currentFields = &field;
-
-  EXPECT_EQ(validateField(program, c.formType, 0), c.expected);
+  CheckedField checked;
+  uint8_t* storage = checked.storage;
+  EXPECT_EQ(checked.validate(test.program(), c.formType, c.label, c.value, c.filingStatus),
+            c.expected);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(storage), c.afterwards.size()), c.afterwards);
   if (c.message != 0) {
     EXPECT_TRUE(showsMessage(test, c.message)) << test.screenRow(24);
@@ -93,6 +104,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{10, "DT2", "See Stmt", '1', 1, 0, "See Stmt"},
         Case{3, "DT1", "12-31-88", '1', 1, 0, "12-31-88"},
         Case{1, "ZZ", "anything", '1', 1, 0, "anything"}));
+
+// A refusal of message 2 says what the check allows.
+TEST(ValidationTest, ARefusalSaysWhatIsAllowed) {
+  const struct {
+    int formType;
+    const char* label;
+    std::string value;
+    const char* message;
+  } cases[] = {
+      {1, "EE", "3", "Invalid value: 1 or 2"},
+      {1, "mm", MM13, "Invalid value: at most 12"},
+      {1, "dd", DD32, "Invalid value: at most 31"},
+      {2, "X", "y", "Invalid value: X or blank"},
+      {2, "T", "4", "Invalid value: 1, 2, 3 or blank"},
+      {1, "P4", "123-4A-6789 ", "Invalid value: 123-45-6789, APPLIED, NRA, DECEDENT"},
+      {1, "F1", "6", "Invalid value: 1 to 5"},
+  };
+  for (const auto& c : cases) {
+    testing::TestProgram test;
+    CheckedField checked;
+    EXPECT_EQ(checked.validate(test.program(), c.formType, c.label, c.value, c.value[0]), 0)
+        << c.label;
+    const std::string shown = test.screenRow(24).substr(2, 51);
+    EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), c.message);
+    EXPECT_EQ(test.console().bells, 1) << c.label;
+  }
+}
 
 TEST(ValidationTest, FieldWithoutLabelIsNeverChecked) {
   testing::TestProgram test;

@@ -89,5 +89,53 @@ TEST(PrimeFailuresTest, TheFormCurrentBeforeIsCurrentAfterwards) {
   }
 }
 
+// An amount past the range of an amount, as a record holds it or as a withholding total
+// grows to it, stops the priming as a damaged record does, naming the line it was for.
+TEST(PrimeFailuresTest, AnAmountPastTheRangeStopsThePrimingNamingItsLine) {
+  const struct {
+    const char* name;
+    FederalFileBuilder records;
+    const char* shown;
+  } cases[] = {
+      {"RECORD", FederalFileBuilder().form(1).amount(74, 123400).amount(75, INT32_MIN),
+       "Line taxable_interest: more than 21,474,836.47"},
+      {"WITHHELD",
+       FederalFileBuilder()
+           .form(1)
+           .amount(74, 123400)
+           .form(18)
+           .amount(15, INT32_MAX)
+           .text(16, "NY", 2)
+           .amount(15, 1)
+           .text(16, "ny", 2),
+       "Line state_tax_withheld: more than 21,474,836.47"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrimeFixture f;
+    EXPECT_EQ(f.prime(c.name, c.records), 0);
+    EXPECT_EQ(f.test().screenRow(24).substr(2, std::string(c.shown).size()), c.shown);
+    EXPECT_EQ(f.amount(FORM_RESIDENT, 23), 123400);
+    EXPECT_EQ(f.amount(FORM_RESIDENT, 24), 0);
+    EXPECT_EQ(f.amount(FORM_RESIDENT, 106), 0);
+  }
+}
+
+// The largest amounts inside the range are primed as they are.
+TEST(PrimeFailuresTest, TheEndsOfTheRangeArePrimed) {
+  PrimeFixture f;
+  FederalFileBuilder file;
+  file.form(1)
+      .amount(74, INT32_MAX)
+      .amount(75, -INT32_MAX)
+      .form(18)
+      .amount(15, INT32_MAX)
+      .text(16, "NY", 2);
+  EXPECT_EQ(f.prime("ENDS", file), 1);
+  EXPECT_EQ(f.amount(FORM_RESIDENT, 23), INT32_MAX);
+  EXPECT_EQ(f.amount(FORM_RESIDENT, 24), -INT32_MAX);
+  EXPECT_EQ(f.amount(FORM_RESIDENT, 106), INT32_MAX);
+}
+
 }  // namespace
 }  // namespace nytax

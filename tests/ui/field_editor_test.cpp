@@ -191,6 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldKindTest,
                                            AcceptCase{'$', ' ', false}, AcceptCase{'Z', '-', true},
                                            AcceptCase{'%', '.', true}, AcceptCase{'%', '-', false},
                                            AcceptCase{'@', '$', false}, AcceptCase{'Y', '5', false},
+                                           // Letters in amounts, others than Y and N in Y/N.
+                                           AcceptCase{'$', 'a', false}, AcceptCase{'Z', 'x', false},
+                                           AcceptCase{'Y', 'x', false}, AcceptCase{'Y', '9', false},
                                            // Keys without a function, also past 255.
                                            AcceptCase{'A', 3, false}, AcceptCase{'A', 200, false},
                                            AcceptCase{'A', 256, false},
@@ -298,6 +301,52 @@ TEST_F(FieldEditorTest, WholeNumbersAreRightJustifiedAndParsed) {
   EXPECT_EQ(edit(number, {'4', '2', keys::TAB}), movedBy(keys::TAB));
   EXPECT_EQ(screen.longAt(number), 42);
   EXPECT_EQ(test.screenRow(5).substr(19, 8), "      42");
+}
+
+// An amount past +-21,474,836.47 is refused whichever key would end the edit: the bell and
+// the message, the text as typed, and the value as it was until the text fits.
+TEST_F(FieldEditorTest, AnAmountPastTheRangeKeepsTheEditWithTheTextAsTyped) {
+  const int field = screen.field(5, 20, kindOf('$'), 12);
+  screen.setLong(field, 500);
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  drawPage(program(), 0, 1, false);
+  console().pushText("30000000");
+  console().pushKey(keys::TAB);
+  EXPECT_THROW(editField(program(), field), platform::KeyQueueExhausted);
+  EXPECT_EQ(test.screenRow(5).substr(18, 14), " 30000000     ");
+  EXPECT_EQ(test.attributeAt(5, 20), ATTR_EDIT);
+  EXPECT_EQ(test.screenRow(24).substr(2, 39), "Amount too large: at most 21,474,836.47");
+  EXPECT_EQ(console().bells, 1);
+  EXPECT_EQ(screen.longAt(field), 500);
+}
+
+TEST_F(FieldEditorTest, AnAmountPastTheRangeIsStoredOnceCorrected) {
+  struct Case {
+    char kind;
+    std::string typed;
+    KeyCode ending;
+    std::string correction;  // typed after one Backspace
+    int32_t stored;
+  } cases[] = {
+      {'$', "21474836.48", keys::TAB, "7", 2147483647},
+      {'Z', "-30000000", keys::F2, "", -300000000},
+      {'N', "2147483648", keys::ENTER, "7", 2147483647},
+  };
+  useKeySet(program(), FORM_ENTRY_KEYS);
+  int row = 5;
+  for (const Case& c : cases) {
+    const int field = screen.field(row++, 20, kindOf(c.kind), 12);
+    console().bells = 0;
+    console().pushText(c.typed);
+    console().pushKey(c.ending);
+    console().pushKey(keys::BACKSPACE);
+    console().pushText(c.correction);
+    console().pushKey(c.ending);
+    drawPage(program(), 0, 1, false);
+    EXPECT_EQ(editField(program(), field).key, c.ending) << c.typed;
+    EXPECT_EQ(console().bells, 1) << c.typed;
+    EXPECT_EQ(screen.longAt(field), c.stored) << c.typed;
+  }
 }
 
 TEST_F(FieldEditorTest, AFieldOfNoWidthOnlyWaitsForAnEndingKey) {

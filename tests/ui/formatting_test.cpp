@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "support/test_program.h"
@@ -124,7 +125,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseAmountTest,
                                            ParseCase{"1.239", '$', 123}, ParseCase{"  -7", 'N', -7},
                                            ParseCase{"1.5", 'N', 15}, ParseCase{"******", '$', 0},
                                            ParseCase{"", '$', 0},
-                                           ParseCase{"1.00000000000000000", '$', 0}));
+                                           // Decimals past two are cut however many.
+                                           ParseCase{"1.00000000000000000", '$', 100}));
+
+struct RangeCase {
+  const char* text;
+  char kind;
+  std::optional<int32_t> value;  // nothing: refused
+};
+
+// The range of an amount is +-21,474,836.47 (whole numbers +-2,147,483,647); past it the
+// text is refused, never wrapped.
+TEST(ParseAmountRange, RefusesMagnitudesPastTheRange) {
+  const RangeCase cases[] = {
+      {"21474836.47", '$', 2147483647},
+      {"-21474836.47", 'Z', -2147483647},
+      {"21474836.48", '$', std::nullopt},
+      {"-21474836.48", '$', std::nullopt},
+      {"30000000.00", '$', std::nullopt},
+      {"21474836.479", '@', 2147483647},
+      {"99999999999999999999999", '%', std::nullopt},
+      {"000000000000000012.34", '$', 1234},
+      {"21474836.4", '$', 2147483640},
+      {"21474836.5", '$', std::nullopt},
+      {"2147483647", 'N', 2147483647},
+      {"-2147483647", 'N', -2147483647},
+      {"2147483648", 'N', std::nullopt},
+      {"-2147483648", 'N', std::nullopt},
+  };
+  for (const RangeCase& c : cases) {
+    EXPECT_EQ(parseAmount(c.text, c.kind), c.value) << c.text << " as " << c.kind;
+  }
+}
 
 TEST(IndexOfCharTest, FindsFromTheStartPosition) {
   EXPECT_EQ(indexOfChar("RrY", 0, 'Y'), 2);

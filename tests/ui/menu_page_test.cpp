@@ -158,6 +158,36 @@ INSTANTIATE_TEST_SUITE_P(ListPage, MenuFieldCheckTest,
                                            CheckCase{12, 2, "        ", 1, "        "},
                                            CheckCase{12, 3, "x       ", 0, "X       "}));
 
+// A refusal says what the field takes.
+TEST_F(MenuFieldCheckTest, ARefusalSaysWhatTheFieldAllows) {
+  const struct {
+    int page;
+    int place;
+    const char* value;
+    const char* message;
+  } cases[] = {
+      {4, 0, "8       ", "Invalid value: 1 to 7"},
+      {4, 1, "5       ", "Invalid value: 1 to 4"},
+      {4, 2, "0       ", "Invalid value: 1 to 3"},
+      {4, 6, "0       ", "Invalid value: 1 to 9"},
+      {10, 0, "1       ", "Invalid value: a drive letter or a folder"},
+      {10, 10, "8       ", "Invalid value: 0 to 7"},
+      {12, 3, "x       ", "Invalid value: R, Y, D or blank"},
+  };
+  for (const auto& c : cases) {
+    const int field = program().formTypes[0].pageFirstField[c.page] + c.place;
+    screen.setText(field, c.value);
+    EXPECT_EQ(checkMenuField(program(), field, c.page), 0) << c.message;
+    const std::string shown = test.screenRow(24).substr(2, 51);
+    EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), c.message);
+  }
+  program().ui.allowedMarks = "Yy_ ";
+  const int mark = program().formTypes[0].pageFirstField[12];
+  screen.setText(mark, "n       ");
+  EXPECT_EQ(checkMenuField(program(), mark, 12), 0);
+  EXPECT_EQ(test.screenRow(24).substr(2, 26), "Invalid value: Y or blank ");
+}
+
 TEST_F(MenuFieldCheckTest, APathThatDoesNotExistShowsMessage24) {
   const int field = program().formTypes[0].pageFirstField[10];
   screen.setText(field, "C:\\NOPE ");

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "forms/message_numbers.h"
 #include "startup/options_file.h"
 #include "support/test_program.h"
 #include "ui/screen.h"
@@ -85,6 +86,19 @@ TEST(Messages, EveryMessageOnTheStatusRow) {
     EXPECT_TRUE(t.program().ui.messagePending) << m.number;
     EXPECT_STREQ(messageText(m.number) + 1, m.text);
   }
+}
+
+// Messages with places for names take them in order; a name is never read as a place.
+TEST(Messages, PlacesAreFilledInOrder) {
+  EXPECT_EQ(messageText(MESSAGE_INVALID_VALUE_ALLOWED, {"1 to 5"}), "1Invalid value: 1 to 5");
+  EXPECT_EQ(messageText(MESSAGE_SAVED_WITH_BACKUP, {"A.NY9", "A.BAK"}), "0Saved A.NY9 and A.BAK");
+  EXPECT_EQ(messageText(MESSAGE_SAVED_WITH_BACKUP, {"{}", "B"}), "0Saved {} and B");
+  EXPECT_EQ(messageText(MESSAGE_TOO_LARGE_TO_COMPUTE, {"Line 17"}),
+            "1Line 17 is too large to compute");
+  TestProgram t;
+  showMessage(t.program(), MESSAGE_SAVED, {"SMITH.NY9"});
+  EXPECT_EQ(t.screenRow(24).substr(2, 16), "Saved SMITH.NY9 ");
+  EXPECT_EQ(t.console().bells, 0);
 }
 
 TEST(Messages, ErrorHoldsForUpToTwoSecondsAndInformationDoesNot) {
