@@ -547,7 +547,8 @@ int DosFiles::openDataFile(std::string_view name, int& handle) {
   if (error != DOS_FILE_NOT_FOUND) return error;
   std::string dosName;
   if (normalizeDosName(name, false, dosName) != DOS_OK) return DOS_PATH_NOT_FOUND;
-  auto entry = impl_->drives.findEntry(dataFolder(), dosName);
+  bool folderRead = true;
+  auto entry = impl_->drives.findEntry(dataFolder(), dosName, folderRead);
   if (!entry) return DOS_FILE_NOT_FOUND;
   return impl_->attach(*entry, O_RDONLY, OpenMode::Read, handle);
 }

@@ -151,6 +151,42 @@ TEST_F(DosFilesTest, MappedDrivesReachTheirFolders) {
   EXPECT_FALSE(fs::exists(folder_ / "RETURN.NY9"));
 }
 
+// A drive is looked up and checked once a run; a folder that goes while the program runs
+// makes the drive not ready, and the drive is ready again once the folder is back.
+TEST_F(DosFilesTest, ADriveIsCheckedOnceAndSeenToGoAndComeBack) {
+  const fs::path stick = newFolder();
+  int lookups = 0;
+  DosFiles files(folder_, [&](const std::string& name) -> std::optional<std::string> {
+    if (name != "NYTAX89_DRIVE_A") return std::nullopt;
+    ++lookups;
+    return stick.string();
+  });
+  put(stick / "RETURN.NY9", "on a");
+  for (int n = 0; n < 3; ++n) {
+    int handle = -1;
+    ASSERT_EQ(files.open("A:\\RETURN.NY9", OpenMode::Read, handle), DOS_OK);
+    files.close(handle);
+  }
+  uint32_t bytes = 0;
+  EXPECT_EQ(files.freeSpace(1, bytes), DOS_OK);
+  EXPECT_EQ(lookups, 1);
+
+  fs::rename(stick, folder_ / "UNPLUGGED");
+  for (const char* path : {"A:\\RETURN.NY9", "A:\\MISSING.NY9", "A:\\SUB\\X.NY9"}) {
+    SCOPED_TRACE(path);
+    files.criticalErrorCode = 255;
+    int handle = -1;
+    EXPECT_EQ(files.open(path, OpenMode::Read, handle), DOS_DRIVE_NOT_READY);
+    EXPECT_EQ(files.criticalErrorCode, 2);
+  }
+  fs::rename(folder_ / "UNPLUGGED", stick);
+  files.criticalErrorCode = 255;
+  int handle = -1;
+  EXPECT_EQ(files.open("A:\\RETURN.NY9", OpenMode::Read, handle), DOS_OK);
+  files.close(handle);
+  EXPECT_EQ(files.criticalErrorCode, 255);
+}
+
 TEST_F(DosFilesTest, ADriveMappedToAFileIsNotReady) {
   put(folder_ / "NOTAFOLDER", "");
   environment_["NYTAX89_DRIVE_D"] = (folder_ / "NOTAFOLDER").string();
