@@ -22,7 +22,7 @@ ReturnReport loadReport(HeadlessSession& session, FieldCaptions& captions,
   const HostFile file = mapHostFile(session.drives(), argument);
   loadHostReturn(session, file);
   recalculateAll(session.program());
-  return reportReturn(session.program(), file.argument, file.dosPath, captions);
+  return reportReturn(session.program(), file.argument, captions);
 }
 
 std::string lineValue(const FieldReport* field) {

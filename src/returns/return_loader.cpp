@@ -22,6 +22,7 @@ struct Loader {
   ReturnStore& program;
   ReturnRecordReader reader;
   int error = 0;
+  bool firstRecord = true;
   int copiesRead = 0;
   bool tablesCurrent = false;  // the last copy's screen tables are the current ones
   int highestAttachedCopy = 0;
@@ -35,8 +36,21 @@ struct Loader {
   void readField();
 };
 
+// A text of the header record's payload, up to its first zero byte.
+std::string headerText(const uint8_t* payload, int offset, int length) {
+  std::string text;
+  for (int i = offset - 3; i < offset - 3 + length && payload[i] != 0; ++i) {
+    text += static_cast<char>(payload[i]);
+  }
+  return text;
+}
+
 void Loader::readHeader() {
   if (!readHeaderDescription(reader, program)) note(MESSAGE_ERROR_LOADING);
+  if (firstRecord && reader.payloadSize() == HEADER_RECORD_LENGTH - 3) {
+    program.loadedSaveStamp = SaveStamp{headerText(reader.payload(), HEADER_DATE, DATE_LENGTH),
+                                        headerText(reader.payload(), HEADER_TIME, TIME_LENGTH)};
+  }
 }
 
 void Loader::readCarry() {
@@ -189,6 +203,7 @@ void readRecords(Loader& loader) {
         loader.readField();
         break;
     }
+    loader.firstRecord = false;
   }
 }
 
@@ -196,6 +211,7 @@ void readRecords(Loader& loader) {
 
 bool loadReturnFile(ReturnStore& program, std::string_view path) {
   forgetCopies(program);
+  program.loadedSaveStamp.reset();
   platform::DosFiles& files = program.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
