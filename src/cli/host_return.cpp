@@ -33,6 +33,7 @@ void loadHostReturn(HeadlessSession& session, const HostFile& file) {
   clearReturn(program);
   nameReturn(program, file);
   if (loadReturnFile(program, file.dosPath)) return;
+  session.failIfNoWorkFile();
   failWithShownMessage(program, file, "cannot be loaded", readProblem(file));
 }
 
