@@ -207,7 +207,19 @@ struct DosFiles::Impl {
   Environment environment;
   std::vector<OpenFile> handles = std::vector<OpenFile>(HANDLE_LIMIT);
   std::vector<std::unique_ptr<NameLock>> locks;
+
+  // The batch of saves, once begun: the replacements waiting (their descriptors open), the
+  // folders to flush once, the locks to let go at its finish.
+  bool batching = false;
+  std::vector<ReplacementFile> waiting;
   std::set<std::filesystem::path> foldersToFlush;
+  std::vector<int> locksToRelease;
+
+  void releaseLock(int lock) {
+    if (lock < 0 || lock >= static_cast<int>(locks.size())) return;
+    locks[lock]->release();
+    while (!locks.empty() && !locks.back()->held()) locks.pop_back();
+  }
 
   OpenFile* file(int handle) {
     if (handle < FIRST_HANDLE || handle >= HANDLE_LIMIT) return nullptr;
@@ -245,15 +257,11 @@ DosFiles::DosFiles(std::filesystem::path startFolder,
                    std::function<std::optional<std::string>(const std::string&)> environment)
     : impl_(new Impl(std::move(startFolder), std::move(environment))) {}
 
+// Replacements still waiting in a batch were never finished: given up, the old files stay.
 DosFiles::~DosFiles() {
   for (int handle = FIRST_HANDLE; handle < HANDLE_LIMIT; ++handle) close(handle);
-  flushFolders();
+  for (ReplacementFile& replacement : impl_->waiting) discardReplacement(replacement);
   delete impl_;
-}
-
-void DosFiles::flushFolders() {
-  for (const std::filesystem::path& folder : impl_->foldersToFlush) syncFolder(folder);
-  impl_->foldersToFlush.clear();
 }
 
 int DosFiles::hostPath(std::string_view dosPath, std::filesystem::path& out) {
@@ -313,6 +321,11 @@ int DosFiles::putInPlace(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open || !open->replacement) return DOS_INVALID_HANDLE;
   ReplacementFile replacement = *open->replacement;
+  if (impl_->batching) {
+    impl_->waiting.push_back(replacement);
+    *open = OpenFile{};
+    return DOS_OK;
+  }
   // A save commits the file before it is put in place; it is not flushed a second time.
   const bool flushed = !flushToDisk || open->flushed || ::fsync(open->descriptor) == 0;
   ::close(open->descriptor);
@@ -322,10 +335,55 @@ int DosFiles::putInPlace(int handle) {
     discardReplacement(replacement);
     return DOS_ACCESS_DENIED;
   }
-  const bool deferred = flushToDisk && deferFolderFlushes;
-  if (!putReplacementInPlace(replacement, flushToDisk && !deferred)) return errorFromErrno(errno);
-  if (deferred) impl_->foldersToFlush.insert(replacement.target.parent_path());
+  if (!putReplacementInPlace(replacement, flushToDisk)) return errorFromErrno(errno);
   return DOS_OK;
+}
+
+void DosFiles::beginBatch() { impl_->batching = true; }
+
+size_t DosFiles::waitingReplacements() const { return impl_->waiting.size(); }
+
+std::vector<BatchOutcome> DosFiles::finishBatch() {
+  std::vector<ReplacementFile> waiting = std::move(impl_->waiting);
+  impl_->waiting.clear();
+  const auto step = [this] {
+    if (betweenBatchSteps) betweenBatchSteps();
+  };
+  // Every file was started on its way to the disk when it was committed; each is waited for
+  // now, after all were written.
+  std::vector<BatchOutcome> outcomes(waiting.size(), BatchOutcome::InPlace);
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    if (flushToDisk && (faultNow(flushesBeforeFault) || ::fsync(waiting[i].descriptor) != 0)) {
+      outcomes[i] = BatchOutcome::NotFlushed;
+    }
+    ::close(waiting[i].descriptor);
+    waiting[i].descriptor = -1;
+  }
+  step();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    ReplacementFile& replacement = waiting[i];
+    if (outcomes[i] == BatchOutcome::InPlace && faultNow(renamesBeforeFault)) {
+      outcomes[i] = BatchOutcome::NotRenamed;
+    }
+    if (outcomes[i] != BatchOutcome::InPlace) {
+      discardReplacement(replacement);
+      continue;
+    }
+    if (!putReplacementInPlace(replacement, false)) {
+      outcomes[i] = BatchOutcome::NotRenamed;
+      continue;
+    }
+    impl_->foldersToFlush.insert(replacement.target.parent_path());
+    step();
+  }
+  if (flushToDisk) {
+    for (const std::filesystem::path& folder : impl_->foldersToFlush) syncFolder(folder);
+  }
+  impl_->foldersToFlush.clear();
+  step();
+  for (const int lock : impl_->locksToRelease) impl_->releaseLock(lock);
+  impl_->locksToRelease.clear();
+  return outcomes;
 }
 
 int DosFiles::keepCopy(std::string_view from, std::string_view to) {
@@ -334,7 +392,9 @@ int DosFiles::keepCopy(std::string_view from, std::string_view to) {
   if (int error = hostPath(from, source); error != DOS_OK) return error;
   if (int error = hostPath(to, target); error != DOS_OK) return error;
   if (faultNow(renamesBeforeFault)) return DOS_ACCESS_DENIED;
-  return platform::keepCopy(source, target) ? DOS_OK : errorFromErrno(errno);
+  if (!platform::keepCopy(source, target, !impl_->batching)) return errorFromErrno(errno);
+  if (impl_->batching) impl_->foldersToFlush.insert(target.parent_path());
+  return DOS_OK;
 }
 
 int DosFiles::lockName(std::string_view dosPath, int& lock) {
@@ -351,9 +411,11 @@ int DosFiles::lockName(std::string_view dosPath, int& lock) {
 }
 
 void DosFiles::unlockName(int lock) {
-  if (lock < 0 || lock >= static_cast<int>(impl_->locks.size())) return;
-  impl_->locks[lock]->release();
-  while (!impl_->locks.empty() && !impl_->locks.back()->held()) impl_->locks.pop_back();
+  if (impl_->batching) {
+    impl_->locksToRelease.push_back(lock);
+  } else {
+    impl_->releaseLock(lock);
+  }
 }
 
 int DosFiles::read(int handle, void* buffer, uint32_t count, uint32_t& got) {
@@ -431,7 +493,13 @@ int DosFiles::commit(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
   if (!flushToDisk) return DOS_OK;
-  if (::fsync(open->descriptor) != 0) return DOS_ACCESS_DENIED;
+  if (impl_->batching && open->replacement) {
+    // The batch waits for the data once every file is written; the disk can write this
+    // one meanwhile. Only a hint: the wait reports what the disk refuses.
+    ::sync_file_range(open->descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return DOS_OK;
+  }
+  if (faultNow(flushesBeforeFault) || ::fsync(open->descriptor) != 0) return DOS_ACCESS_DENIED;
   open->flushed = true;
   return DOS_OK;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/name_lock.h"
 #include "support/test_program.h"
 
 namespace nytax::platform {
@@ -350,21 +351,56 @@ TEST_F(DosFilesTest, WriteBudgetMakesWritesShortAsOnAFullDisk) {
   EXPECT_EQ(contents(folder_ / "FULL.DAT"), "abcde");
 }
 
-// With the folders' flushes left to the end, each replacement still takes its name whole
-// at putInPlace, and nothing of the saves is left behind.
-TEST_F(DosFilesTest, DeferredFolderFlushesPutEveryReplacementInPlace) {
-  files_.deferFolderFlushes = true;
-  for (const char* name : {"C:\\ONE.NY9", "C:\\TWO.NY9", "C:\\ONE.NY9"}) {
+// In a batch the replacements wait under their hidden names, the old files in place, until
+// the batch is finished; then each takes its name whole, a replacement the disk refuses or
+// that cannot take its name leaves the old file, and nothing of the saves is left behind.
+TEST_F(DosFilesTest, ABatchPutsItsReplacementsInPlaceAtItsFinish) {
+  for (const char* name : {"ONE.NY9", "TWO.NY9", "THREE.NY9"}) put(folder_ / name, "old");
+  const auto replace = [&](const char* name) {
     int handle = -1;
     ASSERT_EQ(files_.createReplacement(name, handle), DOS_OK) << name;
     uint32_t written = 0;
     ASSERT_EQ(files_.write(handle, name, 7, written), DOS_OK);
+    ASSERT_EQ(files_.commit(handle), DOS_OK);
     ASSERT_EQ(files_.putInPlace(handle), DOS_OK) << name;
+  };
+  files_.beginBatch();
+  for (const char* name : {"C:\\ONE.NY9", "C:\\TWO.NY9", "C:\\THREE.NY9", "C:\\ONE.NY9"}) {
+    replace(name);
   }
-  files_.flushFolders();
+  EXPECT_EQ(files_.waitingReplacements(), 4u);
+  EXPECT_EQ(contents(folder_ / "ONE.NY9"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 7);
+  files_.renamesBeforeFault = 2;  // the third rename fails
+  EXPECT_EQ(files_.finishBatch(),
+            (std::vector<BatchOutcome>{BatchOutcome::InPlace, BatchOutcome::InPlace,
+                                       BatchOutcome::NotRenamed, BatchOutcome::NotRenamed}));
+  files_.renamesBeforeFault.reset();
   EXPECT_EQ(contents(folder_ / "ONE.NY9"), "C:\\ONE.");
   EXPECT_EQ(contents(folder_ / "TWO.NY9"), "C:\\TWO.");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+  EXPECT_EQ(contents(folder_ / "THREE.NY9"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3);
+
+  // The batch stays begun for the saves after it.
+  replace("C:\\THREE.NY9");
+  EXPECT_EQ(contents(folder_ / "THREE.NY9"), "old");
+  EXPECT_EQ(files_.finishBatch(), std::vector<BatchOutcome>{BatchOutcome::InPlace});
+  EXPECT_EQ(contents(folder_ / "THREE.NY9"), "C:\\THRE");
+  EXPECT_TRUE(files_.finishBatch().empty());
+}
+
+// A name a batch has saved stays locked until the batch is finished, against the saves of
+// others, and is let go then.
+TEST_F(DosFilesTest, ABatchKeepsTheNamesItSavesLockedUntilItsFinish) {
+  put(folder_ / "ONE.NY9", "old");
+  files_.beginBatch();
+  int lock = -1;
+  ASSERT_EQ(files_.lockName("C:\\ONE.NY9", lock), DOS_OK);
+  files_.unlockName(lock);
+  NameLock other;
+  EXPECT_FALSE(other.acquire(folder_ / "ONE.NY9", 0));
+  files_.finishBatch();
+  EXPECT_TRUE(other.acquire(folder_ / "ONE.NY9", 0));
 }
 
 TEST_F(DosFilesTest, RenameRefusesAnExistingTargetUnlessReplacing) {
