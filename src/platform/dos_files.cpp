@@ -1,6 +1,7 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -112,6 +114,29 @@ int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
     got += part;
   }
   return DOS_OK;
+}
+
+// The waiting files' data on the disk: one syncfs of each file system they are on writes
+// all at once, one wait where a flush of each file would wait for each. A syncfs that
+// reports data the disk refused (of any file of the file system, since the first waiting
+// file on it was opened) has each of its files flushed on its own, to tell which.
+void flushTogether(const std::vector<ReplacementFile>& waiting,
+                   std::vector<BatchOutcome>& outcomes) {
+  std::map<dev_t, std::vector<size_t>> byFileSystem;
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    struct stat info {};
+    if (::fstat(waiting[i].descriptor, &info) != 0) {
+      outcomes[i] = BatchOutcome::NotFlushed;
+      continue;
+    }
+    byFileSystem[info.st_dev].push_back(i);
+  }
+  for (const auto& [device, files] : byFileSystem) {
+    if (::syncfs(waiting[files.front()].descriptor) == 0) continue;
+    for (const size_t i : files) {
+      if (::fsync(waiting[i].descriptor) != 0) outcomes[i] = BatchOutcome::NotFlushed;
+    }
+  }
 }
 
 int errorFromErrno(int error) {
@@ -339,7 +364,22 @@ int DosFiles::putInPlace(int handle) {
   return DOS_OK;
 }
 
-void DosFiles::beginBatch() { impl_->batching = true; }
+size_t DosFiles::beginBatch(size_t wanted) {
+  impl_->batching = true;
+  // Each waiting save holds two files open, beside the handles and the program's own.
+  constexpr rlim_t OTHER_FILES = 64;
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
+  const rlim_t needed = OTHER_FILES + 2 * static_cast<rlim_t>(wanted);
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < needed) {
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? needed : std::min(needed, limit.rlim_max);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= needed) return wanted;
+  return limit.rlim_cur > OTHER_FILES + 2 ? static_cast<size_t>((limit.rlim_cur - OTHER_FILES) / 2)
+                                          : 1;
+}
 
 size_t DosFiles::waitingReplacements() const { return impl_->waiting.size(); }
 
@@ -349,15 +389,14 @@ std::vector<BatchOutcome> DosFiles::finishBatch() {
   const auto step = [this] {
     if (betweenBatchSteps) betweenBatchSteps();
   };
-  // Every file was started on its way to the disk when it was committed; each is waited for
-  // now, after all were written.
   std::vector<BatchOutcome> outcomes(waiting.size(), BatchOutcome::InPlace);
-  for (size_t i = 0; i < waiting.size(); ++i) {
-    if (flushToDisk && (faultNow(flushesBeforeFault) || ::fsync(waiting[i].descriptor) != 0)) {
-      outcomes[i] = BatchOutcome::NotFlushed;
-    }
-    ::close(waiting[i].descriptor);
-    waiting[i].descriptor = -1;
+  for (BatchOutcome& outcome : outcomes) {
+    if (faultNow(flushesBeforeFault)) outcome = BatchOutcome::NotFlushed;
+  }
+  if (flushToDisk) flushTogether(waiting, outcomes);
+  for (ReplacementFile& replacement : waiting) {
+    ::close(replacement.descriptor);
+    replacement.descriptor = -1;
   }
   step();
   for (size_t i = 0; i < waiting.size(); ++i) {
@@ -493,12 +532,7 @@ int DosFiles::commit(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
   if (!flushToDisk) return DOS_OK;
-  if (impl_->batching && open->replacement) {
-    // The batch waits for the data once every file is written; the disk can write this
-    // one meanwhile. Only a hint: the wait reports what the disk refuses.
-    ::sync_file_range(open->descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
-    return DOS_OK;
-  }
+  if (impl_->batching && open->replacement) return DOS_OK;  // flushed with the batch
   if (faultNow(flushesBeforeFault) || ::fsync(open->descriptor) != 0) return DOS_ACCESS_DENIED;
   open->flushed = true;
   return DOS_OK;

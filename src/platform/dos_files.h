@@ -93,15 +93,17 @@ class DosFiles {
   void unlockName(int lock);
 
   // The saves of a run over many files, made together. Once a batch is begun, commit of a
-  // replacement only starts its data on the way to the disk; putInPlace leaves it waiting
-  // under its hidden name (its handle free again); keepCopy leaves the flush of its folder
-  // to the batch; unlockName keeps the name locked until the batch is finished.
-  void beginBatch();
-  // Flushes every waiting file, each once all are written, renames each one that is on the
-  // disk over its target, flushes each folder once and lets the names' locks go: a name
-  // only ever leads to data on the disk, and a crash at any step leaves each file as it was
-  // or as saved. The outcome of each replacement put in place since the last finish, in
-  // that order. The batch stays begun.
+  // replacement leaves its flush to the batch; putInPlace leaves it waiting under its
+  // hidden name (its handle free again); keepCopy leaves the flush of its folder to the
+  // batch; unlockName keeps the name locked until the batch is finished. Each waiting file
+  // keeps the file and the lock of its name open: the result is how many may wait at once
+  // (at most `wanted`), the limit of open files raised for them where the host allows.
+  size_t beginBatch(size_t wanted);
+  // Flushes the waiting files once all are written, with one flush of each file system
+  // they are on, renames each one that is on the disk over its target, flushes each folder
+  // once and lets the names' locks go: a name only ever leads to data on the disk, and a
+  // crash at any step leaves each file as it was or as saved. The outcome of each
+  // replacement put in place since the last finish, in that order. The batch stays begun.
   std::vector<BatchOutcome> finishBatch();
   // The replacements waiting for finishBatch.
   size_t waitingReplacements() const;
@@ -162,8 +164,8 @@ class DosFiles {
   // stores nothing, as on a full disk.
   std::optional<int> writesBeforeFault;
   std::optional<int> renamesBeforeFault;
-  // Test hook: as the others, for the flushes of files to the disk (commit, and the flushes
-  // of a batch's finish); a failed flush is a disk that refused the data.
+  // Test hook: as the others, for the flushes of files to the disk (commit, and each file
+  // of a batch's finish); a failed flush is a disk that refused the file's data.
   std::optional<int> flushesBeforeFault;
   // Test hook: when cleared, commit and putInPlace leave the file and its folder to the
   // host's cache instead of flushing them to the disk, so that a benchmark can time the

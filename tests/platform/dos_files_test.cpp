@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -364,7 +365,7 @@ TEST_F(DosFilesTest, ABatchPutsItsReplacementsInPlaceAtItsFinish) {
     ASSERT_EQ(files_.commit(handle), DOS_OK);
     ASSERT_EQ(files_.putInPlace(handle), DOS_OK) << name;
   };
-  files_.beginBatch();
+  files_.beginBatch(4);
   for (const char* name : {"C:\\ONE.NY9", "C:\\TWO.NY9", "C:\\THREE.NY9", "C:\\ONE.NY9"}) {
     replace(name);
   }
@@ -389,11 +390,31 @@ TEST_F(DosFilesTest, ABatchPutsItsReplacementsInPlaceAtItsFinish) {
   EXPECT_TRUE(files_.finishBatch().empty());
 }
 
+// Each save waiting in a batch holds two files open: a batch raises the limit of open files
+// for as many as are asked for, as far as the host's hard limit allows.
+TEST_F(DosFilesTest, ABatchMakesRoomForTheFilesItsSavesHoldOpen) {
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  struct rlimit low = before;
+  low.rlim_cur = std::min<rlim_t>(256, before.rlim_cur);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  const size_t allowed = files_.beginBatch(1000);
+  struct rlimit after {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &after), 0);
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  EXPECT_GE(allowed, 1u);
+  EXPECT_LE(allowed, 1000u);
+  EXPECT_GE(after.rlim_cur, 2 * allowed);
+  if (before.rlim_max == RLIM_INFINITY || before.rlim_max >= 2100) {
+    EXPECT_EQ(allowed, 1000u);
+  }
+}
+
 // A name a batch has saved stays locked until the batch is finished, against the saves of
 // others, and is let go then.
 TEST_F(DosFilesTest, ABatchKeepsTheNamesItSavesLockedUntilItsFinish) {
   put(folder_ / "ONE.NY9", "old");
-  files_.beginBatch();
+  files_.beginBatch(4);
   int lock = -1;
   ASSERT_EQ(files_.lockName("C:\\ONE.NY9", lock), DOS_OK);
   files_.unlockName(lock);

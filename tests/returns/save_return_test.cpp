@@ -262,7 +262,7 @@ TEST_F(SaveReturnTest, ACrashAtAnyStepOfABatchLeavesEachReturnAsItWasOrAsSaved) 
     const pid_t child = ::fork();
     if (child == 0) {
       platform::DosFiles& files = program().files();
-      files.beginBatch();
+      files.beginBatch(names.size());
       const ReplaceQuestion overwrite = [](ReturnStore&, const std::string&, const std::string&) {
         return REPLACE_OVERWRITE;
       };
@@ -327,7 +327,7 @@ TEST_F(SaveReturnTest, ABatchTellsWhichOfItsSavesFailedAndHow) {
     fixture_.test().writeFile(std::string("TAX/") + name + ".NY9", "old");
   }
   platform::DosFiles& files = program().files();
-  files.beginBatch();
+  files.beginBatch(3);
   const ReplaceQuestion overwrite = [](ReturnStore&, const std::string&, const std::string&) {
     return REPLACE_OVERWRITE;
   };
