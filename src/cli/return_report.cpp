@@ -1,10 +1,6 @@
 #include "cli/return_report.h"
 
-#include <algorithm>
 #include <array>
-#include <exception>
-#include <optional>
-#include <vector>
 
 #include "cli/command_failure.h"
 #include "cli/field_captions.h"
@@ -62,26 +58,6 @@ FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
   return report;
 }
 
-// The copies in the order their reports are made: the copies of each form type together,
-// the types in the order they first appear. Each form's screen tables are then made current
-// (the tables they displace saved into the screen cache, theirs brought back) once in a
-// report, not once for every copy whose form differs from the one before it.
-std::vector<int> copiesByForm(const Program& program) {
-  std::array<int, 256> rank;
-  rank.fill(-1);
-  int ranked = 0;
-  std::vector<int> order;
-  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-    int& formRank = rank[program.copies[index].formType];
-    if (formRank < 0) formRank = ranked++;
-    order.push_back(index);
-  }
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return rank[program.copies[a].formType] < rank[program.copies[b].formType];
-  });
-  return order;
-}
-
 }  // namespace
 
 CopyReport reportCopy(Program& program, int index, const std::string& path, FieldCaptions& captions,
@@ -123,41 +99,16 @@ ReturnHeading reportHeading(const Program& program) {
   return heading;
 }
 
-void reportCopies(Program& program, const std::string& path, FieldCaptions& captions,
-                  const std::function<bool(const FieldReport&)>& shown,
-                  const std::function<void(const CopyReport&)>& take) {
-  const int count = program.copies.lastCopyIndex + 1;
-  std::vector<std::optional<CopyReport>> made(static_cast<size_t>(count));
-  int next = 0;  // the first copy not yet taken
-  int failed = count;
-  std::exception_ptr failure;
-  for (const int index : copiesByForm(program)) {
-    if (index > failed) continue;
-    try {
-      made[index] = reportCopy(program, index, path, captions, shown);
-    } catch (...) {
-      failed = index;
-      failure = std::current_exception();
-      continue;
-    }
-    for (; next < failed && made[next]; ++next) {
-      take(*made[next]);
-      made[next].reset();
-    }
-  }
-  if (failure) std::rethrow_exception(failure);
-}
-
 void writeReport(Program& program, const std::string& path, FieldCaptions& captions,
                  ReportWriter& writer) {
   ReturnHeading heading = reportHeading(program);
   heading.saved = program.loadedSaveStamp;
   writer.begin(heading);
   try {
-    reportCopies(
-        program, path, captions,
-        [&writer](const FieldReport& field) { return writer.shows(field); },
-        [&writer](const CopyReport& copy) { writer.copy(copy); });
+    for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+      writer.copy(reportCopy(program, index, path, captions,
+                             [&writer](const FieldReport& field) { return writer.shows(field); }));
+    }
   } catch (...) {
     writer.abandon();
     throw;
@@ -169,9 +120,10 @@ ReturnReport reportReturn(Program& program, const std::string& path, FieldCaptio
   ReturnReport report;
   report.heading = reportHeading(program);
   report.heading.saved = program.loadedSaveStamp;
-  reportCopies(
-      program, path, captions, [](const FieldReport&) { return true; },
-      [&report](const CopyReport& copy) { report.copies.push_back(copy); });
+  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+    report.copies.push_back(
+        reportCopy(program, index, path, captions, [](const FieldReport&) { return true; }));
+  }
   report.result = resultTotals(program);
   return report;
 }

@@ -89,14 +89,6 @@ ReturnHeading reportHeading(const Program& program);
 CopyReport reportCopy(Program& program, int index, const std::string& path, FieldCaptions& captions,
                       const std::function<bool(const FieldReport&)>& shown);
 
-// The report of every copy, handed to `take` in table order. The copies of one form are made
-// current one after another, so that each form's screen tables come back from the screen
-// cache once. A copy that cannot be made ends the reports: the copies before it have been
-// taken, and its CommandFailure goes on.
-void reportCopies(Program& program, const std::string& path, FieldCaptions& captions,
-                  const std::function<bool(const FieldReport&)>& shown,
-                  const std::function<void(const CopyReport&)>& take);
-
 // The heading (with the save stamp of the file loaded), every copy and the result.
 void writeReport(Program& program, const std::string& path, FieldCaptions& captions,
                  ReportWriter& writer);
