@@ -84,8 +84,11 @@ struct Command {
 
 enum class Measure { Processor, Elapsed };
 
-// A and B in turn, once each an iteration.
+// A and B in turn, once each an iteration, after a pair not counted: the first runs find
+// the files just written and the program not yet in the host's cache.
 void runPairs(benchmark::State& state, const Command& a, const Command& b, Measure measure) {
+  runProgram(a.folder, a.arguments);
+  runProgram(b.folder, b.arguments);
   std::vector<double> ratios;
   for (auto _ : state) {
     const RunCost first = runProgram(a.folder, a.arguments);
@@ -96,11 +99,11 @@ void runPairs(benchmark::State& state, const Command& a, const Command& b, Measu
   state.counters["ratio"] = median(ratios);
 }
 
-// A folder removed with everything in it at the end of the run.
+// A folder of its own, removed with everything in it when it goes.
 struct Folder {
   fs::path path;
-  explicit Folder(const fs::path& parent)
-      : path(parent / ("nytax89-ratios-" + std::to_string(::getpid()))) {
+  Folder(const fs::path& parent, const std::string& role)
+      : path(parent / ("nytax89-" + role + "-" + std::to_string(::getpid()))) {
     fs::create_directories(path);
   }
   ~Folder() {
@@ -116,7 +119,7 @@ void writeReturns(const fs::path& folder) {
 }
 
 const fs::path& returnsFolder() {
-  static Folder folder(fs::temp_directory_path());
+  static Folder folder(fs::temp_directory_path(), "returns");
   static bool written = (writeReturns(folder.path), true);
   (void)written;
   return folder.path;
@@ -148,12 +151,12 @@ void BM_ShowAgainstVersion(benchmark::State& state) {
 
 void BM_RecalcOnDiskAgainstTmpfs(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Folder disk(fs::temp_directory_path());
+  Folder disk(fs::temp_directory_path(), "disk");
   if (isTmpfs(disk.path) || !fs::is_directory(SHARED_MEMORY) || !isTmpfs(SHARED_MEMORY)) {
     state.SkipWithError("needs TMPDIR on a disk and a tmpfs at /dev/shm");
     return;
   }
-  Folder memory(SHARED_MEMORY);
+  Folder memory(SHARED_MEMORY, "memory");
   std::vector<std::string> arguments{"recalc"};
   const std::vector<std::string> names = sampleCopies(disk.path, count);
   sampleCopies(memory.path, count);
@@ -179,6 +182,8 @@ BENCHMARK(BM_ShowLargeAgainstSample)->Unit(benchmark::kMillisecond)->Iterations(
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The runs read the forms the build compiled.
+  ::setenv("NYTAX89_DATA", NYTAX_BUILD_DATA_DIR, 1);
   if (argc == 3 && std::strcmp(argv[1], "--write-returns") == 0) {
     writeReturns(argv[2]);
     return 0;

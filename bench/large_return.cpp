@@ -31,9 +31,9 @@ constexpr Supporting SUPPORTING_FORMS[] = {
     {2, 0, 86}, {9, ON_CREDITS, 0}, {3, ON_CREDITS, 10}, {7, ON_CREDITS, 5}, {4, 0, 105},
     {5, 0, 96}, {5, 0, 96},         {6, 0, 100},         {10, 0, 116},
 };
-// The main form's lines that take statements, besides the sample's own (row 47).
-constexpr int MAIN_STATEMENT_LINES[] = {39, 42, 55, 69, 101};
-// A statement's amount lines, each of which takes a statement of its own.
+// The main form's lines that take statements.
+constexpr int MAIN_STATEMENT_LINES[] = {39, 42, 47, 55, 69, 101};
+// A statement's amount lines.
 constexpr int STATEMENT_AMOUNT_ROWS[] = {4, 6, 8, 10, 12, 14, 16, 18};
 constexpr int STATEMENT_TITLE_ROW = 2;
 
@@ -74,19 +74,12 @@ void attachSupportingForms(Program& program) {
   }
 }
 
-// A statement on each of the main form's statement lines, then statements behind the lines
-// of those, one line after another, until the copy table is full.
+// Statements on the main form's statement lines, one line after another, several on each,
+// until the copy table is full: each statement's total goes to a line of the main form.
 void attachStatements(Program& program) {
-  std::vector<int> firstLevel;
-  for (int row : MAIN_STATEMENT_LINES) {
-    const int index = attach(program, FORM_STATEMENT, 0, row);
-    fillStatement(program, index);
-    firstLevel.push_back(index);
-  }
   for (int n = 0; program.copies.lastCopyIndex + 1 < MAX_COPIES; ++n) {
-    const int parent = firstLevel[n % firstLevel.size()];
-    const int row = STATEMENT_AMOUNT_ROWS[n / firstLevel.size() % std::size(STATEMENT_AMOUNT_ROWS)];
-    fillStatement(program, attach(program, FORM_STATEMENT, parent, row));
+    const int row = MAIN_STATEMENT_LINES[n % std::size(MAIN_STATEMENT_LINES)];
+    fillStatement(program, attach(program, FORM_STATEMENT, 0, row));
   }
 }
 
