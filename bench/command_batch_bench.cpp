@@ -2,9 +2,9 @@
 // returns in one run of the program, against one run a return. Each return is the shipped
 // sample under its own name. The counter `returnsPerSecond` is what a preparer's script
 // gets; the one-run figures should be many times the separate-run ones. The returns are
-// kept under TMPDIR: on a disk, recalc's figures are bound by the flush every save needs
-// before it takes its name (about a millisecond a return); TMPDIR=/dev/shm, where a flush
-// costs nothing, shows the program's own cost.
+// kept under TMPDIR: on a disk, a recalc run writes its returns, then flushes them to the
+// disk together and renames them, and a separate run a return pays a flush for each;
+// TMPDIR=/dev/shm, where a flush costs nothing, shows the program's own cost.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

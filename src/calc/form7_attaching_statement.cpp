@@ -37,14 +37,24 @@ void storeAmount(uint8_t* place, Money value) {
 
 // Writes the total through the storage of the parent's line. When the parent copy is gone or
 // its screen cannot be loaded the field tables are not the parent's, so nothing is written.
+// The line is found in the parent form's cached tables where it can be: a return's
+// statements mostly stand on lines of other forms, and making the parent's tables resident
+// and the statement's again for each one cost more than all the rest of its computation.
 void storeInParentLine(FormStore& program, const FormCopy& statement, Money total) {
   if (statement.parentField >= FORM_FIELD_CAPACITY) return;
-  const int parent = nthCopyOfType(program, statement.parentType, statement.parentCopyNumber);
-  if (parent < 0 || !loadScreenDefinition(program, statement.parentType)) return;
-  switchResidentCopy(program, statement.parentType, parent);
-  if (uint8_t* place = program.screens.formFields[statement.parentField].storage) {
-    storeAmount(place, total);
+  const int parentType = statement.parentType;
+  const int parent = nthCopyOfType(program, parentType, statement.parentCopyNumber);
+  if (parent < 0) return;
+  uint8_t* place = fieldStorageOf(program, parentType, statement.parentField);
+  if (place != nullptr) {
+    selectFormType(program, parentType);
+  } else if (loadScreenDefinition(program, parentType)) {
+    place = program.screens.formFields[statement.parentField].storage;
+  } else {
+    return;
   }
+  switchResidentCopy(program, parentType, parent);
+  if (place != nullptr) storeAmount(place, total);
 }
 
 }  // namespace

@@ -21,12 +21,6 @@ namespace {
 // holds the name, or one that ended abruptly left it.
 constexpr int NAME_TRIES = 16;
 
-std::filesystem::path temporaryFolder() {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  return error ? std::filesystem::path("/tmp") : folder;
-}
-
 std::filesystem::path makePrivateFolder(const std::filesystem::path& temporary) {
   std::string pattern = (temporary / "nytax89-XXXXXX").string();
   std::vector<char> text(pattern.begin(), pattern.end());
@@ -63,6 +57,12 @@ std::string createUniqueFile(const std::filesystem::path& folder, const std::str
 }
 
 }  // namespace
+
+std::filesystem::path temporaryFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  return error ? std::filesystem::path("/tmp") : folder;
+}
 
 std::optional<std::filesystem::path> userWorkFolder(const std::filesystem::path& temporary) {
   const uid_t user = ::getuid();

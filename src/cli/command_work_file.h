@@ -36,6 +36,9 @@ CommandWorkFile makeCommandWorkFile(const std::string& extension);
 // Removes the work file, and the folder when it is the run's own, and gives up the lock.
 void removeCommandWorkFile(const CommandWorkFile& file, const std::string& extension);
 
+// The temporary folder the work files go under: TMPDIR, or /tmp.
+std::filesystem::path temporaryFolder();
+
 // The folder `temporary` holds for the user's work files, made when missing; none when it
 // cannot be made or is not the user's own (a link, another owner, open to others).
 std::optional<std::filesystem::path> userWorkFolder(const std::filesystem::path& temporary);

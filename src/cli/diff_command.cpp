@@ -23,7 +23,7 @@ ReturnReport loadReport(HeadlessSession& session, FieldCaptions& captions,
   const HostFile file = mapHostFile(session.drives(), argument);
   loadHostReturn(session, file);
   recalculateAll(session.program());
-  return reportReturn(session.program(), file.argument, file.dosPath, captions);
+  return reportReturn(session.program(), file.argument, captions);
 }
 
 // The caption with the colon before the values, which a caption may end in already

@@ -8,6 +8,7 @@
 
 #include "cli/command_failure.h"
 #include "cli/shown_message.h"
+#include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "menu/main_menu.h"
 #include "startup/memory_setting.h"
@@ -26,45 +27,68 @@ uint32_t memoryOf(const platform::Environment& environment) {
 
 }  // namespace
 
-HeadlessSession::HeadlessSession(const platform::Environment& environment)
-    : workFile_(makeCommandWorkFile(WORK_FILE_EXTENSION)), drives_(environment) {
-  try {
-    const uint32_t memory = memoryOf(environment);
-    platform_ = std::make_unique<platform::Platform>(
-        console_, std::make_unique<platform::DosFiles>(std::filesystem::current_path(),
-                                                       drives_.environment()));
-    platform_->largestFreeParagraphs = memory;
-    program_ = std::make_unique<Program>(*platform_);
-    startUp(*program_);
-    useOwnWorkFolder();
-  } catch (...) {
-    removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
-    throw;
-  }
+HeadlessSession::HeadlessSession(const platform::Environment& environment) : drives_(environment) {
+  const uint32_t memory = memoryOf(environment);
+  platform_ = std::make_unique<platform::Platform>(
+      console_,
+      std::make_unique<platform::DosFiles>(std::filesystem::current_path(), drives_.environment()));
+  platform_->largestFreeParagraphs = memory;
+  program_ = std::make_unique<Program>(*platform_);
+  startUp(*program_);
+  // Until the work file is made, its drive's free space is that of the temporary folder
+  // the file goes under.
+  useWorkFolder(temporaryFolder());
+  program_->workFilePath.clear();
+  program_->openWorkFileWhenNeeded = [this] { return makeWorkFile(); };
 }
 
 HeadlessSession::~HeadlessSession() {
   platform::DosFiles& files = program_->files();
   if (program_->workFile >= 0) files.close(program_->workFile);
   program_->workFile = WORK_FILE_INVALID;
-  removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
+  if (!workFile_.baseName.empty()) removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
 }
 
 // The options in memory name the work folder's drive as the work path; they are never
 // written back, so "RO89.OPT" keeps the user's own.
-void HeadlessSession::useOwnWorkFolder() {
-  const std::string drive = std::string(1, drives_.map(workFile_.folder)) + ":";
+std::string HeadlessSession::useWorkFolder(const std::filesystem::path& folder) {
+  const std::string drive = std::string(1, drives_.map(folder)) + ":";
   Options& options = program_->options;
   options.workPath.fill('\0');
   std::memcpy(options.workPath.data(), drive.data(), drive.size());
   options.workDrive = drive[0];
-  program_->workFilePath = buildPath(drive, workFile_.baseName, WORK_FILE_EXTENSION);
+  return drive;
 }
 
 void HeadlessSession::openWorkFile(char menuCharacter) {
-  if (program_->workFile >= 0 && emptyWorkFile()) return;
-  if (nytax::openWorkFile(*program_, menuCharacter)) return;
+  menuCharacter_ = menuCharacter;
+  workFileFailure_.reset();
+  if (program_->workFile < 0) return;
+  if (emptyWorkFile() || nytax::openWorkFile(*program_, menuCharacter)) return;
   failOnFile(workFile_.folder.string(), shownMessage(*program_, "cannot create the work file"));
+}
+
+bool HeadlessSession::makeWorkFile() {
+  try {
+    workFile_ = makeCommandWorkFile(WORK_FILE_EXTENSION);
+  } catch (const CommandFailure& failure) {
+    workFileFailure_ = failure;
+    program_->notices->showMessage(MESSAGE_WORK_FILE_ERROR);
+    return false;
+  }
+  const std::string drive = useWorkFolder(workFile_.folder);
+  program_->workFilePath = buildPath(drive, workFile_.baseName, WORK_FILE_EXTENSION);
+  if (nytax::openWorkFile(*program_, menuCharacter_)) return true;
+  workFileFailure_ =
+      CommandFailure(EXIT_FILE_ERROR, workFile_.folder.string() + ": " +
+                                          shownMessage(*program_, "cannot create the work file"));
+  removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
+  workFile_ = CommandWorkFile{};
+  return false;
+}
+
+void HeadlessSession::failIfNoWorkFile() const {
+  if (workFileFailure_) throw *workFileFailure_;
 }
 
 bool HeadlessSession::emptyWorkFile() {

@@ -11,6 +11,7 @@
 #include "program.h"
 #include "returns/return_loader.h"
 #include "returns/save_return.h"
+#include "ui/messages.h"
 
 namespace nytax::cli {
 void nameReturn(Program& program, const HostFile& file) {
@@ -20,10 +21,23 @@ void nameReturn(Program& program, const HostFile& file) {
               program.returnName.begin());
 }
 
+namespace {
+
+std::string withProblem(const std::string& message, const std::string& problem) {
+  return problem.empty() ? message : message + " (" + problem + ")";
+}
+
+}  // namespace
+
 void failWithShownMessage(const Program& program, const HostFile& file, const std::string& fallback,
                           const std::string& problem) {
-  const std::string message = shownMessage(program, fallback);
-  failOnFile(file.argument, problem.empty() ? message : message + " (" + problem + ")");
+  failOnFile(file.argument, withProblem(shownMessage(program, fallback), problem));
+}
+
+CommandFailure saveFailure(const HostFile& file, int message) {
+  return CommandFailure(
+      EXIT_FILE_ERROR,
+      file.argument + ": " + withProblem(messageText(message) + 1, writeProblem(file)));
 }
 
 void loadHostReturn(HeadlessSession& session, const HostFile& file) {
@@ -34,6 +48,7 @@ void loadHostReturn(HeadlessSession& session, const HostFile& file) {
   nameReturn(program, file);
   LoadFailure failure;
   if (loadReturnFile(program, file.dosPath, failure)) return;
+  session.failIfNoWorkFile();
   if (failure.cause.empty()) {
     failWithShownMessage(program, file, "cannot be loaded", readProblem(file));
   }

@@ -3,6 +3,8 @@
 // do, with the program's message (and what the host says) as the failure.
 #include <string>
 
+#include "cli/command_failure.h"
+
 namespace nytax {
 struct Program;
 }
@@ -26,5 +28,9 @@ void loadHostReturn(HeadlessSession& session, const HostFile& file);
 // `keepBackup` the previous file becomes its ".BAK" first. The file's name must end in
 // ".NY9", the name every return file has.
 void saveHostReturn(HeadlessSession& session, const HostFile& file, bool keepBackup);
+
+// The failure of a save of the file that waited in a batch and could not be put in place,
+// with the program's message `message`, worded as the failure of any save.
+CommandFailure saveFailure(const HostFile& file, int message);
 
 }  // namespace nytax::cli

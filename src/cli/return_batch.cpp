@@ -16,28 +16,38 @@ namespace nytax::cli {
 void reportError(const std::string& text) { std::fprintf(stderr, "nytax89: %s\n", text.c_str()); }
 
 int runOnEachFile(HeadlessSession& session, const std::vector<std::string>& arguments,
-                  bool writesOutput, const FileWork& work) {
+                  bool writesOutput, const FileWork& work, const WaitingWork& waiting) {
   int worst = EXIT_SUCCESS_STATUS;
   ProgressBar progress(stderr, static_cast<int>(arguments.size()),
                        writesOutput && ::isatty(STDOUT_FILENO));
+  const auto fail = [&](const CommandFailure& failure) {
+    progress.clear();
+    reportError(failure.what());
+    worst = std::max(worst, failure.exitStatus());
+  };
+  const auto finishWaiting = [&](const HostFile* next) {
+    if (!waiting) return;
+    for (const CommandFailure& failure : waiting(next)) fail(failure);
+  };
   int done = 0;
   for (const std::string& argument : arguments) {
     progress.show(done++);
     try {
-      work(session, mapHostFile(session.drives(), argument));
+      const HostFile file = mapHostFile(session.drives(), argument);
+      finishWaiting(&file);
+      work(session, file);
     } catch (const RunStopped&) {
       progress.clear();
       throw;
     } catch (const CommandFailure& failure) {
-      progress.clear();
-      reportError(failure.what());
-      worst = std::max(worst, failure.exitStatus());
+      fail(failure);
     } catch (const std::exception& error) {
       progress.clear();
       reportError(argument + ": " + error.what());
       worst = std::max(worst, EXIT_FILE_ERROR);
     }
   }
+  finishWaiting(nullptr);
   return worst;
 }
 

@@ -12,7 +12,6 @@
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
 #include "program.h"
-#include "returns/return_file.h"
 #include "ui/messages.h"
 
 namespace nytax::cli {
@@ -102,10 +101,10 @@ ReturnHeading reportHeading(const Program& program) {
   return heading;
 }
 
-void writeReport(Program& program, const std::string& path, const std::string& dosPath,
-                 FieldCaptions& captions, ReportWriter& writer) {
+void writeReport(Program& program, const std::string& path, FieldCaptions& captions,
+                 ReportWriter& writer) {
   ReturnHeading heading = reportHeading(program);
-  heading.saved = readSaveStamp(program, dosPath);
+  heading.saved = program.loadedSaveStamp;
   writer.begin(heading);
   try {
     for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
@@ -119,11 +118,10 @@ void writeReport(Program& program, const std::string& path, const std::string& d
   writer.end(resultTotals(program));
 }
 
-ReturnReport reportReturn(Program& program, const std::string& path, const std::string& dosPath,
-                          FieldCaptions& captions) {
+ReturnReport reportReturn(Program& program, const std::string& path, FieldCaptions& captions) {
   ReturnReport report;
   report.heading = reportHeading(program);
-  report.heading.saved = readSaveStamp(program, dosPath);
+  report.heading.saved = program.loadedSaveStamp;
   for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
     report.copies.push_back(
         reportCopy(program, index, path, captions, [](const FieldReport&) { return true; }));
@@ -146,28 +144,6 @@ ResultTotals resultTotals(const Program& program) {
         readMoney(program, form, nonresident ? NONRESIDENT_BALANCE_DUE : RESIDENT_BALANCE_DUE);
   }
   return totals;
-}
-
-std::optional<SaveStamp> readSaveStamp(Program& program, const std::string& dosPath) {
-  platform::DosFiles& files = program.files();
-  int handle = -1;
-  if (files.open(dosPath, platform::OpenMode::Read, handle) != platform::DOS_OK) return {};
-  std::array<uint8_t, HEADER_RECORD_LENGTH> header{};
-  uint32_t got = 0;
-  files.read(handle, header.data(), HEADER_RECORD_LENGTH, got);
-  files.close(handle);
-  if (got != HEADER_RECORD_LENGTH || getUint16(header.data()) != HEADER_RECORD_LENGTH ||
-      header[2] != RECORD_HEADER) {
-    return {};
-  }
-  auto textAt = [&header](int offset, int length) {
-    std::string text;
-    for (int i = 0; i < length && header[offset + i] != 0; ++i) {
-      text += static_cast<char>(header[offset + i]);
-    }
-    return text;
-  };
-  return SaveStamp{textAt(HEADER_DATE, DATE_LENGTH), textAt(HEADER_TIME, TIME_LENGTH)};
 }
 
 }  // namespace nytax::cli

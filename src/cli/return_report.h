@@ -12,6 +12,7 @@
 #include "calc/money.h"
 #include "forms/carry_block.h"
 #include "forms/form_copy.h"
+#include "returns/return_store.h"
 
 namespace nytax {
 struct Program;
@@ -43,10 +44,7 @@ struct CopyReport {
   std::vector<FieldReport> fields;
 };
 
-struct SaveStamp {
-  std::string date;  // "mm/dd/yy"
-  std::string time;  // "hh:mm"
-};
+using nytax::SaveStamp;
 
 // What the result line shows: the total tax, then the refund when there is an overpayment
 // and the balance due otherwise.
@@ -91,19 +89,14 @@ ReturnHeading reportHeading(const Program& program);
 CopyReport reportCopy(Program& program, int index, const std::string& path, FieldCaptions& captions,
                       const std::function<bool(const FieldReport&)>& shown);
 
-// The heading (with the save stamp of the file at `dosPath`), every copy and the result.
-void writeReport(Program& program, const std::string& path, const std::string& dosPath,
-                 FieldCaptions& captions, ReportWriter& writer);
+// The heading (with the save stamp of the file loaded), every copy and the result.
+void writeReport(Program& program, const std::string& path, FieldCaptions& captions,
+                 ReportWriter& writer);
 
 // The whole report in memory, for comparing two returns.
-ReturnReport reportReturn(Program& program, const std::string& path, const std::string& dosPath,
-                          FieldCaptions& captions);
+ReturnReport reportReturn(Program& program, const std::string& path, FieldCaptions& captions);
 
 ResultTotals resultTotals(const Program& program);
-
-// The date and time of the header record that starts the return file; none when the file
-// does not start with one.
-std::optional<SaveStamp> readSaveStamp(Program& program, const std::string& dosPath);
 
 // The text of an array held with a terminator: up to the terminator or the array's end.
 template <size_t N>

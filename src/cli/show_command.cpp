@@ -32,7 +32,7 @@ int runShow(const ShowRequest& request, const platform::Environment& environment
     }
     if (!request.json && !first) out << "\n";
     first = false;
-    writeReport(program, file.argument, file.dosPath, captions, writer);
+    writeReport(program, file.argument, captions, writer);
     if (!out.flush()) throw RunStopped(EXIT_FILE_ERROR, "standard output cannot be written");
   });
 }

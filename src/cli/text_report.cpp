@@ -61,7 +61,11 @@ bool isEmptyLine(const FieldReport& field) {
   if (field.numeric) return field.number == 0;
   // A yes/no line not answered holds the underscore it starts with.
   if (field.kind == 'Y' && field.text == "_") return true;
-  return field.text.find_first_not_of(std::string(" \0", 2)) == std::string::npos;
+  // Every line of every copy is asked: a plain look at each byte.
+  for (const char c : field.text) {
+    if (c != ' ' && c != '\0') return false;
+  }
+  return true;
 }
 
 std::string copyName(const CopyReport& copy) {

@@ -3,6 +3,7 @@
 // the current screen tables, the data areas, the copies, the carry block and the work
 // file. The layers above extend it; one Program holds it all for one run.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "forms/carry_block.h"
@@ -39,6 +40,11 @@ struct FormStore {
 
   // The open return.
   int workFile = WORK_FILE_NOT_OPENED;
+  // For a run that makes its work file only when a copy is first written there (a command
+  // of the command line, which most often pages no copy at all): makes and opens it, or
+  // shows why it cannot and gives false. Empty where the work file is opened before each
+  // return, as the main menu does.
+  std::function<bool()> openWorkFileWhenNeeded;
   std::string workFilePath;
   // Where the open work file is: the setup screen may move workFilePath while it is open.
   std::string openWorkFilePath;

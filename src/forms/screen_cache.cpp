@@ -18,6 +18,9 @@ namespace nytax {
 namespace {
 
 constexpr uint16_t NO_OFFSET = 0xFFFF;
+// Where a cached field's storage offset stands: after row, column, kind, width, supporting
+// type and label offset.
+constexpr int STORAGE_OFFSET_IN_FIELD = 7;
 
 void putOffset(uint8_t*& out, uint16_t value) {
   putUint16(out, value);
@@ -148,6 +151,17 @@ void restoreScreenFromCache(FormStore& program, int formType) {
               type.textPoolSize);
   loadTexts(program, type, block + type.cachedTexts.offset);
   loadFields(program, formType, type, block + type.cachedFields.offset);
+}
+
+uint8_t* fieldStorageOf(FormStore& program, int formType, int row) {
+  if (formType <= FORM_MAIN_SCREEN || formType >= FORM_TYPE_COUNT) return nullptr;
+  const FormType& type = program.formTypes[formType];
+  if (row < 0 || row > type.lastField) return nullptr;
+  if (program.screens.screenTablesType == formType) return program.screens.formFields[row].storage;
+  if (!type.cachedTextPool.valid) return nullptr;
+  const uint8_t* storage = program.data.pagingBlock.data() + type.cachedFields.offset +
+                           row * CACHED_FIELD_BYTES + STORAGE_OFFSET_IN_FIELD;
+  return pointerAt(dataAreaOf(program, formType), getUint16(storage));
 }
 
 }  // namespace nytax

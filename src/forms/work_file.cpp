@@ -19,6 +19,10 @@ bool failed(FormStore& program) {
 bool writeCopyToWorkFile(FormStore& program, int copyIndex) {
   FormCopy& copy = program.copies[copyIndex];
   if (!loadScreenDefinition(program, copy.formType)) return failed(program);
+  // Making the file showed its own message when it failed.
+  if (program.workFile < 0 && program.openWorkFileWhenNeeded && !program.openWorkFileWhenNeeded()) {
+    return false;
+  }
   platform::DosFiles& files = program.files();
   uint32_t position = 0;
   const bool appended = copy.workOffset == -1;

@@ -1,6 +1,7 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -117,6 +119,29 @@ int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
   return DOS_OK;
 }
 
+// The waiting files' data on the disk: one syncfs of each file system they are on writes
+// all at once, one wait where a flush of each file would wait for each. A syncfs that
+// reports data the disk refused (of any file of the file system, since the first waiting
+// file on it was opened) has each of its files flushed on its own, to tell which.
+void flushTogether(const std::vector<ReplacementFile>& waiting,
+                   std::vector<BatchOutcome>& outcomes) {
+  std::map<dev_t, std::vector<size_t>> byFileSystem;
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    struct stat info {};
+    if (::fstat(waiting[i].descriptor, &info) != 0) {
+      outcomes[i] = BatchOutcome::NotFlushed;
+      continue;
+    }
+    byFileSystem[info.st_dev].push_back(i);
+  }
+  for (const auto& [device, files] : byFileSystem) {
+    if (::syncfs(waiting[files.front()].descriptor) == 0) continue;
+    for (const size_t i : files) {
+      if (::fsync(waiting[i].descriptor) != 0) outcomes[i] = BatchOutcome::NotFlushed;
+    }
+  }
+}
+
 int errorFromErrno(int error) {
   switch (error) {
     case ENOENT:
@@ -210,7 +235,19 @@ struct DosFiles::Impl {
   Environment environment;
   std::vector<OpenFile> handles = std::vector<OpenFile>(HANDLE_LIMIT);
   std::vector<std::unique_ptr<NameLock>> locks;
+
+  // The batch of saves, once begun: the replacements waiting (their descriptors open), the
+  // folders to flush once, the locks to let go at its finish.
+  bool batching = false;
+  std::vector<ReplacementFile> waiting;
   std::set<std::filesystem::path> foldersToFlush;
+  std::vector<int> locksToRelease;
+
+  void releaseLock(int lock) {
+    if (lock < 0 || lock >= static_cast<int>(locks.size())) return;
+    locks[lock]->release();
+    while (!locks.empty() && !locks.back()->held()) locks.pop_back();
+  }
 
   OpenFile* file(int handle) {
     if (handle < FIRST_HANDLE || handle >= HANDLE_LIMIT) return nullptr;
@@ -263,15 +300,11 @@ DosFiles::DosFiles(std::filesystem::path startFolder,
                    std::function<std::optional<std::string>(const std::string&)> environment)
     : impl_(new Impl(std::move(startFolder), std::move(environment))) {}
 
+// Replacements still waiting in a batch were never finished: given up, the old files stay.
 DosFiles::~DosFiles() {
   for (int handle = FIRST_HANDLE; handle < HANDLE_LIMIT; ++handle) close(handle);
-  flushFolders();
+  for (ReplacementFile& replacement : impl_->waiting) discardReplacement(replacement);
   delete impl_;
-}
-
-void DosFiles::flushFolders() {
-  for (const std::filesystem::path& folder : impl_->foldersToFlush) syncFolder(folder);
-  impl_->foldersToFlush.clear();
 }
 
 int DosFiles::hostPath(std::string_view dosPath, std::filesystem::path& out) {
@@ -331,6 +364,11 @@ int DosFiles::putInPlace(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open || !open->replacement) return DOS_INVALID_HANDLE;
   ReplacementFile replacement = *open->replacement;
+  if (impl_->batching) {
+    impl_->waiting.push_back(replacement);
+    *open = OpenFile{};
+    return DOS_OK;
+  }
   // A save commits the file before it is put in place; it is not flushed a second time.
   const bool flushed = !flushToDisk || open->flushed || ::fsync(open->descriptor) == 0;
   ::close(open->descriptor);
@@ -340,10 +378,69 @@ int DosFiles::putInPlace(int handle) {
     discardReplacement(replacement);
     return DOS_ACCESS_DENIED;
   }
-  const bool deferred = flushToDisk && deferFolderFlushes;
-  if (!putReplacementInPlace(replacement, flushToDisk && !deferred)) return errorFromErrno(errno);
-  if (deferred) impl_->foldersToFlush.insert(replacement.target.parent_path());
+  if (!putReplacementInPlace(replacement, flushToDisk)) return errorFromErrno(errno);
   return DOS_OK;
+}
+
+size_t DosFiles::beginBatch(size_t wanted) {
+  impl_->batching = true;
+  // Each waiting save holds two files open, beside the handles and the program's own.
+  constexpr rlim_t OTHER_FILES = 64;
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
+  const rlim_t needed = OTHER_FILES + 2 * static_cast<rlim_t>(wanted);
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < needed) {
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? needed : std::min(needed, limit.rlim_max);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= needed) return wanted;
+  return limit.rlim_cur > OTHER_FILES + 2 ? static_cast<size_t>((limit.rlim_cur - OTHER_FILES) / 2)
+                                          : 1;
+}
+
+size_t DosFiles::waitingReplacements() const { return impl_->waiting.size(); }
+
+std::vector<BatchOutcome> DosFiles::finishBatch() {
+  std::vector<ReplacementFile> waiting = std::move(impl_->waiting);
+  impl_->waiting.clear();
+  const auto step = [this] {
+    if (betweenBatchSteps) betweenBatchSteps();
+  };
+  std::vector<BatchOutcome> outcomes(waiting.size(), BatchOutcome::InPlace);
+  for (BatchOutcome& outcome : outcomes) {
+    if (faultNow(flushesBeforeFault)) outcome = BatchOutcome::NotFlushed;
+  }
+  if (flushToDisk) flushTogether(waiting, outcomes);
+  for (ReplacementFile& replacement : waiting) {
+    ::close(replacement.descriptor);
+    replacement.descriptor = -1;
+  }
+  step();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    ReplacementFile& replacement = waiting[i];
+    if (outcomes[i] == BatchOutcome::InPlace && faultNow(renamesBeforeFault)) {
+      outcomes[i] = BatchOutcome::NotRenamed;
+    }
+    if (outcomes[i] != BatchOutcome::InPlace) {
+      discardReplacement(replacement);
+      continue;
+    }
+    if (!putReplacementInPlace(replacement, false)) {
+      outcomes[i] = BatchOutcome::NotRenamed;
+      continue;
+    }
+    impl_->foldersToFlush.insert(replacement.target.parent_path());
+    step();
+  }
+  if (flushToDisk) {
+    for (const std::filesystem::path& folder : impl_->foldersToFlush) syncFolder(folder);
+  }
+  impl_->foldersToFlush.clear();
+  step();
+  for (const int lock : impl_->locksToRelease) impl_->releaseLock(lock);
+  impl_->locksToRelease.clear();
+  return outcomes;
 }
 
 int DosFiles::keepCopy(std::string_view from, std::string_view to) {
@@ -352,7 +449,9 @@ int DosFiles::keepCopy(std::string_view from, std::string_view to) {
   if (int error = hostPath(from, source); error != DOS_OK) return error;
   if (int error = hostPath(to, target); error != DOS_OK) return error;
   if (faultNow(renamesBeforeFault)) return DOS_ACCESS_DENIED;
-  return platform::keepCopy(source, target) ? DOS_OK : errorFromErrno(errno);
+  if (!platform::keepCopy(source, target, !impl_->batching)) return errorFromErrno(errno);
+  if (impl_->batching) impl_->foldersToFlush.insert(target.parent_path());
+  return DOS_OK;
 }
 
 int DosFiles::lockName(std::string_view dosPath, int& lock) {
@@ -369,9 +468,11 @@ int DosFiles::lockName(std::string_view dosPath, int& lock) {
 }
 
 void DosFiles::unlockName(int lock) {
-  if (lock < 0 || lock >= static_cast<int>(impl_->locks.size())) return;
-  impl_->locks[lock]->release();
-  while (!impl_->locks.empty() && !impl_->locks.back()->held()) impl_->locks.pop_back();
+  if (impl_->batching) {
+    impl_->locksToRelease.push_back(lock);
+  } else {
+    impl_->releaseLock(lock);
+  }
 }
 
 int DosFiles::read(int handle, void* buffer, uint32_t count, uint32_t& got) {
@@ -449,7 +550,8 @@ int DosFiles::commit(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
   if (!flushToDisk) return DOS_OK;
-  if (::fsync(open->descriptor) != 0) return DOS_ACCESS_DENIED;
+  if (impl_->batching && open->replacement) return DOS_OK;  // flushed with the batch
+  if (faultNow(flushesBeforeFault) || ::fsync(open->descriptor) != 0) return DOS_ACCESS_DENIED;
   open->flushed = true;
   return DOS_OK;
 }
@@ -565,7 +667,8 @@ int DosFiles::openDataFile(std::string_view name, int& handle) {
   if (error != DOS_FILE_NOT_FOUND) return error;
   std::string dosName;
   if (normalizeDosName(name, false, dosName) != DOS_OK) return DOS_PATH_NOT_FOUND;
-  auto entry = impl_->drives.findEntry(dataFolder(), dosName);
+  bool folderRead = true;
+  auto entry = impl_->drives.findEntry(dataFolder(), dosName, folderRead);
   if (!entry) return DOS_FILE_NOT_FOUND;
   return impl_->attach(*entry, O_RDONLY, OpenMode::Read, handle);
 }

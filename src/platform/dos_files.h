@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/drive_map.h"
 #include "platform/regular_file.h"
@@ -38,6 +39,13 @@ enum DosError : int {
 };
 
 enum class OpenMode { Read, Write, ReadWrite };
+
+// What became of a replacement that waited in a batch (DosFiles::beginBatch).
+enum class BatchOutcome {
+  InPlace,     // flushed to the disk and under its name
+  NotFlushed,  // the disk refused its data: the old file stays
+  NotRenamed,  // it could not take the name: the old file stays
+};
 enum class SeekOrigin { Start, Current, End };
 
 constexpr uint8_t ATTRIBUTE_READ_ONLY = 0x01;
@@ -84,6 +92,22 @@ class DosFiles {
   // is for unlockName.
   int lockName(std::string_view dosPath, int& lock);
   void unlockName(int lock);
+
+  // The saves of a run over many files, made together. Once a batch is begun, commit of a
+  // replacement leaves its flush to the batch; putInPlace leaves it waiting under its
+  // hidden name (its handle free again); keepCopy leaves the flush of its folder to the
+  // batch; unlockName keeps the name locked until the batch is finished. Each waiting file
+  // keeps the file and the lock of its name open: the result is how many may wait at once
+  // (at most `wanted`), the limit of open files raised for them where the host allows.
+  size_t beginBatch(size_t wanted);
+  // Flushes the waiting files once all are written, with one flush of each file system
+  // they are on, renames each one that is on the disk over its target, flushes each folder
+  // once and lets the names' locks go: a name only ever leads to data on the disk, and a
+  // crash at any step leaves each file as it was or as saved. The outcome of each
+  // replacement put in place since the last finish, in that order. The batch stays begun.
+  std::vector<BatchOutcome> finishBatch();
+  // The replacements waiting for finishBatch.
+  size_t waitingReplacements() const;
   int read(int handle, void* buffer, uint32_t count, uint32_t& got);
   int write(int handle, const void* buffer, uint32_t count, uint32_t& written);
   int seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& position);
@@ -149,20 +173,19 @@ class DosFiles {
   // stores nothing, as on a full disk.
   std::optional<int> writesBeforeFault;
   std::optional<int> renamesBeforeFault;
+  // Test hook: as the others, for the flushes of files to the disk (commit, and each file
+  // of a batch's finish); a failed flush is a disk that refused the file's data.
+  std::optional<int> flushesBeforeFault;
   // Test hook: when cleared, commit and putInPlace leave the file and its folder to the
   // host's cache instead of flushing them to the disk, so that a benchmark can time the
   // rest of a save apart from the flush.
   bool flushToDisk = true;
+  // Test hook: called between the steps of finishBatch (once all files are flushed, after
+  // each rename, after the folders' flushes), where a test ends the process to see what a
+  // crash there leaves.
+  std::function<void()> betweenBatchSteps;
   // How long lockName waits for another process's save of the same name.
   int lockWaitMilliseconds = 3000;
-  // While set, putInPlace leaves the flush of the file's folder to flushFolders, so that
-  // a run saving many files in one folder flushes it once. Each file is flushed before its
-  // rename either way: a crash before the folder's flush leaves every file whole, as it
-  // was or as saved.
-  bool deferFolderFlushes = false;
-  // Flushes each folder a file was put in since deferFolderFlushes was set (and, at the
-  // latest, when the DosFiles goes).
-  void flushFolders();
 
  private:
   // The host path of a DOS path and whether it exists; a drive that is not ready sets

@@ -32,7 +32,7 @@ std::vector<std::string_view> splitComponents(std::string_view path) {
 }  // namespace
 
 int DriveMap::walkFolders(const std::vector<std::string_view>& folders,
-                          std::filesystem::path& folder) const {
+                          std::filesystem::path& folder, bool& folderRead) const {
   std::vector<std::filesystem::path> trail{folder};
   for (std::string_view part : folders) {
     if (part == ".") continue;
@@ -43,7 +43,7 @@ int DriveMap::walkFolders(const std::vector<std::string_view>& folders,
     }
     std::string dosName;
     if (normalizeDosName(part, false, dosName) != DOS_OK) return DOS_PATH_NOT_FOUND;
-    auto entry = findEntry(trail.back(), dosName);
+    auto entry = findEntry(trail.back(), dosName, folderRead);
     std::error_code error;
     if (!entry || !std::filesystem::is_directory(*entry, error)) return DOS_PATH_NOT_FOUND;
     trail.push_back(*entry);
@@ -55,9 +55,7 @@ int DriveMap::walkFolders(const std::vector<std::string_view>& folders,
 DriveMap::DriveMap(std::filesystem::path startFolder, Environment environment)
     : startFolder_(std::move(startFolder)), environment_(std::move(environment)) {}
 
-int DriveMap::driveFolder(char letter, std::filesystem::path& out) const {
-  char upper = upperAscii(std::string(1, letter))[0];
-  if (upper < 'A' || upper > 'Z') return DOS_INVALID_DRIVE;
+int DriveMap::checkDrive(char upper, std::filesystem::path& out) const {
   if (upper == 'C') {
     out = startFolder_;
   } else {
@@ -65,7 +63,25 @@ int DriveMap::driveFolder(char letter, std::filesystem::path& out) const {
     if (!mapped || mapped->empty()) return DOS_INVALID_DRIVE;
     out = *mapped;
   }
-  return isReadableFolder(out) ? DOS_OK : DOS_DRIVE_NOT_READY;
+  if (!isReadableFolder(out)) return DOS_DRIVE_NOT_READY;
+  readyDrives_[upper] = out;
+  return DOS_OK;
+}
+
+int DriveMap::driveFolder(char letter, std::filesystem::path& out) const {
+  char upper = upperAscii(std::string(1, letter))[0];
+  if (upper < 'A' || upper > 'Z') return DOS_INVALID_DRIVE;
+  if (const auto ready = readyDrives_.find(upper); ready != readyDrives_.end()) {
+    out = ready->second;
+    return DOS_OK;
+  }
+  return checkDrive(upper, out);
+}
+
+bool DriveMap::stillReady(char upper) const {
+  readyDrives_.erase(upper);
+  std::filesystem::path folder;
+  return checkDrive(upper, folder) == DOS_OK;
 }
 
 int DriveMap::resolve(std::string_view dosPath, bool allowWildcards, ResolvedPath& out) const {
@@ -80,12 +96,16 @@ int DriveMap::resolve(std::string_view dosPath, bool allowWildcards, ResolvedPat
   auto parts = splitComponents(dosPath);
   std::string_view last = parts.back();
   parts.pop_back();
-  if (int error = walkFolders(parts, folder); error != DOS_OK) return error;
+  bool folderRead = true;
+  const int walked = walkFolders(parts, folder, folderRead);
+  if (!folderRead && !stillReady(resolved.drive)) return DOS_DRIVE_NOT_READY;
+  if (walked != DOS_OK) return walked;
   if (normalizeDosName(last, allowWildcards, resolved.dosName) != DOS_OK) {
     return DOS_PATH_NOT_FOUND;
   }
   resolved.folder = folder;
-  auto entry = findEntry(folder, resolved.dosName);
+  auto entry = findEntry(folder, resolved.dosName, folderRead);
+  if (!folderRead && !stillReady(resolved.drive)) return DOS_DRIVE_NOT_READY;
   resolved.exists = entry.has_value();
   resolved.host = entry ? *entry : folder / resolved.dosName;
   out = std::move(resolved);
@@ -93,10 +113,14 @@ int DriveMap::resolve(std::string_view dosPath, bool allowWildcards, ResolvedPat
 }
 
 std::optional<std::filesystem::path> DriveMap::findEntry(const std::filesystem::path& folder,
-                                                         const std::string& dosName) const {
+                                                         const std::string& dosName,
+                                                         bool& folderRead) const {
   std::error_code error;
   if (std::filesystem::exists(folder / dosName, error)) return folder / dosName;
-  const auto name = names_.find(folder, dosName);
+  // Anything but a missing name (a folder that may no longer be searched) is a folder that
+  // cannot be read.
+  if (error) folderRead = false;
+  const auto name = names_.find(folder, dosName, folderRead);
   if (!name) return std::nullopt;
   return folder / *name;
 }

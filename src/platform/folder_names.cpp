@@ -52,15 +52,21 @@ std::optional<std::string> matchingName(const std::vector<std::string>& names,
 }  // namespace
 
 std::optional<std::string> FolderNames::find(const std::filesystem::path& folder,
-                                             const std::string& dosName) {
+                                             const std::string& dosName, bool& folderRead) {
   struct stat status {};
-  if (::stat(folder.c_str(), &status) != 0) return std::nullopt;
+  if (::stat(folder.c_str(), &status) != 0) {
+    folderRead = false;
+    return std::nullopt;
+  }
   const auto known = listings_.find(folder);
   if (known != listings_.end() && sameTime(known->second.modified, status.st_mtim)) {
     return matchingName(known->second.names, dosName);
   }
   auto names = readNames(folder);
-  if (!names) return std::nullopt;
+  if (!names) {
+    folderRead = false;
+    return std::nullopt;
+  }
   std::optional<std::string> found = matchingName(*names, dosName);
   if (settled(status.st_mtim)) {
     listings_[folder] = Listing{status.st_mtim, std::move(*names)};

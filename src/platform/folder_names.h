@@ -16,8 +16,9 @@ class FolderNames {
  public:
   // Of the folder's names, the one that is `dosName` regardless of case: the exact name, or
   // else the first such name in byte order; none when no name is or the folder cannot be
-  // read.
-  std::optional<std::string> find(const std::filesystem::path& folder, const std::string& dosName);
+  // read, which clears `folderRead`.
+  std::optional<std::string> find(const std::filesystem::path& folder, const std::string& dosName,
+                                  bool& folderRead);
 
  private:
   struct Listing {

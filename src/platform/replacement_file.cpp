@@ -142,7 +142,8 @@ void discardReplacement(ReplacementFile& file) {
   if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
 }
 
-bool keepCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool keepCopy(const std::filesystem::path& from, const std::filesystem::path& to,
+              bool flushFolder) {
   const std::filesystem::path temporary = temporaryName(to);
   const std::filesystem::path source = replacedFile(from);
   if (::link(source.c_str(), temporary.c_str()) != 0) {
@@ -156,7 +157,7 @@ bool keepCopy(const std::filesystem::path& from, const std::filesystem::path& to
   }
   // A rename onto another link of the same file does nothing and leaves the name behind.
   ::unlink(temporary.c_str());
-  syncFolder(to.parent_path());
+  if (flushFolder) syncFolder(to.parent_path());
   return true;
 }
 

@@ -31,9 +31,9 @@ void discardReplacement(ReplacementFile& file);
 
 // Puts a copy of the file `from` (a link's target when it is one) under the name `to`,
 // replacing `to` in one step: a hard link where the file system allows one, a copy of
-// the bytes otherwise. `from` is never moved. False with errno set on failure, which
-// leaves `to` as it was.
-bool keepCopy(const std::filesystem::path& from, const std::filesystem::path& to);
+// the bytes otherwise, and with `flushFolder` flushes the folder. `from` is never moved.
+// False with errno set on failure, which leaves `to` as it was.
+bool keepCopy(const std::filesystem::path& from, const std::filesystem::path& to, bool flushFolder);
 
 // A rename is durable only once the folder that holds the new name is on the disk.
 void syncFolder(const std::filesystem::path& folder);

@@ -29,6 +29,7 @@ struct Loader {
   ReturnStore& program;
   ReturnRecordReader reader;
   LoadFailure failure{};
+  bool firstRecord = true;
   int copiesRead = 0;
   bool tablesCurrent = false;  // the last copy's screen tables are the current ones
   int highestAttachedCopy = 0;
@@ -53,6 +54,15 @@ struct Loader {
   }
 };
 
+// A text of the header record's payload, up to its first zero byte.
+std::string headerText(const uint8_t* payload, int offset, int length) {
+  std::string text;
+  for (int i = offset - 3; i < offset - 3 + length && payload[i] != 0; ++i) {
+    text += static_cast<char>(payload[i]);
+  }
+  return text;
+}
+
 // What the reader could not read.
 void Loader::noteUnread() {
   const std::string at = std::to_string(reader.position());
@@ -74,6 +84,10 @@ void Loader::readHeader() {
   if (!readHeaderDescription(reader, program)) {
     noteDamaged("a header record of " + std::to_string(reader.recordLength()) +
                 " bytes is too short");
+  }
+  if (firstRecord && reader.payloadSize() == HEADER_RECORD_LENGTH - 3) {
+    program.loadedSaveStamp = SaveStamp{headerText(reader.payload(), HEADER_DATE, DATE_LENGTH),
+                                        headerText(reader.payload(), HEADER_TIME, TIME_LENGTH)};
   }
 }
 
@@ -269,6 +283,7 @@ void readRecords(Loader& loader) {
         loader.readField();
         break;
     }
+    loader.firstRecord = false;
   }
 }
 
@@ -277,6 +292,7 @@ void readRecords(Loader& loader) {
 bool loadReturnFile(ReturnStore& program, std::string_view path, LoadFailure& failure) {
   failure = LoadFailure{};
   forgetCopies(program);
+  program.loadedSaveStamp.reset();
   platform::DosFiles& files = program.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {

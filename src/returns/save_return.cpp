@@ -93,6 +93,24 @@ bool saveReturnAs(ReturnStore& program, std::string_view directory, std::string_
   return result;
 }
 
+std::vector<int> finishSaves(ReturnStore& program) {
+  std::vector<int> messages;
+  for (const platform::BatchOutcome outcome : program.files().finishBatch()) {
+    switch (outcome) {
+      case platform::BatchOutcome::InPlace:
+        messages.push_back(0);
+        break;
+      case platform::BatchOutcome::NotFlushed:
+        messages.push_back(MESSAGE_DISK_FULL);
+        break;
+      case platform::BatchOutcome::NotRenamed:
+        messages.push_back(MESSAGE_CANT_WRITE_RETURN);
+        break;
+    }
+  }
+  return messages;
+}
+
 bool replaceReturnFile(ReturnStore& program, const std::string& returnPath,
                        const std::string& backupPath) {
   platform::DosFiles& files = program.files();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nytax {
 struct ReturnStore;
@@ -29,6 +30,14 @@ bool saveReturn(ReturnStore& program, const ReplaceQuestion& ask);
 // question. Afterwards the form type and copy that were current are current again.
 bool saveReturnAs(ReturnStore& program, std::string_view directory, std::string_view name,
                   const ReplaceQuestion& ask);
+
+// The saves of a run over many returns are made as a batch of the file layer
+// (DosFiles::beginBatch): each save writes its file, leaves it waiting with its name locked,
+// and succeeds; finishSaves then flushes them all and puts them in place. For each save
+// that waited, in order: 0 when the return is in place, else the message of what left its
+// file as it was: 5 when the disk refused its data, 11 when it could not take the name.
+// Shows no message.
+std::vector<int> finishSaves(ReturnStore& program);
 
 // The file work of a save, holding the lock of `returnPath`: when `backupPath` is not
 // empty the return file is first kept under it (the return file stays where it is), then

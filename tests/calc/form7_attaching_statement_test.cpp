@@ -1,8 +1,11 @@
 #include <string>
+#include <vector>
 
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
 #include "forms/form_lines.h"
+#include "support/form_store_fixture.h"
+#include "support/return_builder.h"
 
 namespace nytax::testing {
 namespace {
@@ -91,6 +94,27 @@ TEST_F(Form7Test, EmptyStatementWritesZero) {
   setMoney(FORM_RESIDENT, lines::it201::capital_gain_distributions, 4321);
   computeForm7(program(), 1);
   EXPECT_EQ(money(FORM_RESIDENT, lines::it201::capital_gain_distributions), 0);
+}
+
+// With the main form's tables in the screen cache, the total reaches its line without the
+// tables of either form being made resident again: the cache is left as it was.
+TEST_F(Form7Test, TheParentsLineIsFoundInTheScreenCache) {
+  test().writeFile("RES.S89", layoutScreenFile(FORM_RESIDENT));
+  test().writeFile("STMT.S89", layoutScreenFile(F7));
+  planFormMemory(program());
+  const uint32_t cacheStart = program().data.cacheNext;
+  addCopy(1, F7, 1, FORM_RESIDENT, 0, 30);
+  ASSERT_TRUE(loadScreenDefinition(program(), FORM_RESIDENT));
+  ASSERT_TRUE(loadScreenDefinition(program(), F7));
+  enterAmounts();
+  const std::vector<uint8_t>& block = program().data.pagingBlock;
+  const std::vector<uint8_t> cache(block.begin() + cacheStart, block.end());
+
+  computeForm7(program(), 1);
+
+  EXPECT_EQ(money(FORM_RESIDENT, lines::it201::capital_gain_distributions), 2100);
+  EXPECT_EQ(program().screens.screenTablesType, F7);
+  EXPECT_EQ(std::vector<uint8_t>(block.begin() + cacheStart, block.end()), cache);
 }
 
 // When the parent's screen cannot be loaded the tables are not the parent's: nothing is

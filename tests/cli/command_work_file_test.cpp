@@ -89,15 +89,27 @@ TEST_F(CommandWorkFileTest, AFolderThatIsNotTheUsersOwnIsLeftAlone) {
   }
 }
 
-// A whole command leaves the user's folder as it found it.
-TEST_F(CommandWorkFileTest, ACommandLeavesNoWorkFileBehind) {
+// A command makes its work file only for a return that pages a copy, and removes it at the
+// end: the sample pages none and leaves no trace; a return with two statements pages one
+// and leaves the user's folder empty.
+TEST_F(CommandWorkFileTest, AWorkFileIsMadeOnlyWhenACopyIsPagedAndGoesAtTheEnd) {
   const fs::path folder = testing::makeTempFolder();
   fs::copy_file(fs::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.NY9", folder / "SAMPLE.NY9");
-  const testing::RunResult run = testing::runProgram(folder, {"show", "SAMPLE.NY9", "SAMPLE.NY9"},
-                                                     {{"TMPDIR", temporary_.string()}});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(fs::is_empty(userFolder()));
+  const testing::RunResult sample = testing::runProgram(
+      folder, {"show", "SAMPLE.NY9", "SAMPLE.NY9"}, {{"TMPDIR", temporary_.string()}});
+  EXPECT_EQ(sample.status, 0) << sample.err;
+  EXPECT_FALSE(fs::exists(userFolder()));
   fs::remove_all(folder);
+
+  testing::CliReturnFixture fixture;
+  fixture.buildJointReturn();
+  fixture.save("JOINT.NY9");
+  const testing::RunResult paged = testing::runProgram(
+      fixture.folder(), {"show", "JOINT.NY9", "JOINT.NY9"}, {{"TMPDIR", temporary_.string()}});
+  EXPECT_EQ(paged.status, 0) << paged.err;
+  EXPECT_NE(paged.out.find("Copy 2"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(userFolder()));
+  EXPECT_TRUE(fs::is_empty(userFolder()));
 }
 
 // The work files of runs that are gone (no lock held on them, not touched for a while) are

@@ -67,5 +67,40 @@ TEST_F(RecalcCommandTest, KeepsTheHostNameOfTheFile) {
   EXPECT_NE(fileBytes(folder() / "joint.ny9"), stale_);
 }
 
+// A file named twice is read the second time as its first save left it: the backup the
+// second save keeps is the recalculated return, not the stale one.
+TEST_F(RecalcCommandTest, AFileNamedTwiceIsReadAgainAsItsFirstSaveLeftIt) {
+  const RunResult run = runProgram(folder(), {"recalc", "--backup", "JOINT.NY9", "JOINT.NY9"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string backup = fileBytes(folder() / "JOINT.BAK");
+  const std::string saved = fileBytes(folder() / "JOINT.NY9");
+  EXPECT_NE(backup, stale_);
+  constexpr size_t stampEnd = 16;
+  ASSERT_EQ(backup.size(), saved.size());
+  EXPECT_EQ(backup.substr(stampEnd), saved.substr(stampEnd));
+}
+
+// More returns than wait at once are saved in several batches, each whole.
+TEST_F(RecalcCommandTest, ManyReturnsAreEachSavedAndNothingIsLeftBehind) {
+  std::vector<std::string> arguments{"recalc"};
+  for (int i = 0; i < 130; ++i) {
+    const std::string name = "R" + std::to_string(1000 + i) + ".NY9";
+    std::filesystem::copy_file(folder() / "JOINT.NY9", folder() / name);
+    arguments.push_back(name);
+  }
+  const RunResult run = runProgram(folder(), arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string saved = fileBytes(folder() / "R1000.NY9");
+  EXPECT_NE(saved, stale_);
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::string bytes = fileBytes(folder() / arguments[i]);
+    ASSERT_EQ(bytes.size(), saved.size()) << arguments[i];
+    EXPECT_EQ(bytes.substr(16), saved.substr(16)) << arguments[i];
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
+}
+
 }  // namespace
 }  // namespace nytax::testing

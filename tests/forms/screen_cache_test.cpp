@@ -60,6 +60,26 @@ TEST_F(ScreenCacheTest, SwitchingBackToACachedFormNeedsNoDiskAndNoMessage) {
   EXPECT_FALSE(program().ui.messagePending);
 }
 
+// A line of a form is reached through its resident tables, or its cached ones, without
+// making the form's tables resident; a form neither resident nor cached has no answer.
+TEST_F(ScreenCacheTest, AFieldsStorageIsFoundInTheResidentOrTheCachedTables) {
+  for (const uint32_t cache : {testing::FULL_CACHE_PARAGRAPHS, 0u}) {
+    SCOPED_TRACE(cache);
+    testing::planFormMemory(program(), cache);
+    program().formTypes[PAYMENTS].cachedTextPool.valid = false;
+    program().screens.screenTablesType = 0;
+    ASSERT_TRUE(loadScreenDefinition(program(), PAYMENTS));
+    uint8_t* const third = program().screens.formFields[3].storage;
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(fieldStorageOf(program(), PAYMENTS, 3), third);
+    ASSERT_TRUE(loadScreenDefinition(program(), CREDITS));
+    EXPECT_EQ(fieldStorageOf(program(), PAYMENTS, 3), cache == 0 ? nullptr : third);
+    EXPECT_EQ(fieldStorageOf(program(), PAYMENTS, 7), nullptr);  // beyond its last field
+    EXPECT_EQ(fieldStorageOf(program(), CREDITS, 5), program().screens.formFields[5].storage);
+    EXPECT_EQ(program().screens.screenTablesType, CREDITS);
+  }
+}
+
 TEST_F(ScreenCacheTest, AFormTakesWholeParagraphsCountingNineBytesAFieldAndFiveAText) {
   testing::planFormMemory(program());
   const uint32_t start = program().data.cacheNext;

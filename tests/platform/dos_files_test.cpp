@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/name_lock.h"
 #include "support/test_program.h"
 
 namespace nytax::platform {
@@ -149,6 +151,42 @@ TEST_F(DosFilesTest, MappedDrivesReachTheirFolders) {
   createWith("a:\\RETURN.NY9", "on a");
   EXPECT_EQ(contents(stick / "RETURN.NY9"), "on a");
   EXPECT_FALSE(fs::exists(folder_ / "RETURN.NY9"));
+}
+
+// A drive is looked up and checked once a run; a folder that goes while the program runs
+// makes the drive not ready, and the drive is ready again once the folder is back.
+TEST_F(DosFilesTest, ADriveIsCheckedOnceAndSeenToGoAndComeBack) {
+  const fs::path stick = newFolder();
+  int lookups = 0;
+  DosFiles files(folder_, [&](const std::string& name) -> std::optional<std::string> {
+    if (name != "NYTAX89_DRIVE_A") return std::nullopt;
+    ++lookups;
+    return stick.string();
+  });
+  put(stick / "RETURN.NY9", "on a");
+  for (int n = 0; n < 3; ++n) {
+    int handle = -1;
+    ASSERT_EQ(files.open("A:\\RETURN.NY9", OpenMode::Read, handle), DOS_OK);
+    files.close(handle);
+  }
+  uint32_t bytes = 0;
+  EXPECT_EQ(files.freeSpace(1, bytes), DOS_OK);
+  EXPECT_EQ(lookups, 1);
+
+  fs::rename(stick, folder_ / "UNPLUGGED");
+  for (const char* path : {"A:\\RETURN.NY9", "A:\\MISSING.NY9", "A:\\SUB\\X.NY9"}) {
+    SCOPED_TRACE(path);
+    files.criticalErrorCode = 255;
+    int handle = -1;
+    EXPECT_EQ(files.open(path, OpenMode::Read, handle), DOS_DRIVE_NOT_READY);
+    EXPECT_EQ(files.criticalErrorCode, 2);
+  }
+  fs::rename(folder_ / "UNPLUGGED", stick);
+  files.criticalErrorCode = 255;
+  int handle = -1;
+  EXPECT_EQ(files.open("A:\\RETURN.NY9", OpenMode::Read, handle), DOS_OK);
+  files.close(handle);
+  EXPECT_EQ(files.criticalErrorCode, 255);
 }
 
 TEST_F(DosFilesTest, ADriveMappedToAFileIsNotReady) {
@@ -314,21 +352,76 @@ TEST_F(DosFilesTest, WriteBudgetMakesWritesShortAsOnAFullDisk) {
   EXPECT_EQ(contents(folder_ / "FULL.DAT"), "abcde");
 }
 
-// With the folders' flushes left to the end, each replacement still takes its name whole
-// at putInPlace, and nothing of the saves is left behind.
-TEST_F(DosFilesTest, DeferredFolderFlushesPutEveryReplacementInPlace) {
-  files_.deferFolderFlushes = true;
-  for (const char* name : {"C:\\ONE.NY9", "C:\\TWO.NY9", "C:\\ONE.NY9"}) {
+// In a batch the replacements wait under their hidden names, the old files in place, until
+// the batch is finished; then each takes its name whole, a replacement the disk refuses or
+// that cannot take its name leaves the old file, and nothing of the saves is left behind.
+TEST_F(DosFilesTest, ABatchPutsItsReplacementsInPlaceAtItsFinish) {
+  for (const char* name : {"ONE.NY9", "TWO.NY9", "THREE.NY9"}) put(folder_ / name, "old");
+  const auto replace = [&](const char* name) {
     int handle = -1;
     ASSERT_EQ(files_.createReplacement(name, handle), DOS_OK) << name;
     uint32_t written = 0;
     ASSERT_EQ(files_.write(handle, name, 7, written), DOS_OK);
+    ASSERT_EQ(files_.commit(handle), DOS_OK);
     ASSERT_EQ(files_.putInPlace(handle), DOS_OK) << name;
+  };
+  files_.beginBatch(4);
+  for (const char* name : {"C:\\ONE.NY9", "C:\\TWO.NY9", "C:\\THREE.NY9", "C:\\ONE.NY9"}) {
+    replace(name);
   }
-  files_.flushFolders();
+  EXPECT_EQ(files_.waitingReplacements(), 4u);
+  EXPECT_EQ(contents(folder_ / "ONE.NY9"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 7);
+  files_.renamesBeforeFault = 2;  // the third rename fails
+  EXPECT_EQ(files_.finishBatch(),
+            (std::vector<BatchOutcome>{BatchOutcome::InPlace, BatchOutcome::InPlace,
+                                       BatchOutcome::NotRenamed, BatchOutcome::NotRenamed}));
+  files_.renamesBeforeFault.reset();
   EXPECT_EQ(contents(folder_ / "ONE.NY9"), "C:\\ONE.");
   EXPECT_EQ(contents(folder_ / "TWO.NY9"), "C:\\TWO.");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+  EXPECT_EQ(contents(folder_ / "THREE.NY9"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3);
+
+  // The batch stays begun for the saves after it.
+  replace("C:\\THREE.NY9");
+  EXPECT_EQ(contents(folder_ / "THREE.NY9"), "old");
+  EXPECT_EQ(files_.finishBatch(), std::vector<BatchOutcome>{BatchOutcome::InPlace});
+  EXPECT_EQ(contents(folder_ / "THREE.NY9"), "C:\\THRE");
+  EXPECT_TRUE(files_.finishBatch().empty());
+}
+
+// Each save waiting in a batch holds two files open: a batch raises the limit of open files
+// for as many as are asked for, as far as the host's hard limit allows.
+TEST_F(DosFilesTest, ABatchMakesRoomForTheFilesItsSavesHoldOpen) {
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  struct rlimit low = before;
+  low.rlim_cur = std::min<rlim_t>(256, before.rlim_cur);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  const size_t allowed = files_.beginBatch(1000);
+  struct rlimit after {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &after), 0);
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  EXPECT_GE(allowed, 1u);
+  EXPECT_LE(allowed, 1000u);
+  EXPECT_GE(after.rlim_cur, 2 * allowed);
+  if (before.rlim_max == RLIM_INFINITY || before.rlim_max >= 2100) {
+    EXPECT_EQ(allowed, 1000u);
+  }
+}
+
+// A name a batch has saved stays locked until the batch is finished, against the saves of
+// others, and is let go then.
+TEST_F(DosFilesTest, ABatchKeepsTheNamesItSavesLockedUntilItsFinish) {
+  put(folder_ / "ONE.NY9", "old");
+  files_.beginBatch(4);
+  int lock = -1;
+  ASSERT_EQ(files_.lockName("C:\\ONE.NY9", lock), DOS_OK);
+  files_.unlockName(lock);
+  NameLock other;
+  EXPECT_FALSE(other.acquire(folder_ / "ONE.NY9", 0));
+  files_.finishBatch();
+  EXPECT_TRUE(other.acquire(folder_ / "ONE.NY9", 0));
 }
 
 TEST_F(DosFilesTest, RenameRefusesAnExistingTargetUnlessReplacing) {

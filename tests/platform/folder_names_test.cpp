@@ -28,7 +28,10 @@ class FolderNamesTest : public ::testing::Test {
     ASSERT_EQ(::utimensat(AT_FDCWD, folder_.c_str(), times, 0), 0);
   }
   std::optional<std::string> find(const std::string& dosName) {
-    return names_.find(folder_, dosName);
+    bool read = true;
+    std::optional<std::string> found = names_.find(folder_, dosName, read);
+    EXPECT_TRUE(read);
+    return found;
   }
 
   fs::path folder_ = testing::makeTempFolder();
@@ -43,7 +46,9 @@ TEST_F(FolderNamesTest, ANameIsFoundInAnyCaseTheExactOneFirst) {
   EXPECT_EQ(find("SMITH.NY9"), "SMITH.NY9");
   EXPECT_EQ(find("BROWN.NY9"), std::nullopt);
   EXPECT_EQ(find("JONES.NY"), std::nullopt);
-  EXPECT_EQ(names_.find(folder_ / "missing", "X"), std::nullopt);
+  bool read = true;
+  EXPECT_EQ(names_.find(folder_ / "missing", "X", read), std::nullopt);
+  EXPECT_FALSE(read);
 }
 
 // A folder left alone is read once; a change shows in its time and has it read again.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,40 @@ TEST_F(ReturnLoaderTest, AStrayByteAfterTheLastRecordAndAnEndRecordAreAccepted) 
   records.insert(records.begin() + 2, record('E', "anything"));
   EXPECT_EQ(load(joinRecords(records)), 1);
   EXPECT_EQ(loaded_.program().copies.lastCopyIndex, 4);
+}
+
+// The header record that starts the file gives the save stamp; a file without one there
+// (or with a header of another length) gives none, whatever the file loaded before gave.
+TEST_F(ReturnLoaderTest, TheHeaderThatStartsTheFileGivesItsSaveStamp) {
+  std::vector<std::string> cutTime = records_;
+  cutTime[0][HEADER_TIME + 2] = '\0';
+  std::vector<std::string> headerLater = records_;
+  std::swap(headerLater[0], headerLater[1]);
+  std::vector<std::string> longerHeader = records_;
+  longerHeader[0] = record('H', records_[0].substr(3) + "X");
+  const std::string date = file_.substr(HEADER_DATE, DATE_LENGTH);
+  const std::string time = file_.substr(HEADER_TIME, TIME_LENGTH);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::optional<SaveStamp> stamp;
+  };
+  const Case cases[] = {
+      {"as saved", file_, SaveStamp{date, time}},
+      {"a zero byte in the time", joinRecords(cutTime), SaveStamp{date, time.substr(0, 2)}},
+      {"the header after the carry record", joinRecords(headerLater), std::nullopt},
+      {"a header of 42 bytes", joinRecords(longerHeader), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(load(file_), 1);
+    ASSERT_EQ(load(c.bytes), 1);
+    const std::optional<SaveStamp>& stamp = loaded_.program().loadedSaveStamp;
+    ASSERT_EQ(stamp.has_value(), c.stamp.has_value());
+    if (!stamp) continue;
+    EXPECT_EQ(stamp->date, c.stamp->date);
+    EXPECT_EQ(stamp->time, c.stamp->time);
+  }
 }
 
 TEST_F(ReturnLoaderTest, AFileThatDoesNotOpenIsADiskDriveError) {

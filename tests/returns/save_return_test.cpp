@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -238,6 +240,107 @@ TEST_F(SaveReturnTest, ANameDosWouldRefuseOrThatLeavesTheFolderIsAnInvalidFilena
 TEST_F(SaveReturnTest, BlanksInTheNameAreDropped) {
   ASSERT_EQ(save(REPLACE_OVERWRITE, " SM ITH  "), 1);
   EXPECT_TRUE(exists("SMITH.NY9"));
+}
+
+// The saves of a batch, crashed at each step in turn: before the batch is finished, once all
+// its files are flushed, after each rename, after the folder's flush. Every name holds, at
+// every step, the return it held or the return saved (a name new to the folder nothing or
+// the return saved), never part of one; after the last step all are saved.
+TEST_F(SaveReturnTest, ACrashAtAnyStepOfABatchLeavesEachReturnAsItWasOrAsSaved) {
+  const std::vector<std::string> names = {"ONE", "TWO", "THREE", "FOUR"};
+  const auto putOldReturns = [&] {
+    fs::remove_all(tax());
+    fs::create_directory(tax());
+    for (size_t i = 0; i + 1 < names.size(); ++i) {
+      fixture_.test().writeFile("TAX/" + names[i] + ".NY9", "old " + names[i]);
+    }
+  };
+  // In a process of its own, the batch saved and ended at step `crashAt`; its exit status.
+  constexpr int CRASHED = 3;
+  constexpr int FINISHED = 4;
+  const auto saveBatchCrashingAt = [&](int crashAt) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      platform::DosFiles& files = program().files();
+      files.beginBatch(names.size());
+      const ReplaceQuestion overwrite = [](ReturnStore&, const std::string&, const std::string&) {
+        return REPLACE_OVERWRITE;
+      };
+      for (const std::string& name : names) {
+        if (!saveReturnAs(program(), "C:\\TAX", name, overwrite)) ::_exit(1);
+      }
+      int step = 0;
+      if (crashAt == step) ::_exit(CRASHED);
+      files.betweenBatchSteps = [&] {
+        if (++step == crashAt) ::_exit(CRASHED);
+      };
+      const std::vector<int> messages = finishSaves(program());
+      ::_exit(messages == std::vector<int>(names.size(), 0) ? FINISHED : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  putOldReturns();
+  ASSERT_EQ(saveBatchCrashingAt(-1), FINISHED);
+  std::vector<std::string> saved;
+  for (const std::string& name : names) saved.push_back(file(name + ".NY9"));
+  // A return's header holds the time it was saved: compared after it.
+  const auto sameReturn = [](const std::string& a, const std::string& b) {
+    return a.size() == b.size() && a.size() > 16 && a.substr(16) == b.substr(16);
+  };
+
+  int steps = 0;
+  for (int crashAt = 0;; ++crashAt) {
+    SCOPED_TRACE(crashAt);
+    putOldReturns();
+    const int ended = saveBatchCrashingAt(crashAt);
+    ASSERT_TRUE(ended == CRASHED || ended == FINISHED) << ended;
+    int savedNames = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+      const fs::path path = tax() / (names[i] + ".NY9");
+      const bool isNew = i + 1 == names.size();
+      if (!fs::exists(path)) {
+        EXPECT_TRUE(isNew) << names[i];
+      } else if (sameReturn(file(names[i] + ".NY9"), saved[i])) {
+        ++savedNames;
+      } else {
+        EXPECT_EQ(file(names[i] + ".NY9"), "old " + names[i]);
+      }
+    }
+    if (ended == FINISHED) {
+      EXPECT_EQ(savedNames, static_cast<int>(names.size()));
+      break;
+    }
+    // Before the renames nothing is saved yet; each rename saves one more.
+    EXPECT_EQ(savedNames, std::clamp(crashAt - 1, 0, static_cast<int>(names.size())));
+    ++steps;
+  }
+  // Before the finish, after the flushes, after each of the four renames, after the folder's.
+  EXPECT_EQ(steps, 7);
+}
+
+// A save of a batch that the disk refuses to flush, or that cannot take its name, leaves
+// its return as it was, with the message of what failed; the others are saved.
+TEST_F(SaveReturnTest, ABatchTellsWhichOfItsSavesFailedAndHow) {
+  for (const char* name : {"ONE", "TWO", "THREE"}) {
+    fixture_.test().writeFile(std::string("TAX/") + name + ".NY9", "old");
+  }
+  platform::DosFiles& files = program().files();
+  files.beginBatch(3);
+  const ReplaceQuestion overwrite = [](ReturnStore&, const std::string&, const std::string&) {
+    return REPLACE_OVERWRITE;
+  };
+  for (const char* name : {"ONE", "TWO", "THREE"}) {
+    ASSERT_TRUE(saveReturnAs(program(), "C:\\TAX", name, overwrite)) << name;
+  }
+  files.flushesBeforeFault = 2;
+  files.renamesBeforeFault = 1;
+  EXPECT_EQ(finishSaves(program()), (std::vector<int>{0, 11, 5}));
+  EXPECT_EQ(file("ONE.NY9").size(), 193u);
+  EXPECT_EQ(file("TWO.NY9"), "old");
+  EXPECT_EQ(file("THREE.NY9"), "old");
+  EXPECT_EQ(entries(tax()), (std::vector<std::string>{"ONE.NY9", "THREE.NY9", "TWO.NY9"}));
 }
 
 TEST(SaveReturn, ADriveErrorOnTheExistenceTestStopsTheSave) {
