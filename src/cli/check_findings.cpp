@@ -14,6 +14,7 @@
 #include "forms/form_lines.h"
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
+#include "forms/too_large_lines.h"
 #include "program.h"
 #include "returns/field_record.h"
 #include "ui/messages.h"
@@ -149,8 +150,8 @@ bool holdsNoValue(const CopyCheck& check) {
   return true;
 }
 
-void checkEmptyCopy(CopyCheck& check) {
-  if (!holdsNoValue(check)) return;
+// A finding of the whole supporting copy, told by the line it is attached to.
+void addCopyFinding(CopyCheck& check, const std::string& text) {
   const FormCopy& copy = check.program.copies[check.index];
   Finding finding;
   finding.copyIndex = check.index;
@@ -163,8 +164,25 @@ void checkEmptyCopy(CopyCheck& check) {
   finding.parentForm = parent != nullptr ? parent : "";
   finding.parentCopyNumber = copy.parentCopyNumber;
   finding.parentLine = copy.lineLabel.data();
-  finding.text = "holds no value";
+  finding.text = text;
   check.findings.push_back(finding);
+}
+
+void checkEmptyCopy(CopyCheck& check) {
+  if (holdsNoValue(check)) addCopyFinding(check, "holds no value");
+}
+
+// The lines the recalculation could not compute within the range of an amount: each holds
+// the end of the range instead.
+void checkTooLarge(CopyCheck& check) {
+  for (const TooLargeLine& line : check.program.tooLargeLines.lines()) {
+    if (line.copyIndex != check.index) continue;
+    if (line.row == NO_LINE) {
+      addCopyFinding(check, "a sum too large to compute");
+    } else {
+      check.add(Severity::Problem, line.row, "too large to compute");
+    }
+  }
 }
 
 void checkFields(CopyCheck& check) {
@@ -212,6 +230,7 @@ std::vector<Finding> checkReturn(Program& program, FieldCaptions& captions,
     } else {
       checkEmptyCopy(check);
     }
+    checkTooLarge(check);
     checkFields(check);
     checkOverrides(check);
     // A copy's own finding first, then its lines by row.

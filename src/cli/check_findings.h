@@ -1,8 +1,8 @@
 #pragma once
 // What `check` finds in a whole return before it is filed, copy by copy: fields whose
 // check fails, questions left unanswered, a blank name or social security number and a
-// number not written 123-45-6789, supporting copies with no value in them (problems), and
-// computed lines the user overrode (notes).
+// number not written 123-45-6789, supporting copies with no value in them, lines too large
+// to compute (problems), and computed lines the user overrode (notes).
 #include <optional>
 #include <string>
 #include <vector>

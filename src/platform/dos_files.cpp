@@ -688,7 +688,8 @@ int DosFiles::openRegularDataFile(std::string_view name, uint64_t sizeLimit, int
   if (error != DOS_FILE_NOT_FOUND) return error;
   std::string dosName;
   if (normalizeDosName(name, false, dosName) != DOS_OK) return DOS_PATH_NOT_FOUND;
-  auto entry = impl_->drives.findEntry(dataFolder(), dosName);
+  bool folderRead = true;
+  auto entry = impl_->drives.findEntry(dataFolder(), dosName, folderRead);
   if (!entry) return DOS_FILE_NOT_FOUND;
   return impl_->attachRegular(*entry, sizeLimit, handle, fault);
 }

@@ -16,6 +16,7 @@ constexpr int FIRST_NAME = 0;
 constexpr int SOCIAL_SECURITY_NUMBER = 2;
 constexpr int SPOUSE_FIRST_NAME = 3;
 constexpr int DATE_OF_DEATH = 17;
+constexpr int ALIMONY = 27;
 constexpr int FILING_STATUS = 18;
 constexpr int TOTAL_INCOME = 40;
 constexpr int CITY_RESIDENT = 92;
@@ -83,6 +84,9 @@ TEST_F(CheckCommandTest, NamesTheOneProblemOfEachReturn) {
       {"failed field check", mainLine(DATE_OF_DEATH, "13-01-89"),
        "IT201 copy 1, row 17 \"Date of death (MM-DD-YY)\": Bad date format. Enter as "
        "MM-DD-YY (01-01-90)"},
+      {"a total past the range of an amount", mainLine(ALIMONY, 2147483647),
+       "IT201 copy 1, row 40, line 17 \"Total income (add lines 1 through 16)\": too large to "
+       "compute"},
       {"empty supporting copy",
        [](Json& document) {
          document["copies"].push_back({{"form", "IT214"},
