@@ -271,10 +271,15 @@ TEST_F(FormEntryTest, SuppOnAFreshLineOpensANewCopyAndLeavingItAsksNothing) {
   EXPECT_EQ(mainStatus(OTHER_STATE_LINE), 1);
 }
 
+// The new copy is a change, so F10 on the main form would ask; on the copy it goes back to
+// the main form at once, whose page and key bar show with no question on row 24.
 TEST_F(FormEntryTest, F10LeavesASupportingFormWithoutTheQuestion) {
   goTo(OTHER_STATE_LINE);
-  press({keys::F6, keys::F10, keys::ESC, 'Y'});
-  runToTheEnd();
+  press({keys::F6, keys::F10});
+  runUntilKeysRunOut();
+  EXPECT_FALSE(rowShows(24, QUIT_QUESTION)) << test.screenRow(24);
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
+  EXPECT_EQ(program().ui.keySet.keyLabels[8], labels::OVERRIDE);
 }
 
 TEST_F(FormEntryTest, SuppAgainListsTheLineCopiesWithTheParentOnTheFirstRow) {
