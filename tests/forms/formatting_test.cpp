@@ -5,12 +5,14 @@
 #include <climits>
 #include <string>
 
+#include "support/case_name.h"
 #include "support/test_program.h"
 
 namespace nytax {
 namespace {
 
 struct FormatCase {
+  const char* name;
   int32_t value;
   int width;
   int decimals;
@@ -28,15 +30,21 @@ TEST_P(FormatAmountTest, RightAlignsTheDecimalText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatAmountTest,
-    ::testing::Values(FormatCase{0, 8, 2, "        "}, FormatCase{-5, 8, 2, "    -.05"},
-                      FormatCase{5, 4, 2, " .05"}, FormatCase{50, 4, 2, " .50"},
-                      FormatCase{100, 5, 2, " 1.00"}, FormatCase{123456, 10, 2, "   1234.56"},
-                      FormatCase{-1234, 10, 2, "    -12.34"}, FormatCase{7, 3, 0, "  7"},
-                      FormatCase{-7, 3, 0, " -7"},
+    ::testing::Values(FormatCase{"ZeroIsBlank", 0, 8, 2, "        "},
+                      FormatCase{"NegativeCents", -5, 8, 2, "    -.05"},
+                      FormatCase{"FiveCents", 5, 4, 2, " .05"},
+                      FormatCase{"FiftyCents", 50, 4, 2, " .50"},
+                      FormatCase{"OneDollar", 100, 5, 2, " 1.00"},
+                      FormatCase{"DollarsAndCents", 123456, 10, 2, "   1234.56"},
+                      FormatCase{"NegativeDollarsAndCents", -1234, 10, 2, "    -12.34"},
+                      FormatCase{"WholeNumber", 7, 3, 0, "  7"},
+                      FormatCase{"NegativeWholeNumber", -7, 3, 0, " -7"},
                       // Wider than the field: not cut.
-                      FormatCase{1234567, 4, 2, "12345.67"}, FormatCase{123456, 3, 0, "123456"},
-                      FormatCase{INT32_MIN, 1, 0, "-2147483648"},
-                      FormatCase{INT32_MIN, 1, 2, "-21474836.48"}));
+                      FormatCase{"WiderThanTheField", 1234567, 4, 2, "12345.67"},
+                      FormatCase{"WholeNumberWiderThanTheField", 123456, 3, 0, "123456"},
+                      FormatCase{"SmallestWholeNumber", INT32_MIN, 1, 0, "-2147483648"},
+                      FormatCase{"SmallestAmount", INT32_MIN, 1, 2, "-21474836.48"}),
+    testing::CaseName());
 
 TEST(FormatShortTest, FormatsSixteenBitValues) {
   char buffer[16];
@@ -49,6 +57,7 @@ TEST(FormatShortTest, FormatsSixteenBitValues) {
 }
 
 struct NormaliseCase {
+  const char* name;
   const char* typed;
   char kind;
   bool roundToDollars;
@@ -69,42 +78,48 @@ TEST_P(NormaliseTest, ShowsTwoDecimalsAndParsesToTheStoredValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typing, NormaliseTest,
-    ::testing::Values(NormaliseCase{"12.5      ", '$', false, "     12.50", 1250},
-                      NormaliseCase{"12        ", '$', false, "     12.00", 1200},
-                      NormaliseCase{"125       ", '$', false, "    125.00", 12500},
-                      NormaliseCase{"12.       ", '$', false, "     12.00", 1200},
-                      NormaliseCase{"12.34     ", '$', false, "     12.34", 1234},
-                      // Extra decimals are cut, not rounded.
-                      NormaliseCase{"1.2345    ", '$', false, "      1.23", 123},
-                      NormaliseCase{"-.5       ", '$', false, "      -.50", -50},
-                      NormaliseCase{"          ", '$', false, "          ", 0},
-                      NormaliseCase{"          ", '%', false, "          ", 0},
-                      NormaliseCase{"          ", 'Z', false, "       .00", 0},
-                      NormaliseCase{"          ", '@', false, "       .00", 0},
-                      NormaliseCase{"7.5       ", '%', false, "      7.50", 750},
-                      // No room for the decimals: asterisks, stored as zero.
-                      NormaliseCase{"123456", '$', false, "******", 0},
-                      NormaliseCase{"12345.", '$', false, "******", 0},
-                      NormaliseCase{"1234.5", '$', false, "******", 0}));
+    ::testing::Values(
+        NormaliseCase{"OneDecimal", "12.5      ", '$', false, "     12.50", 1250},
+        NormaliseCase{"NoDecimals", "12        ", '$', false, "     12.00", 1200},
+        NormaliseCase{"ThreeDigits", "125       ", '$', false, "    125.00", 12500},
+        NormaliseCase{"PointWithoutDecimals", "12.       ", '$', false, "     12.00", 1200},
+        NormaliseCase{"TwoDecimals", "12.34     ", '$', false, "     12.34", 1234},
+        // Extra decimals are cut, not rounded.
+        NormaliseCase{"ExtraDecimalsAreCut", "1.2345    ", '$', false, "      1.23", 123},
+        NormaliseCase{"NegativeHalf", "-.5       ", '$', false, "      -.50", -50},
+        NormaliseCase{"BlankAmount", "          ", '$', false, "          ", 0},
+        NormaliseCase{"BlankPercentage", "          ", '%', false, "          ", 0},
+        NormaliseCase{"BlankZeroAmount", "          ", 'Z', false, "       .00", 0},
+        NormaliseCase{"BlankDecimal", "          ", '@', false, "       .00", 0},
+        NormaliseCase{"Percentage", "7.5       ", '%', false, "      7.50", 750},
+        // No room for the decimals: asterisks, stored as zero.
+        NormaliseCase{"NoRoomForTheDecimals", "123456", '$', false, "******", 0},
+        NormaliseCase{"NoRoomAfterThePoint", "12345.", '$', false, "******", 0},
+        NormaliseCase{"NoRoomForTheSecondDecimal", "1234.5", '$', false, "******", 0}),
+    testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     WholeDollars, NormaliseTest,
-    ::testing::Values(NormaliseCase{"12.50     ", '$', true, "     13.00", 1300},
-                      NormaliseCase{"12.49     ", '$', true, "     12.00", 1200},
-                      NormaliseCase{"-12.50    ", '$', true, "    -13.00", -1300},
-                      NormaliseCase{"-9.50     ", '$', true, "    -10.00", -1000},
-                      NormaliseCase{"99.99     ", 'Z', true, "    100.00", 10000},
-                      NormaliseCase{"-.5       ", '$', true, "     -1.00", -100},
-                      NormaliseCase{".5        ", '$', true, "      1.00", 100},
-                      NormaliseCase{"$9.50     ", '$', true, "     10.00", 1000},
-                      NormaliseCase{"999.50", '$', true, "******", 0},
-                      NormaliseCase{"-99.50", '$', true, "******", 0},
-                      // Not for percentages, and not after cutting extra decimals.
-                      NormaliseCase{"12.50     ", '%', true, "     12.50", 1250},
-                      NormaliseCase{"12.50     ", '@', true, "     12.50", 1250},
-                      NormaliseCase{"12.555    ", '$', true, "     12.55", 1255}));
+    ::testing::Values(
+        NormaliseCase{"HalfRoundsUp", "12.50     ", '$', true, "     13.00", 1300},
+        NormaliseCase{"BelowHalfRoundsDown", "12.49     ", '$', true, "     12.00", 1200},
+        NormaliseCase{"NegativeHalfRoundsAwayFromZero", "-12.50    ", '$', true, "    -13.00",
+                      -1300},
+        NormaliseCase{"NegativeHalfToMinusTen", "-9.50     ", '$', true, "    -10.00", -1000},
+        NormaliseCase{"ZeroAmountToAHundred", "99.99     ", 'Z', true, "    100.00", 10000},
+        NormaliseCase{"NegativeHalfDollar", "-.5       ", '$', true, "     -1.00", -100},
+        NormaliseCase{"HalfDollar", ".5        ", '$', true, "      1.00", 100},
+        NormaliseCase{"WithADollarSign", "$9.50     ", '$', true, "     10.00", 1000},
+        NormaliseCase{"NoRoomOnceRounded", "999.50", '$', true, "******", 0},
+        NormaliseCase{"NoRoomOnceRoundedNegative", "-99.50", '$', true, "******", 0},
+        // Not for percentages, and not after cutting extra decimals.
+        NormaliseCase{"NotForPercentages", "12.50     ", '%', true, "     12.50", 1250},
+        NormaliseCase{"NotForDecimals", "12.50     ", '@', true, "     12.50", 1250},
+        NormaliseCase{"NotAfterCuttingExtraDecimals", "12.555    ", '$', true, "     12.55", 1255}),
+    testing::CaseName());
 
 struct ParseCase {
+  const char* name;
   const char* text;
   char kind;
   int32_t value;
@@ -117,14 +132,18 @@ TEST_P(ParseAmountTest, ReadsTheValue) {
   EXPECT_EQ(parseAmount(c.text, c.kind), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParseAmountTest,
-                         ::testing::Values(ParseCase{"(1,234.5)", '$', -123450},
-                                           ParseCase{"$1,000", 'Z', 100000},
-                                           ParseCase{".5", '@', 50}, ParseCase{"5.", '%', 500},
-                                           ParseCase{"1.239", '$', 123}, ParseCase{"  -7", 'N', -7},
-                                           ParseCase{"1.5", 'N', 15}, ParseCase{"******", '$', 0},
-                                           ParseCase{"", '$', 0},
-                                           ParseCase{"1.00000000000000000", '$', 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseAmountTest,
+    ::testing::Values(ParseCase{"InParentheses", "(1,234.5)", '$', -123450},
+                      ParseCase{"DollarSignAndComma", "$1,000", 'Z', 100000},
+                      ParseCase{"DecimalHalf", ".5", '@', 50},
+                      ParseCase{"PercentageWithAPoint", "5.", '%', 500},
+                      ParseCase{"ExtraDecimalsAreCut", "1.239", '$', 123},
+                      ParseCase{"NegativeCount", "  -7", 'N', -7},
+                      ParseCase{"CountWithAPoint", "1.5", 'N', 15},
+                      ParseCase{"Asterisks", "******", '$', 0}, ParseCase{"Empty", "", '$', 0},
+                      ParseCase{"TooManyDigits", "1.00000000000000000", '$', 0}),
+    testing::CaseName());
 
 TEST(IndexOfCharTest, FindsFromTheStartPosition) {
   EXPECT_EQ(indexOfChar("RrY", 0, 'Y'), 2);
@@ -136,6 +155,7 @@ TEST(IndexOfCharTest, FindsFromTheStartPosition) {
 
 struct TextCase {
   const char* name;
+  const char* function;
   void (*operation)(char*);
   const char* before;
   const char* after;
@@ -148,18 +168,20 @@ TEST_P(TextOperationTest, RewritesInPlace) {
   char text[32];
   std::snprintf(text, sizeof text, "%s", c.before);
   c.operation(text);
-  EXPECT_EQ(std::string(text), c.after) << c.name;
+  EXPECT_EQ(std::string(text), c.after) << c.function;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextOperationTest,
-    ::testing::Values(TextCase{"rightJustify", rightJustify, "AB  ", "  AB"},
-                      TextCase{"rightJustify", rightJustify, "A B", "A B"},
-                      TextCase{"rightJustify", rightJustify, "   ", "   "},
-                      TextCase{"trimTrailingBlanks", trimTrailingBlanks, " AB  ", " AB"},
-                      TextCase{"trimTrailingBlanks", trimTrailingBlanks, "   ", ""},
-                      TextCase{"blanksToZeros", blanksToZeros, "  1 2", "001 2"},
-                      TextCase{"removeBlanks", removeBlanks, " C: \\ TAX ", "C:\\TAX"}));
+    ::testing::Values(
+        TextCase{"RightJustifyMovesTheText", "rightJustify", rightJustify, "AB  ", "  AB"},
+        TextCase{"RightJustifyKeepsAnInnerBlank", "rightJustify", rightJustify, "A B", "A B"},
+        TextCase{"RightJustifyAllBlanks", "rightJustify", rightJustify, "   ", "   "},
+        TextCase{"TrimTrailingBlanks", "trimTrailingBlanks", trimTrailingBlanks, " AB  ", " AB"},
+        TextCase{"TrimAllBlanks", "trimTrailingBlanks", trimTrailingBlanks, "   ", ""},
+        TextCase{"BlanksToZeros", "blanksToZeros", blanksToZeros, "  1 2", "001 2"},
+        TextCase{"RemoveBlanks", "removeBlanks", removeBlanks, " C: \\ TAX ", "C:\\TAX"}),
+    testing::CaseName());
 
 TEST(TextOperationTest, CountsBlanksAnywhere) {
   EXPECT_EQ(countBlanks(" a b  "), 4);
