@@ -14,6 +14,7 @@
 #include "forms/main_screen_pages.h"
 #include "platform/mouse_report.h"
 #include "returns/return_loader.h"
+#include "support/case_name.h"
 #include "ui/function_key_sets.h"
 #include "ui/screen.h"
 
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AfterSave{"MovesOnly", {keys::TAB, keys::PGDN, keys::PGUP}, false},
                       AfterSave{"AValueLeftAsItWas", {keys::RIGHT, keys::TAB}, false},
                       AfterSave{"ARecalculation", {keys::F4}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST_F(FormEntryTest, AReturnJustLoadedOrNewLeavesWithoutAQuestion) {
   press({keys::ESC});
@@ -147,6 +148,7 @@ TEST_F(FormEntryTest, OverrideTogglesOnlyAMarkedLine) {
 }
 
 struct TransferCase {
+  const char* name;
   int line;
   int32_t stored;
 };
@@ -167,8 +169,9 @@ TEST_P(CalculatorTransferTest, TheResultGoesIntoTheFieldByItsKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CalculatorTransferTest,
-                         ::testing::Values(TransferCase{COUNT_LINE, 123},
-                                           TransferCase{PLAIN_LINE, 12345}));
+                         ::testing::Values(TransferCase{"Count", COUNT_LINE, 123},
+                                           TransferCase{"Amount", PLAIN_LINE, 12345}),
+                         testing::CaseName());
 
 TEST_F(FormEntryTest, TheCalculatorLeavesAFieldOfAnotherKindAlone) {
   setMonth(7);

@@ -12,6 +12,7 @@
 #include "forms/main_screen_pages.h"
 #include "returns/return_directory.h"
 #include "seeded_mutants.h"
+#include "support/case_name.h"
 #include "ui/keyboard.h"
 
 namespace nytax {
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, ReturnSummaryRobustness,
     ::testing::Values(ListCase{"Returns", "samples/SAMPLE.NY9", ".NY9", LOAD_TITLE_PAGE},
                       ListCase{"FederalReturns", "samples/SAMPLE.R89", ".R89", PRIME_TITLE_PAGE}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 }  // namespace
 }  // namespace nytax

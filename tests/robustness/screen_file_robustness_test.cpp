@@ -13,6 +13,7 @@
 #include "forms/message_numbers.h"
 #include "menu/main_menu.h"
 #include "seeded_mutants.h"
+#include "support/case_name.h"
 #include "support/headless_console.h"
 #include "ui/keyboard.h"
 #include "ui/page_display.h"
@@ -373,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"MenuChoice", 2, "Q", {keys::ENTER}},
         // A new return, Esc, and yes to leaving it without saving.
         DialogCase{"YesNoQuestion", 16, "1", {keys::ENTER, keys::ESC, 'Y', 'Q', keys::ENTER}}),
-    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 // At start-up a main screen that cannot be read, after a second try with the default
 // options, ends the program with message 25; one that can be read starts it.
