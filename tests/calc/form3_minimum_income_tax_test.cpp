@@ -1,6 +1,7 @@
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
 #include "forms/form_lines.h"
+#include "support/case_name.h"
 
 namespace nytax::testing {
 namespace {
@@ -54,6 +55,7 @@ TEST_F(Form3Test, ColumnsDeductionsAndTaxes) {
 }
 
 struct StatusCase {
+  const char* name;
   char status;
   Money deduction;
   Money stateTax;
@@ -75,11 +77,13 @@ TEST_P(Form3StatusTest, MarriedFilingSeparatelyHasTheSmallerDeductionAndNoCityTa
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, Form3StatusTest,
-                         ::testing::Values(StatusCase{'1', 500000, 24000},
-                                           StatusCase{'2', 500000, 24000},
-                                           StatusCase{'3', 250000, 39000},
-                                           StatusCase{'4', 500000, 24000},
-                                           StatusCase{'5', 500000, 24000}));
+                         ::testing::Values(StatusCase{"Single", '1', 500000, 24000},
+                                           StatusCase{"MarriedFilingJointly", '2', 500000, 24000},
+                                           StatusCase{"MarriedFilingSeparately", '3', 250000,
+                                                      39000},
+                                           StatusCase{"HeadOfHousehold", '4', 500000, 24000},
+                                           StatusCase{"QualifyingWidow", '5', 500000, 24000}),
+                         CaseName());
 
 // The base reduction: form 1's credits less those form 2 carried, not below zero.
 TEST_F(Form3Test, CreditsBeyondForm2ReduceTheBase) {

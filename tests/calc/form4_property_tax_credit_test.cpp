@@ -1,6 +1,7 @@
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
 #include "forms/form_lines.h"
+#include "support/case_name.h"
 
 namespace nytax::testing {
 namespace {
@@ -117,6 +118,7 @@ TEST_F(Form4Test, HouseholdIncomeLimit) {
 }
 
 struct MaximumCase {
+  const char* name;
   char elderly;
   Money income;
   Money maximum;
@@ -131,12 +133,16 @@ TEST_P(Form4MaximumTest, MaximumFallsForEachFullStepOfIncome) {
   EXPECT_EQ(money(F4, lines::it214::maximum_credit), GetParam().maximum);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Incomes, Form4MaximumTest,
-    ::testing::Values(MaximumCase{'X', 0, 37500}, MaximumCase{'X', 100000, 37500},
-                      MaximumCase{'X', 100001, 35800}, MaximumCase{'X', 1800000, 8600},
-                      MaximumCase{'X', -500000, 37500}, MaximumCase{' ', 100000, 7500},
-                      MaximumCase{' ', 100001, 7300}, MaximumCase{' ', 1650000, 4300}));
+INSTANTIATE_TEST_SUITE_P(Incomes, Form4MaximumTest,
+                         ::testing::Values(MaximumCase{"ElderlyWithoutIncome", 'X', 0, 37500},
+                                           MaximumCase{"Elderly1000", 'X', 100000, 37500},
+                                           MaximumCase{"Elderly1000_01", 'X', 100001, 35800},
+                                           MaximumCase{"Elderly18000", 'X', 1800000, 8600},
+                                           MaximumCase{"ElderlyWithALoss", 'X', -500000, 37500},
+                                           MaximumCase{"Younger1000", ' ', 100000, 7500},
+                                           MaximumCase{"Younger1000_01", ' ', 100001, 7300},
+                                           MaximumCase{"Younger16500", ' ', 1650000, 4300}),
+                         CaseName());
 
 TEST_F(Form4Test, OverriddenPropertyTaxLineIsUsedAsTyped) {
   enterOwner();

@@ -1,6 +1,7 @@
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
 #include "forms/form_lines.h"
+#include "support/case_name.h"
 
 namespace nytax::testing {
 namespace {
@@ -96,6 +97,7 @@ TEST_F(Form5Test, EarningsComeFirstInTheAllocationStep) {
 }
 
 struct ExclusionCase {
+  const char* name;
   Money wages;
   Money exclusion;
 };
@@ -110,12 +112,14 @@ TEST_P(Form5ExclusionTest, EachLimitBelongsToTheLowerExclusion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, Form5ExclusionTest,
-                         ::testing::Values(ExclusionCase{999999, 300000},
-                                           ExclusionCase{1000000, 200000},
-                                           ExclusionCase{1999999, 200000},
-                                           ExclusionCase{2000000, 100000},
-                                           ExclusionCase{2999999, 100000},
-                                           ExclusionCase{3000000, 0}, ExclusionCase{3000001, 0}));
+                         ::testing::Values(ExclusionCase{"Wages9999_99", 999999, 300000},
+                                           ExclusionCase{"Wages10000", 1000000, 200000},
+                                           ExclusionCase{"Wages19999_99", 1999999, 200000},
+                                           ExclusionCase{"Wages20000", 2000000, 100000},
+                                           ExclusionCase{"Wages29999_99", 2999999, 100000},
+                                           ExclusionCase{"Wages30000", 3000000, 0},
+                                           ExclusionCase{"Wages30000_01", 3000001, 0}),
+                         CaseName());
 
 TEST_F(Form5Test, WagesBelowTheExclusionAreNotTaxed) {
   setMoney(F5, lines::nyc203::wages, 250000);

@@ -1,6 +1,7 @@
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
 #include "forms/form_lines.h"
+#include "support/case_name.h"
 
 namespace nytax::testing {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(Form6Test, TypedAmountsStandWithoutAnAllocation) {
 }
 
 struct ExclusionCase {
+  const char* name;
   Money earnings;
   Money exclusion;
 };
@@ -86,11 +88,14 @@ TEST_P(Form6ExclusionTest, EachLimitBelongsToTheHigherExclusion) {
   EXPECT_EQ(money(F6, lines::y203::taxable_earnings), GetParam().earnings - GetParam().exclusion);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, Form6ExclusionTest,
-    ::testing::Values(ExclusionCase{1000000, 300000}, ExclusionCase{1000001, 200000},
-                      ExclusionCase{2000000, 200000}, ExclusionCase{2000001, 100000},
-                      ExclusionCase{3000000, 100000}, ExclusionCase{3000001, 0}));
+INSTANTIATE_TEST_SUITE_P(Limits, Form6ExclusionTest,
+                         ::testing::Values(ExclusionCase{"Earnings10000", 1000000, 300000},
+                                           ExclusionCase{"Earnings10000_01", 1000001, 200000},
+                                           ExclusionCase{"Earnings20000", 2000000, 200000},
+                                           ExclusionCase{"Earnings20000_01", 2000001, 100000},
+                                           ExclusionCase{"Earnings30000", 3000000, 100000},
+                                           ExclusionCase{"Earnings30000_01", 3000001, 0}),
+                         CaseName());
 
 }  // namespace
 }  // namespace nytax::testing

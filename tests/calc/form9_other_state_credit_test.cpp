@@ -1,6 +1,7 @@
 #include "calc/form_computations.h"
 #include "calc/supporting_form_fixture.h"
 #include "forms/form_lines.h"
+#include "support/case_name.h"
 
 namespace nytax::testing {
 namespace {
@@ -157,6 +158,7 @@ TEST_F(Form9Test, NonresidentReturnSuppliesItsOwnLines) {
 }
 
 struct BaseCase {
+  const char* name;
   char status;
   Money income;
   Money base;
@@ -173,14 +175,19 @@ TEST_P(Form9BaseTest, HouseholdCreditBaseHasStrictLimits) {
   EXPECT_EQ(money(F9, lines::it112r::new_york_tax), 100000 - GetParam().base);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Incomes, Form9BaseTest,
-    ::testing::Values(BaseCase{'1', 499999, 7500}, BaseCase{'1', 500000, 6000},
-                      BaseCase{'1', 699999, 5000}, BaseCase{'1', 2000000, 4000},
-                      BaseCase{'1', 2799999, 2000}, BaseCase{'1', 2800000, 0},
-                      BaseCase{'2', 2000000, 5000}, BaseCase{'2', 2200000, 4000},
-                      BaseCase{'4', 2500000, 3500}, BaseCase{'5', 3199999, 1500},
-                      BaseCase{'3', 3200000, 0}));
+INSTANTIATE_TEST_SUITE_P(Incomes, Form9BaseTest,
+                         ::testing::Values(BaseCase{"Single4999_99", '1', 499999, 7500},
+                                           BaseCase{"Single5000", '1', 500000, 6000},
+                                           BaseCase{"Single6999_99", '1', 699999, 5000},
+                                           BaseCase{"Single20000", '1', 2000000, 4000},
+                                           BaseCase{"Single27999_99", '1', 2799999, 2000},
+                                           BaseCase{"Single28000", '1', 2800000, 0},
+                                           BaseCase{"Joint20000", '2', 2000000, 5000},
+                                           BaseCase{"Joint22000", '2', 2200000, 4000},
+                                           BaseCase{"HeadOfHousehold25000", '4', 2500000, 3500},
+                                           BaseCase{"Widow31999_99", '5', 3199999, 1500},
+                                           BaseCase{"Separately32000", '3', 3200000, 0}),
+                         CaseName());
 
 }  // namespace
 }  // namespace nytax::testing

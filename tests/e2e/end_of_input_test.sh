@@ -7,8 +7,7 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
+folder=$E2E_FOLDER
 
 e2e_start sh -c 'cd "$1" && start=$(date +%s%N) &&
   NYTAX89_DATA="$2" "$3" </dev/null; status=$?

@@ -7,8 +7,7 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
+folder=$E2E_FOLDER
 
 WINDOW_SECONDS=10
 LIMIT_PERCENT=0.5
@@ -18,10 +17,8 @@ LIMIT_PERCENT=0.5
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 now_nanoseconds() { date +%s%N; }
 
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-e2e_wait_for "Enter your choice"
-e2e_key 1
-e2e_key Enter
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 1
 e2e_wait_for "First name"
 e2e_wait_for "PAGE  1 of "
 
@@ -49,8 +46,5 @@ e2e_key Tab
 e2e_key Escape
 e2e_wait_for "OK to quit w/o saving return"
 e2e_key Y
-e2e_wait_for "Enter your choice"
-e2e_key Q
-e2e_key Enter
-e2e_expect_exit 0
+e2e_quit
 echo PASS

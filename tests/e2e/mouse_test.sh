@@ -9,8 +9,7 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
+folder=$E2E_FOLDER
 
 # SGR reports at a 1-based row and column of the screen: a press of the left button (and
 # its release), a turn of the wheel.
@@ -19,29 +18,18 @@ wheel_down() { e2e_tmux send-keys -t e2e -l "$(printf '\033[<65;40;12M')"; }
 wheel_up() { e2e_tmux send-keys -t e2e -l "$(printf '\033[<64;40;12M')"; }
 
 flags() { e2e_tmux display-message -p -t e2e '#{mouse_standard_flag}#{mouse_sgr_flag}'; }
-cursor() { e2e_tmux display-message -p -t e2e '#{cursor_y} #{cursor_x}'; }
 
 # The 1-based row of the first screen line that shows TEXT, and the column where it starts.
 row_of() { e2e_screen | grep -nF -- "$1" | head -1 | cut -d: -f1; }
 column_of() { e2e_screen | sed -n "$(row_of "$1")p" | awk -v text="$1" '{ print index($0, text) }'; }
 
 # Waits until the cursor stands on the 1-based ROW and COLUMN.
+cursor_at() { [ "$(e2e_cursor)" = "$(($1 - 1)) $(($2 - 1))" ]; }
 wait_for_cursor() {
-  local deadline
-  deadline=$(e2e_deadline)
-  until [ "$(cursor)" = "$(($1 - 1)) $(($2 - 1))" ]; do
-    [ "$(date +%s)" -le "$deadline" ] || e2e_fail "the cursor is at $(cursor), not at $1 $2"
-    sleep 0.02
-  done
+  e2e_within cursor_at "$1" "$2" || e2e_fail "the cursor is at $(e2e_cursor), not at $1 $2"
 }
 
-start_program() {
-  e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" NYTAX89_MOUSE="$3" exec "$4"' sh "$folder" \
-    "$DATA" "$1" "$BINARY"
-  e2e_wait_for "Enter your choice"
-}
-
-start_program 1
+e2e_start_program "$folder" "$DATA" "$BINARY" NYTAX89_MOUSE=1
 [ "$(flags)" = 11 ] || e2e_fail "the terminal does not report the mouse in SGR form ($(flags))"
 
 # A click on a choice types its key; Enter carries it out.
@@ -68,11 +56,8 @@ e2e_key 9
 e2e_wait_for "Invalid value"
 click "$(row_of "First name")" 20
 e2e_key 1
-deadline=$(e2e_deadline)
-until e2e_screen | sed -n "${status_row}p" | grep -q " 1$"; do
-  [ "$(date +%s)" -le "$deadline" ] || e2e_fail "the 1 did not go into the filing status"
-  sleep 0.02
-done
+status_shows_1() { e2e_screen | sed -n "${status_row}p" | grep -q " 1$"; }
+e2e_wait_until "the 1 did not go into the filing status" status_shows_1
 e2e_screen | grep -qF "First name   1" && e2e_fail "the click left the refused filing status"
 
 # The wheel turns the pages.
@@ -91,15 +76,12 @@ e2e_wait_for "PAGE  2 of  7"
 click 25 76
 e2e_wait_for "OK to quit w/o saving return"
 e2e_key Y
-e2e_wait_for "Enter your choice"
-e2e_key Q
-e2e_key Enter
-e2e_expect_exit 0
+e2e_quit
 [ "$(flags)" = 00 ] || e2e_fail "the mouse still reports after the end ($(flags))"
 
 # Turned off, the terminal does not report it, and a report that comes is not taken: the
 # Enter after the click finds no choice typed, and Q then ends the program from the menu.
-start_program 0
+e2e_start_program "$folder" "$DATA" "$BINARY" NYTAX89_MOUSE=0
 [ "$(flags)" = 00 ] || e2e_fail "NYTAX89_MOUSE=0 left the mouse on ($(flags))"
 click "$(row_of "Prepare a new resident return")" 30
 e2e_key Enter

@@ -6,8 +6,7 @@ set -u
 . "$(dirname "$0")/tmux_harness.sh"
 
 BINARY=$1
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
+folder=$E2E_FOLDER
 
 e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$1/none" exec "$2" 2>"$1/stderr"' sh "$folder" "$BINARY"
 e2e_expect_exit 8

@@ -18,9 +18,8 @@ for tool in pdfinfo pdftotext; do
     exit 77
   fi
 done
-parent=$(mktemp -d)
+parent=$E2E_FOLDER
 folder=$parent/work
-trap 'e2e_stop; rm -rf "$parent"' EXIT
 
 bash "$PREPARE_WORK" "$BUILD" "$folder" || e2e_fail "the working folder was not prepared"
 for port in 1 2 3; do mkdir "$parent/lpt$port"; done
@@ -34,12 +33,9 @@ expected_pages=$(pages_of "$parent/stream.pdf")
 [ -n "$expected_pages" ] || e2e_fail "pdfinfo gives no page count for the rendered stream"
 [ "$expected_pages" -gt 1 ] || e2e_fail "the sample's stream renders as $expected_pages page"
 
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" NYTAX89_LPT1="pdf:$4/lpt1" \
-  NYTAX89_LPT2="pdf:$4/lpt2" NYTAX89_LPT3="pdf:$4/lpt3" exec "$3"' \
-  sh "$folder" "$BUILD/data" "$BINARY" "$parent"
-e2e_wait_for "Enter your choice"
-e2e_key 2
-e2e_key Enter
+e2e_start_program "$folder" "$BUILD/data" "$BINARY" "NYTAX89_LPT1=pdf:$parent/lpt1" \
+  "NYTAX89_LPT2=pdf:$parent/lpt2" "NYTAX89_LPT3=pdf:$parent/lpt3"
+e2e_choose 2
 e2e_wait_for "MORGAN - NEW YORK CITY"
 e2e_key Y
 e2e_key F2
@@ -101,7 +97,5 @@ e2e_wait_for "Printed SAMPLE.PDF (replaced)"
 # Printing changes nothing of the return: it is left without the quit question.
 e2e_key Escape
 e2e_wait_for "MAIN MENU"
-e2e_key Q
-e2e_key Enter
-e2e_expect_exit 0
+e2e_quit
 echo PASS

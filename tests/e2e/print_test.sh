@@ -9,17 +9,14 @@ BINARY=$1
 PREPARE_WORK=$2
 BUILD=$3
 GOLDEN=${4:-}
-parent=$(mktemp -d)
+parent=$E2E_FOLDER
 folder=$parent/work
-trap 'e2e_stop; rm -rf "$parent"' EXIT
 
 bash "$PREPARE_WORK" "$BUILD" "$folder" || e2e_fail "the working folder was not prepared"
 cp "$folder/SAMPLE.NY9" "$folder/SECOND.NY9"
 
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$BUILD/data" "$BINARY"
-e2e_wait_for "Enter your choice"
-e2e_key 2
-e2e_key Enter
+e2e_start_program "$folder" "$BUILD/data" "$BINARY"
+e2e_choose 2
 e2e_wait_for "MORGAN - NEW YORK CITY"
 e2e_key Y
 e2e_key F2
@@ -46,8 +43,7 @@ e2e_key Escape
 
 # Choice 3: both returns marked, the settings kept from F7.
 e2e_wait_for "MAIN MENU"
-e2e_key 3
-e2e_key Enter
+e2e_choose 3
 e2e_wait_for "PRINT SAVED RETURNS"
 e2e_key Y
 e2e_key Y
@@ -60,7 +56,5 @@ e2e_wait_for "Printed SECOND.LDT"
 [ -s "$folder/SECOND.LDT" ] || e2e_fail "choice 3 wrote no SECOND.LDT"
 cmp -s "$folder/SAMPLE.LDT" "$folder/SECOND.LDT" || e2e_fail "the same return printed twice differs"
 cmp -s "$folder/SAMPLE.LDT" "$parent/F7.LDT" || e2e_fail "choice 3 printed SAMPLE unlike F7"
-e2e_key Q
-e2e_key Enter
-e2e_expect_exit 0
+e2e_quit
 echo PASS

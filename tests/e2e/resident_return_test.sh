@@ -9,88 +9,55 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
+folder=$E2E_FOLDER
 
-type_text() {
-  text=$1
-  while [ -n "$text" ]; do
-    rest=${text#?}
-    character=${text%"$rest"}
-    if [ "$character" = " " ]; then e2e_key Space; else e2e_key "$character"; fi
-    text=$rest
-  done
-}
-
-cursor() { e2e_tmux display-message -p -t e2e '#{cursor_y} #{cursor_x}'; }
-cursor_column() { cursor | cut -d' ' -f2; }
+cursor_column() { e2e_cursor | cut -d' ' -f2; }
 # The screen row (1-based) the cursor stands on.
-cursor_line() { e2e_screen | sed -n "$(($(cursor | cut -d' ' -f1) + 1))p"; }
+cursor_line() { e2e_screen | sed -n "$(($(e2e_cursor | cut -d' ' -f1) + 1))p"; }
 screen_line() { e2e_screen | sed -n "$1p"; }
+cursor_line_shows() { cursor_line | grep -qF -- "$1"; }
 
 # Types TEXT into the field at the cursor and waits until the field shows it, so that every
 # key typed has been taken before the next one is sent.
 type_into() {
-  local deadline
-  type_text "$1"
-  deadline=$(e2e_deadline)
-  until cursor_line | grep -qF -- "$1"; do
-    [ "$(date +%s)" -le "$deadline" ] || e2e_fail "the field never showed '$1'"
-    sleep 0.02
-  done
+  e2e_type "$1"
+  e2e_wait_until "the field never showed '$1'" cursor_line_shows "$1"
 }
 
 # Presses KEY and waits until the cursor has moved.
+cursor_left() { [ "$(e2e_cursor)" != "$1" ]; }
 move_with() {
-  local before deadline
-  before=$(cursor)
-  deadline=$(e2e_deadline)
+  local before
+  before=$(e2e_cursor)
   e2e_key "$1"
-  while [ "$(cursor)" = "$before" ]; do
-    [ "$(date +%s)" -le "$deadline" ] || e2e_fail "$1 did not move the cursor from $before"
-    sleep 0.02
-  done
+  e2e_wait_until "$1 did not move the cursor from $before" cursor_left "$before"
 }
 
 # Tabs to the field on the screen line that shows CAPTION, the one in COLUMN (0-based) when
 # given; fails once Tab has come round to where it started.
 go_to_field() {
   local start
-  start=$(cursor)
-  until cursor_line | grep -qF -- "$1" && { [ -z "${2:-}" ] || [ "$(cursor_column)" = "$2" ]; }; do
+  start=$(e2e_cursor)
+  until cursor_line_shows "$1" && { [ -z "${2:-}" ] || [ "$(cursor_column)" = "$2" ]; }; do
     move_with Tab
-    [ "$(cursor)" != "$start" ] || e2e_fail "no field on the line '$1' ${2:+in column $2}"
+    [ "$(e2e_cursor)" != "$start" ] || e2e_fail "no field on the line '$1' ${2:+in column $2}"
   done
 }
 
 # Waits until a line of the screen matches the basic regular expression PATTERN.
-wait_for_match() {
-  local deadline
-  deadline=$(e2e_deadline)
-  until e2e_screen | grep -q -- "$1"; do
-    [ "$(date +%s)" -le "$deadline" ] || e2e_fail "the screen never matched '$1'"
-    sleep 0.02
-  done
-}
+screen_matches() { e2e_screen | grep -q -- "$1"; }
+wait_for_match() { e2e_wait_until "the screen never matched '$1'" screen_matches "$1"; }
 
 # Waits until screen line ROW starts with TEXT.
-wait_for_line() {
-  local deadline
-  deadline=$(e2e_deadline)
-  until case "$(screen_line "$1")" in "$2"*) true ;; *) false ;; esac; do
-    [ "$(date +%s)" -le "$deadline" ] || e2e_fail "line $1 never began with '$2'"
-    sleep 0.02
-  done
-}
+line_begins() { case "$(screen_line "$1")" in "$2"*) true ;; *) false ;; esac; }
+wait_for_line() { e2e_wait_until "line $1 never began with '$2'" line_begins "$1" "$2"; }
 
 # The result line as it stands on row 24: "TAX = " at column 4 with the amount right-aligned
 # in columns 15-24, then "  BALANCE DUE = " at column 25 with the amount in columns 41-50.
 result_line() { printf '   %-11s%10s%-16s%10s' "TAX = " "$1" "  BALANCE DUE = " "$2"; }
 
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-e2e_wait_for "Enter your choice"
-e2e_key 1
-e2e_key Enter
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 1
 
 # Page 1: the filer, married filing jointly (status 2) with two exemptions.
 e2e_wait_for "First name"
@@ -162,10 +129,7 @@ e2e_screen | grep -q "Wages, salaries.* 30000.00$" || e2e_fail "the wages are go
 e2e_key Escape
 e2e_wait_for "OK to quit w/o saving return"
 e2e_key Y
-e2e_wait_for "Enter your choice"
-e2e_key Q
-e2e_key Enter
-e2e_expect_exit 0
+e2e_quit
 
 options=$folder/RO89.OPT
 [ -f "$options" ] || e2e_fail "no RO89.OPT was written"

@@ -8,18 +8,14 @@ set -u
 BINARY=$1
 PREPARE_WORK=$2
 BUILD=$3
-parent=$(mktemp -d)
-folder=$parent/work
-trap 'e2e_stop; rm -rf "$parent"' EXIT
+folder=$E2E_FOLDER/work
 
 bash "$PREPARE_WORK" "$BUILD" "$folder" || e2e_fail "the working folder was not prepared"
 [ -f "$folder/SAMPLE.NY9" ] && [ -f "$folder/SAMPLE.R89" ] ||
   e2e_fail "the working folder has no samples: $(ls "$folder")"
 
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$BUILD/data" "$BINARY"
-e2e_wait_for "Enter your choice"
-e2e_key 2
-e2e_key Enter
+e2e_start_program "$folder" "$BUILD/data" "$BINARY"
+e2e_choose 2
 e2e_wait_for "MORGAN - NEW YORK CITY"
 e2e_key Y
 e2e_key F2
@@ -33,7 +29,5 @@ e2e_wait_for "F3Prime"
 # Loaded and not changed: leaving asks nothing.
 e2e_key Escape
 e2e_wait_for "MAIN MENU"
-e2e_key Q
-e2e_key Enter
-e2e_expect_exit 0
+e2e_quit
 echo PASS

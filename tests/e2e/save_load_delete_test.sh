@@ -7,48 +7,26 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
-
-start_program() {
-  e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-  e2e_wait_for "Enter your choice"
-}
-
-type_text() {
-  text=$1
-  while [ -n "$text" ]; do
-    rest=${text#?}
-    character=${text%"$rest"}
-    if [ "$character" = " " ]; then e2e_key Space; else e2e_key "$character"; fi
-    text=$rest
-  done
-}
-
-choose() {
-  e2e_key "$1"
-  e2e_key Enter
-}
+folder=$E2E_FOLDER
 
 quit_program() {
   e2e_wait_for "MAIN MENU"
-  choose Q
-  e2e_expect_exit 0
+  e2e_quit
 }
 
 # A new resident return with a name, saved as TEST.
-start_program
-choose 1
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 1
 e2e_wait_for "First name"
-type_text JOHN
+e2e_type JOHN
 e2e_key Tab
-type_text SMITH
+e2e_type SMITH
 e2e_key Tab
 e2e_key F2
 e2e_wait_for "File name of the return"
-type_text TEST
+e2e_type TEST
 e2e_key Tab
-type_text "MY FIRST RETURN"
+e2e_type "MY FIRST RETURN"
 e2e_key F2
 e2e_wait_for "F2 Save"
 [ -f "$folder/TEST.NY9" ] || e2e_fail "F2 on the save screen wrote no TEST.NY9"
@@ -58,8 +36,8 @@ e2e_key Escape
 quit_program
 
 # Loaded in a new run: the list shows it with its description, and its values are back.
-start_program
-choose 2
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 2
 e2e_wait_for "MY FIRST RETURN"
 e2e_screen | grep -q "TEST .*MY FIRST RETURN" || e2e_fail "TEST is not listed with its description"
 e2e_key Y
@@ -72,7 +50,7 @@ e2e_wait_for "MAIN MENU"
 
 # Deleted with choice 6 once the question is answered.
 e2e_wait_for "MAIN MENU"
-choose 6
+e2e_choose 6
 e2e_wait_for "Mark the returns to delete"
 e2e_key D
 e2e_key F2

@@ -7,16 +7,14 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-other=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder" "$other"' EXIT
+folder=$E2E_FOLDER/running
+other=$E2E_FOLDER/other
+mkdir "$folder" "$other"
 
 listing() { (cd "$1" && ls -lA --time-style=full-iso && cat ./* 2>/dev/null | cksum); }
 
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-e2e_wait_for "Enter your choice"
-e2e_key 1
-e2e_key Enter
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 1
 e2e_wait_for "First name"
 before=$(listing "$folder")
 status=0
@@ -34,7 +32,5 @@ after=$(listing "$folder")
 # The new return holds no change, so leaving it asks nothing.
 e2e_key Escape
 e2e_wait_for "MAIN MENU"
-e2e_key Q
-e2e_key Enter
-e2e_expect_exit 0
+e2e_quit
 echo PASS

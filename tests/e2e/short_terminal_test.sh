@@ -9,25 +9,9 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
+folder=$E2E_FOLDER
 
 RULE=$(printf '═%.0s' $(seq 80))
-
-type_text() {
-  text=$1
-  while [ -n "$text" ]; do
-    rest=${text#?}
-    e2e_key "${text%"$rest"}"
-    text=$rest
-  done
-}
-
-choose() {
-  e2e_wait_for "Enter your choice"
-  e2e_key "$1"
-  e2e_key Enter
-}
 
 # The screen with its colours, without the row after the top line in 80 x 25, and with the
 # time of day masked (it may turn between two looks). The two parts are taken apart, so that
@@ -43,21 +27,21 @@ screen_now() {
 }
 cursor() { e2e_tmux display-message -p -t e2e '#{cursor_flag} #{cursor_y} #{cursor_x}'; }
 
+pane_height_is() { [ "$(e2e_tmux display-message -p -t e2e '#{pane_height}')" = "$1" ]; }
 resize_to() {
   e2e_tmux resize-window -t e2e -x 80 -y "$1"
-  until [ "$(e2e_tmux display-message -p -t e2e '#{pane_height}')" = "$1" ]; do sleep 0.02; done
+  e2e_wait_until "the window never became $1 rows high" pane_height_is "$1"
 }
+
+rule_on_row_2() { [ "$(e2e_screen | sed -n 2p)" = "$RULE" ]; }
+looks_like() { [ "$(screen_now)" = "$1" ] && [ "$(cursor)" = "$2" ]; }
 
 # The screen shown now must look the same in 24 rows as in 25 without row 2, and the
 # cursor must stand on the same cell.
 same_in_24_rows() {
-  local deadline tall tall_cursor expected_cursor flag row column
+  local tall tall_cursor expected_cursor flag row column
   resize_to 25
-  deadline=$(e2e_deadline)
-  until [ "$(e2e_screen | sed -n 2p)" = "$RULE" ]; do
-    [ "$(date +%s)" -le "$deadline" ] || e2e_fail "in 80 x 25 row 2 never showed the rule ($1)"
-    sleep 0.02
-  done
+  e2e_wait_until "in 80 x 25 row 2 never showed the rule ($1)" rule_on_row_2
   tall=$(screen_now)
   tall_cursor=$(cursor)
   read -r flag row column <<EOF
@@ -66,15 +50,11 @@ EOF
   [ "$row" -ge 2 ] && row=$((row - 1))
   expected_cursor="$flag $row $column"
   resize_to 24
-  deadline=$(e2e_deadline)
-  until [ "$(screen_now)" = "$tall" ] && [ "$(cursor)" = "$expected_cursor" ]; do
-    if [ "$(date +%s)" -gt "$deadline" ]; then
-      echo "---- 80 x 25 without row 2 ($tall_cursor) ----" >&2
-      echo "$tall" >&2
-      e2e_fail "$1 differs in 80 x 24 (cursor $(cursor), expected $expected_cursor)"
-    fi
-    sleep 0.02
-  done
+  if ! e2e_within looks_like "$tall" "$expected_cursor"; then
+    echo "---- 80 x 25 without row 2 ($tall_cursor) ----" >&2
+    echo "$tall" >&2
+    e2e_fail "$1 differs in 80 x 24 (cursor $(cursor), expected $expected_cursor)"
+  fi
   echo "same in 80 x 24: $1"
 }
 
@@ -94,8 +74,7 @@ every_page() {
 
 cp "$DATA/samples/SAMPLE.R89" "$folder/" || e2e_fail "no federal sample return"
 E2E_ROWS=24
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-e2e_wait_for "Enter your choice"
+e2e_start_program "$folder" "$DATA" "$BINARY"
 e2e_screen | grep -qF "Please enlarge" && e2e_fail "80 x 24 shows the notice"
 same_in_24_rows "the main menu"
 e2e_key F1
@@ -103,7 +82,7 @@ e2e_wait_for "FUNCTION KEY HELP"
 same_in_24_rows "the help of the main menu"
 e2e_key Space
 
-choose 4
+e2e_choose 4
 e2e_wait_for "SETUP (PAGE 1 OF 2)"
 same_in_24_rows "setup page 1"
 e2e_key NPage
@@ -112,9 +91,9 @@ same_in_24_rows "setup page 2"
 e2e_key F10
 
 # The resident return, its dialogs, and a save over a saved return.
-choose 1
+e2e_choose 1
 e2e_wait_for "First name"
-type_text JOHN
+e2e_type JOHN
 e2e_key Tab
 every_page 7 IT-201
 e2e_key NPage
@@ -152,7 +131,7 @@ e2e_wait_for "PAGE  1 of  7"
 e2e_key F2
 e2e_wait_for "SAVE THE RETURN"
 same_in_24_rows "the save screen"
-type_text SHORT
+e2e_type SHORT
 e2e_key F2
 e2e_wait_for "PAGE  1 of  7"
 [ -f "$folder/SHORT.NY9" ] || e2e_fail "the save wrote no SHORT.NY9"
@@ -165,14 +144,14 @@ e2e_key 1
 e2e_key Enter
 e2e_wait_for "PAGE  1 of  7"
 [ -f "$folder/SHORT.BAK" ] || e2e_fail "the second save kept no SHORT.BAK"
-type_text JOHNNY
+e2e_type JOHNNY
 e2e_key Tab
 e2e_key Escape
 e2e_wait_for "OK to quit w/o saving return"
 same_in_24_rows "the quit question"
 e2e_key Y
 
-choose N
+e2e_choose N
 e2e_wait_for "PAGE  1 of  6"
 every_page 6 IT-203
 e2e_key Escape
@@ -183,12 +162,11 @@ for choice in "2 LOAD A SAVED RETURN" "3 PRINT SAVED RETURNS" "6 DELETE SAVED RE
   set -- $choice
   key=$1
   shift
-  choose "$key"
+  e2e_choose "$key"
   e2e_wait_for "$*"
   same_in_24_rows "$*"
   e2e_key Escape
 done
 
-choose Q
-e2e_expect_exit 0
+e2e_quit
 echo PASS

@@ -9,27 +9,7 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
-
-start_program() {
-  e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-  e2e_wait_for "Enter your choice"
-}
-
-type_text() {
-  text=$1
-  while [ -n "$text" ]; do
-    rest=${text#?}
-    e2e_key "${text%"$rest"}"
-    text=$rest
-  done
-}
-
-choose() {
-  e2e_key "$1"
-  e2e_key Enter
-}
+folder=$E2E_FOLDER
 
 show_return() {
   cp "$folder/$1" "$folder/SHOWN.NY9"
@@ -38,19 +18,18 @@ show_return() {
 }
 
 # A first run writes RO89.OPT, which the runs ended by a signal must leave alone.
-start_program
-choose Q
-e2e_expect_exit 0
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_quit
 options_before=$(cat "$folder/RO89.OPT")
 
 for ending in "HUP 129" "TERM 143"; do
   set -- $ending
   rm -f "$folder"/*.SAV
   # A new return without a name: TAX89.SAV.
-  start_program
-  choose 1
+  e2e_start_program "$folder" "$DATA" "$BINARY"
+  e2e_choose 1
   e2e_wait_for "First name"
-  type_text MARY
+  e2e_type MARY
   e2e_key Tab
   e2e_wait_for "First name   MARY"
   kill -s "$1" "$(e2e_program_pid)"
@@ -62,18 +41,18 @@ for ending in "HUP 129" "TERM 143"; do
 done
 
 # A saved return changed afterwards: NAME.SAV holds the change, NAME.NY9 stays as saved.
-start_program
-choose 1
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 1
 e2e_wait_for "First name"
-type_text JOHN
+e2e_type JOHN
 e2e_key Tab
 e2e_key F2
 e2e_wait_for "File name of the return"
-type_text TEST
+e2e_type TEST
 e2e_key Tab
 e2e_key F2
 e2e_wait_for "F2 Save"
-type_text SMITH
+e2e_type SMITH
 e2e_key Tab
 e2e_wait_for "Last name   SMITH"
 kill -s HUP "$(e2e_program_pid)"
@@ -84,8 +63,8 @@ show_return TEST.NY9 | grep -q "SMITH" && e2e_fail "the hang-up changed TEST.NY9
 
 # Nothing changed since the load: nothing to keep.
 rm -f "$folder"/*.SAV
-start_program
-choose 2
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 2
 e2e_wait_for "TEST"
 e2e_key Y
 e2e_key F2
@@ -95,8 +74,8 @@ e2e_expect_exit 143
 ls "$folder"/*.SAV >/dev/null 2>&1 && e2e_fail "a return without changes was written"
 
 # SIGQUIT takes its course (a core dump where allowed) after the terminal is back.
-start_program
-choose 1
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 1
 e2e_wait_for "First name"
 [ -f "$folder/TEMP!.S89" ] || e2e_fail "no work file while a return is open"
 kill -s QUIT "$(e2e_program_pid)"

@@ -8,13 +8,10 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
+folder=$E2E_FOLDER
 
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-e2e_wait_for "Enter your choice"
-e2e_key 1
-e2e_key Enter
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 1
 e2e_wait_for "First name   ____"
 
 e2e_tmux resize-window -t e2e -x 50 -y 20
@@ -36,16 +33,11 @@ e2e_wait_for "First name   A "
 e2e_key Escape
 e2e_wait_for "OK to quit w/o saving return"
 e2e_key Y
-e2e_wait_for "Enter your choice"
-e2e_key Q
-e2e_key Enter
-e2e_expect_exit 0
+e2e_quit
 
 # Ctrl-C at the notice, with a change typed: the change is kept in TAX89.SAV.
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-e2e_wait_for "Enter your choice"
-e2e_key 1
-e2e_key Enter
+e2e_start_program "$folder" "$DATA" "$BINARY"
+e2e_choose 1
 e2e_wait_for "First name   ____"
 e2e_key B
 e2e_key Tab
@@ -57,8 +49,7 @@ e2e_expect_exit 129
 rm "$folder/TAX89.SAV"
 
 # Esc at the notice on the main menu, with nothing to keep.
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-e2e_wait_for "Enter your choice"
+e2e_start_program "$folder" "$DATA" "$BINARY"
 e2e_tmux resize-window -t e2e -x 79 -y 30
 e2e_wait_for "(it is 79 x 30 now)."
 e2e_key Escape

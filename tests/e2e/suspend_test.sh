@@ -8,8 +8,7 @@ set -u
 
 BINARY=$1
 DATA=$2
-folder=$(mktemp -d)
-trap 'e2e_stop; rm -rf "$folder"' EXIT
+folder=$E2E_FOLDER
 
 command -v bash >/dev/null 2>&1 || { echo "bash is not installed: skipping"; exit 77; }
 
@@ -19,21 +18,13 @@ type_line() {
 }
 
 # Waits until the program's screen is shown (1) or the shell's (0).
-wait_for_full_screen() {
-  local deadline
-  deadline=$(e2e_deadline)
-  until [ "$(e2e_tmux display-message -p -t e2e '#{alternate_on}')" = "$1" ]; do
-    [ "$(date +%s)" -le "$deadline" ] || e2e_fail "the full screen is not $1"
-    sleep 0.02
-  done
-}
+full_screen_is() { [ "$(e2e_tmux display-message -p -t e2e '#{alternate_on}')" = "$1" ]; }
+wait_for_full_screen() { e2e_wait_until "the full screen is not $1" full_screen_is "$1"; }
 
 e2e_start env PS1='prompt$ ' bash --norc --noprofile -i
 e2e_wait_for 'prompt$'
 type_line "cd '$folder' && stty -g >before.modes && NYTAX89_DATA='$DATA' '$BINARY'"
-e2e_wait_for "Enter your choice"
-e2e_key 1
-e2e_key Enter
+e2e_choose 1
 e2e_wait_for "First name   ____"
 for key in J O; do e2e_key "$key"; done
 e2e_wait_for "First name   JO"
@@ -75,12 +66,9 @@ type_line "exit"
 e2e_expect_exit 0
 
 # In the wrapper's own shell, without job control, Ctrl-Z only draws the screen again.
-e2e_start sh -c 'cd "$1" && NYTAX89_DATA="$2" exec "$3"' sh "$folder" "$DATA" "$BINARY"
-e2e_wait_for "Enter your choice"
+e2e_start_program "$folder" "$DATA" "$BINARY"
 e2e_key C-z
 e2e_key 4
 e2e_wait_for "Enter your choice ==> 4"
-e2e_key Q
-e2e_key Enter
-e2e_expect_exit 0
+e2e_quit
 echo PASS

@@ -4,15 +4,29 @@
 # a timeout.
 #
 #   e2e_start COMMAND...     start COMMAND in a fresh server (TERM from E2E_TERM)
+#   e2e_start_program FOLDER DATA PROGRAM [NAME=VALUE...]
+#                            start PROGRAM in FOLDER on the forms of the data folder DATA,
+#                            with the NAME=VALUE settings in its environment, and wait for
+#                            its main menu
 #   e2e_stop                 end the server (the next e2e_start also does)
 #   e2e_key KEY              one key, in tmux's names (F1, C-End, BTab, NPage, Escape, a)
+#   e2e_type TEXT            TEXT typed one key at a time
+#   e2e_choose KEY           at the main menu: the choice KEY, then Enter
+#   e2e_quit                 Q at the main menu; fails unless the program ends with exit
+#                            code 0 and gives the terminal back
 #   e2e_wait_for TEXT        until the screen shows TEXT (a fixed string)
+#   e2e_wait_until FAILURE COMMAND...
+#                            until COMMAND succeeds; fails saying FAILURE at the deadline
+#   e2e_within COMMAND...    the same, but false at the deadline instead of failing
 #   e2e_expect_exit STATUS   until the program ends; fails unless it ended with STATUS
 #                            and gave the terminal back
 #   e2e_program_pid          the process id of the program
 #   e2e_screen [-e]          the screen now (-e: with attributes as escape sequences)
+#   e2e_cursor               where the cursor stands: "ROW COLUMN", both from 0
 #   e2e_expect_style TEXT P.. TEXT is shown with each SGR parameter P (93 bright yellow, ...)
 #   e2e_fail MESSAGE         report, show the screen and fail
+#
+# E2E_FOLDER is an empty folder of the test's own, removed at its end.
 
 E2E_TIMEOUT_SECONDS=${E2E_TIMEOUT_SECONDS:-10}
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -29,7 +43,8 @@ e2e_stop() {
   [ -z "$E2E_SOCKET" ] || e2e_tmux kill-server >/dev/null 2>&1 || true
   E2E_SOCKET=
 }
-trap e2e_stop EXIT
+E2E_FOLDER=$(mktemp -d)
+trap 'e2e_stop; rm -rf "$E2E_FOLDER"' EXIT
 
 e2e_screen() { e2e_tmux capture-pane -p "$@" -t e2e; }
 
@@ -51,6 +66,14 @@ e2e_start() {
     sh -c "$E2E_WRAPPER" sh "$@" || e2e_fail "cannot start tmux"
 }
 
+e2e_start_program() {
+  local folder=$1 data=$2 program=$3
+  shift 3
+  e2e_start sh -c 'cd "$1" && shift && exec env "$@"' sh "$folder" "NYTAX89_DATA=$data" "$@" \
+    "$program"
+  e2e_wait_for "Enter your choice"
+}
+
 # Runs the program, then shows how it ended and whether it gave the terminal back in the
 # modes it found it in; then stays, because tmux can lose the last output (and the exit
 # status) of a pane whose process ends at once.
@@ -60,16 +83,50 @@ echo "[exit status $status, terminal $terminal]"; exec sleep 600'
 
 e2e_key() { e2e_tmux send-keys -t e2e "$1"; }
 
+# A blank is sent as Space, which tmux would otherwise take for no key.
+e2e_type() {
+  local text=$1 rest character
+  while [ -n "$text" ]; do
+    rest=${text#?}
+    character=${text%"$rest"}
+    if [ "$character" = " " ]; then e2e_key Space; else e2e_key "$character"; fi
+    text=$rest
+  done
+}
+
+e2e_choose() {
+  e2e_wait_for "Enter your choice"
+  e2e_key "$1"
+  e2e_key Enter
+}
+
+e2e_quit() {
+  e2e_choose Q
+  e2e_expect_exit 0
+}
+
 e2e_deadline() { echo $(($(date +%s) + E2E_TIMEOUT_SECONDS)); }
 
-e2e_wait_for() {
+e2e_within() {
   local deadline
   deadline=$(e2e_deadline)
-  until e2e_screen | grep -qF -- "$1"; do
-    [ "$(date +%s)" -le "$deadline" ] || e2e_fail "the screen never showed '$1'"
+  until "$@"; do
+    [ "$(date +%s)" -le "$deadline" ] || return 1
     sleep 0.02
   done
 }
+
+e2e_wait_until() {
+  local failure=$1
+  shift
+  e2e_within "$@" || e2e_fail "$failure"
+}
+
+e2e_shows() { e2e_screen | grep -qF -- "$1"; }
+
+e2e_wait_for() { e2e_wait_until "the screen never showed '$1'" e2e_shows "$1"; }
+
+e2e_cursor() { e2e_tmux display-message -p -t e2e '#{cursor_y} #{cursor_x}'; }
 
 # The program's process (the child of the wrapper shell).
 e2e_program_pid() { pgrep -P "$(e2e_tmux display-message -p -t e2e '#{pane_pid}')"; }

@@ -5,6 +5,7 @@
 
 #include "entry/calculator.h"
 #include "entry_fixture.h"
+#include "support/case_name.h"
 
 namespace nytax {
 namespace {
@@ -27,6 +28,7 @@ class CalculatorFlowTest : public testing::EntryTest {
 };
 
 struct Session {
+  const char* name;
   std::string text;
   std::vector<int> keys;
   char roundToDollars;
@@ -51,16 +53,20 @@ INSTANTIATE_TEST_SUITE_P(
     Sessions, CalculatorSessionTest,
     ::testing::Values(
         // Each operator key applies the one pressed before it.
-        Session{"12.34*2/4\r", {keys::F9}, 'N', 1, 617}, Session{"10/3\r", {keys::F9}, 'N', 1, 333},
+        Session{"MultiplyThenDivide", "12.34*2/4\r", {keys::F9}, 'N', 1, 617},
+        Session{"DivideToCents", "10/3\r", {keys::F9}, 'N', 1, 333},
         // Mem + keeps the result in memory and clears it; R Mem puts it into the entry.
-        Session{"5\r", {keys::F5, keys::F7, '+', keys::F9}, 'N', 1, 500},
-        Session{"5\r", {keys::F6, keys::F7, '+', keys::F9}, 'N', 1, -500},
-        Session{"7/0\r", {keys::F9}, 'N', 1, 700}, Session{"12.50\r", {keys::F9}, 'Y', 1, 1300},
-        Session{"12.50\r", {keys::F9}, 'N', 1, 1250},
+        Session{"MemoryPlusThenRecall", "5\r", {keys::F5, keys::F7, '+', keys::F9}, 'N', 1, 500},
+        Session{"MemoryMinusThenRecall", "5\r", {keys::F6, keys::F7, '+', keys::F9}, 'N', 1, -500},
+        Session{"DivideByZero", "7/0\r", {keys::F9}, 'N', 1, 700},
+        Session{"RoundedToDollars", "12.50\r", {keys::F9}, 'Y', 1, 1300},
+        Session{"NotRounded", "12.50\r", {keys::F9}, 'N', 1, 1250},
         // C All changes the result, not what is handed back.
-        Session{"5\r", {keys::F4, keys::F9}, 'N', 1, 500}, Session{"", {keys::F9}, 'N', 1, 0},
-        Session{"5\r", {keys::ESC}, 'N', 0, 500},
-        Session{"5", {keys::F2, '+', keys::F10}, 'N', 0, 0}));
+        Session{"ClearAll", "5\r", {keys::F4, keys::F9}, 'N', 1, 500},
+        Session{"NothingTyped", "", {keys::F9}, 'N', 1, 0},
+        Session{"LeftWithEsc", "5\r", {keys::ESC}, 'N', 0, 500},
+        Session{"LeftWithF10", "5", {keys::F2, '+', keys::F10}, 'N', 0, 0}),
+    testing::CaseName());
 
 TEST_F(CalculatorFlowTest, ANewOpeningHandsBackNothingOfTheLastOne) {
   press("12.50\r", {keys::F9});

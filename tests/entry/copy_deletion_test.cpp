@@ -5,6 +5,7 @@
 #include "entry/supporting_forms.h"
 #include "entry_fixture.h"
 #include "forms/form_copies.h"
+#include "support/case_name.h"
 
 namespace nytax {
 namespace {
@@ -114,6 +115,7 @@ TEST_F(CopyDeletionTest, CompactionClosesTheGapsAndMarksTheParentLinesAgain) {
 }
 
 struct ChainCase {
+  const char* name;
   int deleted;  // 1, 2 or 3: the copy of a chain of three to delete
   int first;
   int last;
@@ -139,8 +141,10 @@ TEST_P(ChainOfThree, TheChainClosesAndLaterCopiesMoveUpANumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deleting, ChainOfThree,
-                         ::testing::Values(ChainCase{1, 2, 3, 3}, ChainCase{2, 1, 3, 3},
-                                           ChainCase{3, 1, 2, 2}));
+                         ::testing::Values(ChainCase{"TheFirst", 1, 2, 3, 3},
+                                           ChainCase{"TheSecond", 2, 1, 3, 3},
+                                           ChainCase{"TheLast", 3, 1, 2, 2}),
+                         testing::CaseName());
 
 TEST_F(CopyDeletionTest, TheOnlyCopyLeavesAnEmptyChain) {
   const int only = attach(OTHER_STATE, 0, OTHER_STATE_LINE);
@@ -215,7 +219,9 @@ TEST_P(EarningsCopies, ResultsAndChildrenFollowTheRenumberedCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CityAndYonkers, EarningsCopies,
-                         ::testing::Values(CITY_EARNINGS, YONKERS_EARNINGS));
+                         ::testing::Values(CITY_EARNINGS, YONKERS_EARNINGS), [](const auto& info) {
+                           return info.param == CITY_EARNINGS ? "City" : "Yonkers";
+                         });
 
 }  // namespace
 }  // namespace nytax

@@ -14,6 +14,7 @@
 #include "forms/form_fields.h"
 #include "forms/screen_definition.h"
 #include "program.h"
+#include "support/case_name.h"
 #include "support/return_builder.h"
 #include "support/test_program.h"
 
@@ -217,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      r.count(13, 2, 10);
                                      r.count(13, 9, 46);
                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 }  // namespace
 }  // namespace nytax

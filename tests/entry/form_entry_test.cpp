@@ -14,6 +14,7 @@
 #include "forms/main_screen_pages.h"
 #include "platform/mouse_report.h"
 #include "returns/return_loader.h"
+#include "support/case_name.h"
 #include "ui/function_key_sets.h"
 #include "ui/screen.h"
 
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AfterSave{"MovesOnly", {keys::TAB, keys::PGDN, keys::PGUP}, false},
                       AfterSave{"AValueLeftAsItWas", {keys::RIGHT, keys::TAB}, false},
                       AfterSave{"ARecalculation", {keys::F4}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST_F(FormEntryTest, AReturnJustLoadedOrNewLeavesWithoutAQuestion) {
   press({keys::ESC});
@@ -165,6 +166,7 @@ TEST_F(FormEntryTest, OverrideTogglesOnlyAMarkedLine) {
 }
 
 struct TransferCase {
+  const char* name;
   int line;
   int32_t stored;
 };
@@ -185,8 +187,9 @@ TEST_P(CalculatorTransferTest, TheResultGoesIntoTheFieldByItsKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CalculatorTransferTest,
-                         ::testing::Values(TransferCase{COUNT_LINE, 123},
-                                           TransferCase{PLAIN_LINE, 12345}));
+                         ::testing::Values(TransferCase{"Count", COUNT_LINE, 123},
+                                           TransferCase{"Amount", PLAIN_LINE, 12345}),
+                         testing::CaseName());
 
 TEST_F(FormEntryTest, TheCalculatorLeavesAFieldOfAnotherKindAlone) {
   setMonth(7);
@@ -289,10 +292,15 @@ TEST_F(FormEntryTest, SuppOnAFreshLineOpensANewCopyAndLeavingItAsksNothing) {
   EXPECT_EQ(mainStatus(OTHER_STATE_LINE), 1);
 }
 
+// The new copy is a change, so F10 on the main form would ask; on the copy it goes back to
+// the main form at once, whose page and key bar show with no question on row 24.
 TEST_F(FormEntryTest, F10LeavesASupportingFormWithoutTheQuestion) {
   goTo(OTHER_STATE_LINE);
-  press({keys::F6, keys::F10, keys::ESC, 'Y'});
-  runToTheEnd();
+  press({keys::F6, keys::F10});
+  runUntilKeysRunOut();
+  EXPECT_FALSE(rowShows(24, QUIT_QUESTION)) << test.screenRow(24);
+  EXPECT_TRUE(rowShows(3, "MAIN PAGE ONE"));
+  EXPECT_EQ(program().ui.keySet.keyLabels[8], labels::OVERRIDE);
 }
 
 TEST_F(FormEntryTest, SuppAgainListsTheLineCopiesWithTheParentOnTheFirstRow) {

@@ -8,6 +8,7 @@
 #include "entry_fixture.h"
 #include "forms/form_copies.h"
 #include "forms/main_screen_pages.h"
+#include "support/case_name.h"
 #include "ui/function_key_sets.h"
 
 namespace nytax {
@@ -85,6 +86,7 @@ TEST_F(FormsStatusTest, CopiesAreListedInFormOrderThenByTheirChain) {
 }
 
 struct MarkCase {
+  const char* name;
   const char* marks;  // typed on rows 0, 1, 2 ('.' leaves a row as it is)
   int row;            // the row whose copy opens, or -1
 };
@@ -102,9 +104,10 @@ TEST_P(StatusMarks, TheMarksChooseTheCopyToOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Opening, StatusMarks,
-                         ::testing::Values(MarkCase{".rr", 1}, MarkCase{"r.y", 2}, MarkCase{"y", 0},
-                                           MarkCase{"r", -1}, MarkCase{"", -1},
-                                           MarkCase{".yr", 2}));
+                         ::testing::Values(MarkCase{"DotRR", ".rr", 1}, MarkCase{"RDotY", "r.y", 2},
+                                           MarkCase{"Y", "y", 0}, MarkCase{"R", "r", -1},
+                                           MarkCase{"None", "", -1}, MarkCase{"DotYR", ".yr", 2}),
+                         testing::CaseName());
 
 TEST_F(FormsStatusTest, DeletingTheFirstCityCopyRenumbersTheSecond) {
   attach(CITY_EARNINGS, 0, PLAIN_LINE);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entry_fixture.h"
+#include "support/case_name.h"
 #include "support/screen_file_builder.h"
 
 namespace nytax {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultLineAfterMessage,
                              // Message 2 for a month above 12.
                              MessageCase{"AnErrorMessage",
                                          {keys::TAB, keys::TAB, '1', '3', keys::TAB}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace nytax

@@ -9,6 +9,7 @@
 
 #include "entry_fixture.h"
 #include "forms/main_screen_pages.h"
+#include "support/case_name.h"
 
 namespace nytax {
 namespace {
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"AllCopiesUsed", allCopiesUsed, OTHER_STATE, 22},
         LimitCase{"AllCopiesUsedAndTooDeep", [](Program& p) { allCopiesUsed(p), chainOfNine(p); },
                   OTHER_STATE, 22}),
-    [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+    testing::CaseName());
 
 TEST_F(SupportingFormsTest, ACopyIsLinkedUnderItsParentIntoItsTypeAndOntoItsLine) {
   program().data.fieldStatus[FORM_RESIDENT][OTHER_STATE_LINE] = STATUS_OVERRIDE;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/form_fields.h"
+#include "support/case_name.h"
 #include "support/test_program.h"
 #include "ui/messages.h"
 
@@ -13,6 +14,7 @@ namespace nytax {
 namespace {
 
 struct Case {
+  const char* name;
   int formType;
   const char* label;
   std::string value;  // stored bytes (texts without the terminator)
@@ -72,38 +74,47 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, ValidationTest,
     ::testing::Values(
         // Joint answer: blank becomes 1; 2 needs a joint filing status.
-        Case{1, "EE", " ", '1', 1, 0, "1"}, Case{1, "EE", "2", '1', 0, 21, "2"},
-        Case{1, "EE", "2", '2', 1, 0, "2"}, Case{1, "EE", "3", '2', 0, 2, "3"},
-        Case{1, "mm", MM13, '1', 0, 2, MM13}, Case{1, "mm", MM12, '1', 1, 0, MM12},
-        Case{1, "dd", DD32, '1', 0, 2, DD32}, Case{1, "dd", DD31, '1', 1, 0, DD31},
-        Case{1, "MDY", "13-01-89", '1', 0, 31, "13-01-89"},
-        Case{1, "MDY", "00-00-89", '1', 1, 0, "00-00-89"},
-        Case{1, "MDY", "01-15-05", '1', 0, 31, "01-15-05"},
-        Case{1, "MDY", "02-31-89", '1', 1, 0, "02-31-89"},
-        Case{1, "MDY", "01-32-89", '1', 0, 31, "01-32-89"},
-        Case{1, "MDY", "        ", '1', 1, 0, "        "},
-        Case{1, "MDY", "See Stmt", '1', 1, 0, "See Stmt"}, Case{2, "X", "x", '1', 1, 0, "X"},
-        Case{2, "X", "y", '1', 0, 2, "Y"}, Case{2, "X", "_", '1', 1, 0, "_"},
-        Case{2, "T", "3", '1', 1, 0, "3"}, Case{2, "T", "4", '1', 0, 2, "4"},
+        Case{"JointAnswerBlankBecomes1", 1, "EE", " ", '1', 1, 0, "1"},
+        Case{"JointAnswer2WithoutAJointStatus", 1, "EE", "2", '1', 0, 21, "2"},
+        Case{"JointAnswer2WithAJointStatus", 1, "EE", "2", '2', 1, 0, "2"},
+        Case{"JointAnswer3", 1, "EE", "3", '2', 0, 2, "3"},
+        Case{"Month13", 1, "mm", MM13, '1', 0, 2, MM13},
+        Case{"Month12", 1, "mm", MM12, '1', 1, 0, MM12},
+        Case{"Day32", 1, "dd", DD32, '1', 0, 2, DD32},
+        Case{"Day31", 1, "dd", DD31, '1', 1, 0, DD31},
+        Case{"DateInMonth13", 1, "MDY", "13-01-89", '1', 0, 31, "13-01-89"},
+        Case{"DateOfZeros", 1, "MDY", "00-00-89", '1', 1, 0, "00-00-89"},
+        Case{"DateOfAnotherYear", 1, "MDY", "01-15-05", '1', 0, 31, "01-15-05"},
+        Case{"DateOfFebruary31", 1, "MDY", "02-31-89", '1', 1, 0, "02-31-89"},
+        Case{"DateOnDay32", 1, "MDY", "01-32-89", '1', 0, 31, "01-32-89"},
+        Case{"BlankDate", 1, "MDY", "        ", '1', 1, 0, "        "},
+        Case{"DateSeeStatement", 1, "MDY", "See Stmt", '1', 1, 0, "See Stmt"},
+        Case{"MarkXInLowerCase", 2, "X", "x", '1', 1, 0, "X"},
+        Case{"MarkOtherThanX", 2, "X", "y", '1', 0, 2, "Y"},
+        Case{"MarkUnderscore", 2, "X", "_", '1', 1, 0, "_"},
+        Case{"Type3", 2, "T", "3", '1', 1, 0, "3"}, Case{"Type4", 2, "T", "4", '1', 0, 2, "4"},
         // Preparer numbers: the words, a blank start, or digits, dashes and blanks.
-        Case{1, "P4", "applied     ", '1', 1, 0, "APPLIED     "},
-        Case{1, "P4", "123-45-6789 ", '1', 1, 0, "123-45-6789 "},
-        Case{1, "P4", "123-4A-6789 ", '1', 0, 2, "123-4A-6789 "},
+        Case{"PreparerNumberApplied", 1, "P4", "applied     ", '1', 1, 0, "APPLIED     "},
+        Case{"PreparerNumberDigits", 1, "P4", "123-45-6789 ", '1', 1, 0, "123-45-6789 "},
+        Case{"PreparerNumberWithALetter", 1, "P4", "123-4A-6789 ", '1', 0, 2, "123-4A-6789 "},
         // The upper case stays although the value is refused.
-        Case{1, "P4", "123-4a-6789 ", '1', 0, 2, "123-4A-6789 "},
-        Case{1, "P4", "          zz", '1', 1, 0, "          ZZ"},
+        Case{"PreparerNumberWithALowerCaseLetter", 1, "P4", "123-4a-6789 ", '1', 0, 2,
+             "123-4A-6789 "},
+        Case{"PreparerNumberBlankStart", 1, "P4", "          zz", '1', 1, 0, "          ZZ"},
         // Filing status check of the main forms, on the filing status line only.
-        Case{11, "F1", "6", '6', 0, 2, "6"}, Case{11, "F1", "5", '5', 1, 0, "5"},
-        Case{2, "F1", "6", '6', 1, 0, "6"},
+        Case{"NonresidentFilingStatus6", 11, "F1", "6", '6', 0, 2, "6"},
+        Case{"NonresidentFilingStatus5", 11, "F1", "5", '5', 1, 0, "5"},
+        Case{"FilingStatusOfASupportingForm", 2, "F1", "6", '6', 1, 0, "6"},
         // Payment dates of the penalty form.
-        Case{10, "DT1", "12-31-88", '1', 0, 35, "12-31-88"},
-        Case{10, "DT1", "01-01-89", '1', 1, 0, "01-01-89"},
-        Case{10, "DT2", "12-31-89", '1', 0, 36, "12-31-89"},
-        Case{10, "DT2", "01-02-90", '1', 1, 0, "01-02-90"},
-        Case{10, "DT2", "13-02-90", '1', 0, 31, "13-02-90"},
-        Case{10, "DT2", "See Stmt", '1', 1, 0, "See Stmt"},
-        Case{3, "DT1", "12-31-88", '1', 1, 0, "12-31-88"},
-        Case{1, "ZZ", "anything", '1', 1, 0, "anything"}));
+        Case{"PaymentBefore1989", 10, "DT1", "12-31-88", '1', 0, 35, "12-31-88"},
+        Case{"PaymentOnJanuary1", 10, "DT1", "01-01-89", '1', 1, 0, "01-01-89"},
+        Case{"SecondDateIn1989", 10, "DT2", "12-31-89", '1', 0, 36, "12-31-89"},
+        Case{"SecondDateIn1990", 10, "DT2", "01-02-90", '1', 1, 0, "01-02-90"},
+        Case{"SecondDateInMonth13", 10, "DT2", "13-02-90", '1', 0, 31, "13-02-90"},
+        Case{"SecondDateSeeStatement", 10, "DT2", "See Stmt", '1', 1, 0, "See Stmt"},
+        Case{"PaymentDateOnAnotherForm", 3, "DT1", "12-31-88", '1', 1, 0, "12-31-88"},
+        Case{"UnknownLabel", 1, "ZZ", "anything", '1', 1, 0, "anything"}),
+    testing::CaseName());
 
 // A refusal of message 2 says what the check allows.
 TEST(ValidationTest, ARefusalSaysWhatIsAllowed) {

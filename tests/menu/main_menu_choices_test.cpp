@@ -8,6 +8,7 @@
 #include "menu/main_menu.h"
 #include "startup/startup.h"
 #include "startup/startup_fixture.h"
+#include "support/case_name.h"
 #include "support/test_program.h"
 #include "ui/keyboard.h"
 
@@ -63,6 +64,7 @@ class MenuChoices : public ::testing::Test {
 };
 
 struct SpaceCase {
+  const char* name;
   char choice;
   uint32_t freeBytes;
   int opened;
@@ -85,11 +87,16 @@ TEST_P(WorkSpace, TheThresholdDependsOnTheChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, WorkSpace,
-                         ::testing::Values(SpaceCase{'1', 15000, 0}, SpaceCase{'N', 15000, 1},
-                                           SpaceCase{'2', 15000, 1}, SpaceCase{'3', 15000, 1},
-                                           SpaceCase{'1', 19999, 0}, SpaceCase{'1', 20000, 1},
-                                           SpaceCase{'N', 11999, 0}, SpaceCase{'2', 11999, 0},
-                                           SpaceCase{'N', 12000, 1}));
+                         ::testing::Values(SpaceCase{"NewResidentIn15000", '1', 15000, 0},
+                                           SpaceCase{"NewNonresidentIn15000", 'N', 15000, 1},
+                                           SpaceCase{"LoadIn15000", '2', 15000, 1},
+                                           SpaceCase{"PrintIn15000", '3', 15000, 1},
+                                           SpaceCase{"NewResidentIn19999", '1', 19999, 0},
+                                           SpaceCase{"NewResidentIn20000", '1', 20000, 1},
+                                           SpaceCase{"NewNonresidentIn11999", 'N', 11999, 0},
+                                           SpaceCase{"LoadIn11999", '2', 11999, 0},
+                                           SpaceCase{"NewNonresidentIn12000", 'N', 12000, 1}),
+                         testing::CaseName());
 
 TEST_F(MenuChoices, ANewResidentReturnIsRefusedWhereANonresidentOneGoesOn) {
   freeBytes(15000);

@@ -4,11 +4,13 @@
 
 #include "platform/program_search.h"
 #include "port_fixture.h"
+#include "support/case_name.h"
 
 namespace nytax::platform {
 namespace {
 
 struct SettingsCase {
+  const char* name;
   const char* what;
   std::map<std::string, std::string> variables;
   std::vector<PortDestination> expected;
@@ -56,29 +58,38 @@ TEST_P(PortSettingsTest, PortsComeFromTheLptVariables) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PortSettingsTest,
     ::testing::Values(
-        SettingsCase{"nothing set", {}, {LPT1_FILE}},
-        SettingsCase{"an empty LPT1 is a machine without ports", {{"NYTAX89_LPT1", ""}}, {}},
-        SettingsCase{"all three empty",
+        SettingsCase{"NothingSet", "nothing set", {}, {LPT1_FILE}},
+        SettingsCase{
+            "EmptyLpt1", "an empty LPT1 is a machine without ports", {{"NYTAX89_LPT1", ""}}, {}},
+        SettingsCase{"AllThreeEmpty",
+                     "all three empty",
                      {{"NYTAX89_LPT1", ""}, {"NYTAX89_LPT2", ""}, {"NYTAX89_LPT3", ""}},
                      {}},
-        SettingsCase{
-            "a device", {{"NYTAX89_LPT1", "/dev/usb/lp0"}}, {{PortKind::File, "/dev/usb/lp0"}}},
-        SettingsCase{"three ports of every kind",
+        SettingsCase{"Device",
+                     "a device",
+                     {{"NYTAX89_LPT1", "/dev/usb/lp0"}},
+                     {{PortKind::File, "/dev/usb/lp0"}}},
+        SettingsCase{"ThreePortsOfEveryKind",
+                     "three ports of every kind",
                      {{"NYTAX89_LPT1", "|lp -d office -o raw"},
                       {"NYTAX89_LPT2", "C:\\OUT.PRN"},
                       {"NYTAX89_LPT3", "pdf:C:\\PRINTS"}},
                      {{PortKind::Command, "lp -d office -o raw"},
                       {PortKind::File, "C:\\OUT.PRN"},
                       {PortKind::Pdf, "C:\\PRINTS"}}},
-        SettingsCase{"LPT3 alone makes three ports, two with nothing connected",
+        SettingsCase{"Lpt3Alone",
+                     "LPT3 alone makes three ports, two with nothing connected",
                      {{"NYTAX89_LPT3", "|cat"}},
                      {UNCONNECTED, UNCONNECTED, {PortKind::Command, "cat"}}},
-        SettingsCase{"an empty LPT1 below a set LPT2",
+        SettingsCase{"EmptyLpt1BelowLpt2",
+                     "an empty LPT1 below a set LPT2",
                      {{"NYTAX89_LPT1", ""}, {"NYTAX89_LPT2", "out.prn"}},
                      {UNCONNECTED, {PortKind::File, "out.prn"}}},
-        SettingsCase{"a fourth port does not exist",
+        SettingsCase{"NoFourthPort",
+                     "a fourth port does not exist",
                      {{"NYTAX89_LPT1", ""}, {"NYTAX89_LPT4", "out.prn"}},
-                     {}}));
+                     {}}),
+    testing::CaseName());
 
 TEST(CommandProgramTest, TheProgramWordSkipsAssignmentsAndIsEmptyWhenOnlyTheShellCanTell) {
   const std::pair<const char*, const char*> cases[] = {

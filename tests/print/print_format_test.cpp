@@ -7,11 +7,13 @@
 #include "print/group_thousands.h"
 #include "print/printer_codes.h"
 #include "print_fixture.h"
+#include "support/case_name.h"
 
 namespace nytax::testing {
 namespace {
 
 struct GroupingCase {
+  const char* name;
   const char* text;
   bool roundToDollars;
   const char* grouped;
@@ -24,25 +26,28 @@ TEST_P(GroupThousandsTest, PutsCommasAndPadsToOneMore) {
   EXPECT_EQ(groupThousands(c.text, c.roundToDollars), c.grouped) << "[" << c.text << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, GroupThousandsTest,
-                         ::testing::Values(GroupingCase{"   1234.56", false, "   1,234.56"},
-                                           GroupingCase{"1234567.89", false, "1,234,567.89"},
-                                           GroupingCase{"  -1234.50", false, "  -1,234.50"},
-                                           GroupingCase{"    999.99", false, "     999.99"},
-                                           GroupingCase{"   1234.00", true, "   1,234."},
-                                           GroupingCase{"   1234.56", true, "   1,235."},
-                                           GroupingCase{"   1234.49", true, "   1,234."},
-                                           GroupingCase{"  -1234.50", true, "  -1,235."},
-                                           GroupingCase{"    999.50", true, "   1,000."},
-                                           GroupingCase{"999999.50", true, "1,000,000."},
-                                           GroupingCase{"       .50", true, "       1."},
-                                           // A carry into the sign keeps the point's column.
-                                           GroupingCase{"        -.73", true, "        -1."},
-                                           GroupingCase{"      -99.73", true, "      -100."},
-                                           GroupingCase{"-9.50", true, "-10."},
-                                           GroupingCase{"          ", false, "           "}));
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, GroupThousandsTest,
+    ::testing::Values(GroupingCase{"Thousands", "   1234.56", false, "   1,234.56"},
+                      GroupingCase{"Millions", "1234567.89", false, "1,234,567.89"},
+                      GroupingCase{"NegativeThousands", "  -1234.50", false, "  -1,234.50"},
+                      GroupingCase{"BelowAThousand", "    999.99", false, "     999.99"},
+                      GroupingCase{"WholeDollars", "   1234.00", true, "   1,234."},
+                      GroupingCase{"RoundedUp", "   1234.56", true, "   1,235."},
+                      GroupingCase{"RoundedDown", "   1234.49", true, "   1,234."},
+                      GroupingCase{"NegativeRoundedAwayFromZero", "  -1234.50", true, "  -1,235."},
+                      GroupingCase{"RoundedIntoThousands", "    999.50", true, "   1,000."},
+                      GroupingCase{"RoundedIntoMillions", "999999.50", true, "1,000,000."},
+                      GroupingCase{"HalfDollar", "       .50", true, "       1."},
+                      // A carry into the sign keeps the point's column.
+                      GroupingCase{"CarryIntoTheSign", "        -.73", true, "        -1."},
+                      GroupingCase{"CarryIntoTheHundreds", "      -99.73", true, "      -100."},
+                      GroupingCase{"NegativeCarryIntoTens", "-9.50", true, "-10."},
+                      GroupingCase{"Blank", "          ", false, "           "}),
+    CaseName());
 
 struct FieldCase {
+  const char* name;
   int row;
   int32_t value;
   const char* text;
@@ -66,15 +71,23 @@ TEST_P(FieldPrintTest, PrintsTheValueByItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FieldPrintTest,
-    ::testing::Values(
-        FieldCase{MONEY_ROW, 123456, "   1,234.56"}, FieldCase{MONEY_ROW, -123450, "  -1,234.50"},
-        FieldCase{MONEY_ROW, 0, "           "}, FieldCase{ZERO_ROW, 0, "       0.  "},
-        FieldCase{ZERO_ROW, 123456789, "1,234,567.89"}, FieldCase{PERCENT_ROW, 1250, "     12.50%"},
-        FieldCase{PERCENT_ROW, 0, "          "}, FieldCase{DECIMAL_ROW, 5, "       .05%"},
-        FieldCase{NUMBER_ROW, 1234567, "   1234567"}, FieldCase{NUMBER_ROW, 0, "          "},
-        FieldCase{SHORT_ROW, -42, "  -42"}, FieldCase{SHORT_ROW, 0, "     "},
-        FieldCase{YES_NO_ROW, 'Y', "YES"}, FieldCase{YES_NO_ROW, 'N', "NO"},
-        FieldCase{YES_NO_ROW, '_', "  "}, FieldCase{CHARACTER_ROW, 'Q', "Q"}));
+    ::testing::Values(FieldCase{"AmountWithCents", MONEY_ROW, 123456, "   1,234.56"},
+                      FieldCase{"NegativeAmount", MONEY_ROW, -123450, "  -1,234.50"},
+                      FieldCase{"ZeroAmountIsBlank", MONEY_ROW, 0, "           "},
+                      FieldCase{"ZeroAsZero", ZERO_ROW, 0, "       0.  "},
+                      FieldCase{"ZeroKindInMillions", ZERO_ROW, 123456789, "1,234,567.89"},
+                      FieldCase{"Percentage", PERCENT_ROW, 1250, "     12.50%"},
+                      FieldCase{"ZeroPercentageIsBlank", PERCENT_ROW, 0, "          "},
+                      FieldCase{"DecimalPercentage", DECIMAL_ROW, 5, "       .05%"},
+                      FieldCase{"Number", NUMBER_ROW, 1234567, "   1234567"},
+                      FieldCase{"ZeroNumberIsBlank", NUMBER_ROW, 0, "          "},
+                      FieldCase{"NegativeShort", SHORT_ROW, -42, "  -42"},
+                      FieldCase{"ZeroShortIsBlank", SHORT_ROW, 0, "     "},
+                      FieldCase{"Yes", YES_NO_ROW, 'Y', "YES"},
+                      FieldCase{"No", YES_NO_ROW, 'N', "NO"},
+                      FieldCase{"NeitherYesNorNo", YES_NO_ROW, '_', "  "},
+                      FieldCase{"Character", CHARACTER_ROW, 'Q', "Q"}),
+    CaseName());
 
 TEST_F(PrintTest, TextFieldsPrintAllTheirCharacters) {
   setText(0, TEXT_ROW, "JOHN");

@@ -10,6 +10,7 @@
 #include "forms/field_kinds.h"
 #include "returns/federal_file_reader.h"
 #include "returns/federal_file_writer.h"
+#include "support/case_name.h"
 #include "support/federal_file_builder.h"
 #include "support/test_program.h"
 #include "ui/messages.h"
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // No copy could hold it.
                       Damage{"FieldBeforeTheFirstCopy",
                              FederalFileBuilder().header("X").carry().amount(74, 1).bytes()}),
-    [](const auto& info) { return info.param.name; });
+    testing::CaseName());
 
 TEST_F(FederalFileTest, AMissingFileIsADriveError) {
   FederalReturn federal;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "prime_fixture.h"
+#include "support/case_name.h"
 
 namespace nytax {
 namespace {
@@ -86,7 +87,7 @@ TEST_P(PrimeChainTest, MinimumTaxItemsCreateTheFormAndItsParent) {
 INSTANTIATE_TEST_SUITE_P(Cases, PrimeChainTest,
                          ::testing::Values(ChainCase{"Resident", FORM_RESIDENT, 2, 86},
                                            ChainCase{"Nonresident", FORM_NONRESIDENT, 12, 104}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 TEST(PrimeCopiesTest, AnExistingParentGetsTheNewFormAfterItsOtherChildren) {
   PrimeFixture f;
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrimeFullTableTest,
                                                          MAX_COPIES - 1},
                                            FullTableCase{"RoomForTheFormButNotItsParent",
                                                          MAIN_LINE_FORM, MAX_COPIES - 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::CaseName());
 
 TEST(PrimeCopiesTest, AnOverriddenLineKeepsItsOverrideWhenAFormIsAttached) {
   PrimeFixture f;

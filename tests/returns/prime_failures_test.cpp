@@ -7,6 +7,7 @@
 
 #include "forms/form_lines.h"
 #include "prime_fixture.h"
+#include "support/case_name.h"
 
 namespace nytax {
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                    "S",
                                                                    3) +
                                                            std::string(100, '\0')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(PrimeFailuresTest, AStrayByteAfterTheLastRecordIsAccepted) {
   PrimeFixture f;

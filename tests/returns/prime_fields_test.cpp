@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "prime_fixture.h"
+#include "support/case_name.h"
 
 namespace nytax {
 namespace {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DependentsCase{"AllThreeReplaceTheLine", {60, 61, 62}, 1 + 2 + 4},
                       DependentsCase{"WithoutTheFirstTheyAddToIt", {61, 62}, 9 + 2 + 4},
                       DependentsCase{"TheFirstAloneReplacesIt", {60}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 // The state return after priming from `file`, as bytes: the main form's values and status
 // bytes, and the copy table's size.

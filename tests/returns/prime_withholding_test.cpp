@@ -6,6 +6,7 @@
 #include <string>
 
 #include "prime_fixture.h"
+#include "support/case_name.h"
 
 namespace nytax {
 namespace {
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       790, 0, 0},
                       WithholdingCase{"NoWageRecordsLeaveTheLinesAsTheyWere",
                                       [](FederalFileBuilder&) {}, 99, 99, 99}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 TEST(PrimeWithholdingCodesTest, AStateCodeAfterACodedAmountDoesNotReuseIt) {
   PrimeFixture f;

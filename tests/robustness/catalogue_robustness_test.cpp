@@ -5,15 +5,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "forms/form_catalogue.h"
 #include "forms/message_numbers.h"
 #include "menu/main_menu.h"
-#include "mutant_guard.h"
-#include "mutator.h"
-#include "robustness_fixture.h"
+#include "seeded_mutants.h"
 #include "ui/page_display.h"
 
 namespace nytax {
@@ -21,10 +18,9 @@ namespace {
 
 using testing::Mutant;
 using testing::MutantFailures;
-using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr uint32_t SEED = 0x464f524d;  // "FORM"
+constexpr uint32_t SEED = testing::seedNamed("FORM");
 constexpr int RANDOM_MUTANTS = 2500;
 constexpr int START_UPS = 150;
 constexpr uint16_t BUILT_IN_SIZES[FORM_TYPE_COUNT] = {0,  902, 88,  170, 512, 282, 270, 1662,
@@ -129,45 +125,34 @@ TEST_F(CatalogueRobustness, TheShippedCatalogueLoadsAndPassesEveryCheck) {
 TEST_F(CatalogueRobustness, EveryTruncationLoadsTheWholeLinesBeforeTheCut) {
   const Mutator mutator(SEED, shipped_);
   MutantFailures failures;
-  for (size_t length = 0; length < shipped_.size(); ++length) {
-    const Mutant mutant = mutator.truncated(length);
-    MutantInFlight inFlight(mutant.description);
+  testing::tryTruncations(mutator, 1, failures, [](const Mutant& mutant, size_t) {
     testing::TestProgram fresh;
     fresh.writeFile("NYFORMS.S89", mutant.bytes);
-    if (!loadFormCatalogue(fresh.program())) {
-      failures.add(mutant.description, "refused");
-      continue;
-    }
+    if (!loadFormCatalogue(fresh.program())) return std::string("refused");
     const FormTypeTable& table = fresh.program().formTypes;
-    const std::string problems = catalogueProblems(table);
-    if (!problems.empty()) failures.add(mutant.description, problems);
+    std::string problems = catalogueProblems(table);
     const int lines = static_cast<int>(std::count(mutant.bytes.begin(), mutant.bytes.end(), '\n'));
     for (int t = 0; t < FORM_TYPE_COUNT; ++t) {
       if ((table[t].fileName != nullptr) != (t < lines)) {
-        failures.add(mutant.description, "type " + std::to_string(t) + " named wrongly for " +
-                                             std::to_string(lines) + " lines");
+        problems += "type " + std::to_string(t) + " named wrongly for " + std::to_string(lines) +
+                    " lines\n";
       }
     }
-  }
+    return problems;
+  });
 }
 
 TEST_F(CatalogueRobustness, RandomMutantsLoadConsistentlyOrLeaveTheTable) {
   const Mutator mutator(SEED, shipped_, catalogueHints());
   MutantFailures failures;
   int loadedCount = 0;
-  for (int i = 0; i < RANDOM_MUTANTS; ++i) {
-    if (!testing::mutantSelected(i)) continue;
-    const Mutant mutant = mutator.mutant(i);
-    MutantInFlight inFlight(mutant.description);
+  testing::tryRandomMutants(mutator, RANDOM_MUTANTS, failures, [&](const Mutant& mutant, int) {
     int result = -1;
     const std::string problems = check(mutant.bytes, &result);
-    if (!problems.empty()) failures.add(mutant.description, problems);
     loadedCount += result == 1;
-  }
-  if (!testing::replaying()) {
-    EXPECT_GT(loadedCount, RANDOM_MUTANTS / 20);
-    EXPECT_LT(loadedCount, RANDOM_MUTANTS - RANDOM_MUTANTS / 20);
-  }
+    return problems;
+  });
+  testing::expectBothOutcomes(loadedCount, RANDOM_MUTANTS);
 }
 
 // The start of the program on a damaged catalogue: it ends with message 0 exactly when the
@@ -178,25 +163,15 @@ TEST(CatalogueAtStartUp, ARefusedCatalogueEndsTheStartWithMessage0) {
   ASSERT_FALSE(shipped.empty());
   const Mutator mutator(SEED + 1, shipped, catalogueHints());
   MutantFailures failures;
-  for (int i = 0; i < START_UPS; ++i) {
-    if (!testing::mutantSelected(i)) continue;
-    const Mutant mutant = mutator.mutant(i);
-    MutantInFlight inFlight(mutant.description);
+  testing::tryRandomMutants(mutator, START_UPS, failures, [](const Mutant& mutant, int) {
+    testing::Problems problems;
     testing::TestProgram probe;
     probe.writeFile("NYFORMS.S89", mutant.bytes);
     const bool loads = loadFormCatalogue(probe.program());
-    testing::TestProgram test(
-        std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}});
+    testing::TestProgram test(testing::shippedForms());
     test.writeFile("NYFORMS.S89", mutant.bytes);
-    int fatal = -1;
-    try {
-      startUp(test.program());
-    } catch (const FatalStartupError& error) {
-      fatal = error.messageNumber();
-    }
-    if (loads && fatal != -1) {
-      failures.add(mutant.description, "start-up ended with message " + std::to_string(fatal));
-    }
+    const int fatal = testing::startUpEnding(test.program());
+    if (loads && fatal != -1) problems.add("start-up ended with message ", fatal);
     if (fatal == -1 && openWorkFile(test.program(), '1') == 1) {
       clearReturn(test.program());
       if (startNewReturn(test.program(), FORM_RESIDENT) == 1) {
@@ -207,11 +182,11 @@ TEST(CatalogueAtStartUp, ARefusedCatalogueEndsTheStartWithMessage0) {
       }
     }
     if (!loads && (fatal != MESSAGE_CATALOGUE_MISSING || testing::shownMessage(test) != fatal)) {
-      failures.add(mutant.description, "a refused catalogue ended the start with message " +
-                                           std::to_string(fatal) + ", row 24 showing " +
-                                           std::to_string(testing::shownMessage(test)));
+      problems.add("a refused catalogue ended the start with message ", fatal, ", row 24 showing ",
+                   testing::shownMessage(test));
     }
-  }
+    return problems.text();
+  });
 }
 
 }  // namespace

@@ -12,21 +12,18 @@
 #include "cli/federal_document.h"
 #include "cli/federal_report.h"
 #include "forms/message_numbers.h"
-#include "mutant_guard.h"
-#include "mutator.h"
 #include "returns/federal_file.h"
 #include "returns/federal_file_reader.h"
-#include "robustness_fixture.h"
+#include "seeded_mutants.h"
 
 namespace nytax {
 namespace {
 
 using testing::Mutant;
 using testing::MutantFailures;
-using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr uint32_t SEED = 0x4a534f4e;  // "JSON"
+constexpr uint32_t SEED = testing::seedNamed("JSON");
 constexpr int RANDOM_MUTANTS = 1500;
 const cli::SavedNow NOW{"04/15/90", "12:00"};
 
@@ -95,12 +92,6 @@ class FederalDocumentRobustness : public ::testing::Test {
     return problems.text();
   }
 
-  void tryMutant(const Mutant& mutant, MutantFailures& failures) {
-    MutantInFlight inFlight(mutant.description);
-    const std::string problems = check(mutant.bytes);
-    if (!problems.empty()) failures.add(mutant.description, problems);
-  }
-
   testing::ShippedProgram shipped_;
   const std::string sample_ = testing::shippedFile("samples/SAMPLE.R89");
 };
@@ -118,9 +109,8 @@ TEST_F(FederalDocumentRobustness, TheSampleComesBackByteForByte) {
 TEST_F(FederalDocumentRobustness, RandomMutantsAreShownAndImportedOrRefused) {
   const Mutator mutator(SEED, sample_, recordHints(sample_));
   MutantFailures failures;
-  for (int i = 0; i < RANDOM_MUTANTS; ++i) {
-    if (testing::mutantSelected(i)) tryMutant(mutator.mutant(i), failures);
-  }
+  testing::tryRandomMutants(mutator, RANDOM_MUTANTS, failures,
+                            [&](const Mutant& mutant, int) { return check(mutant.bytes); });
 }
 
 }  // namespace

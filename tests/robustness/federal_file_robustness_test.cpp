@@ -12,12 +12,10 @@
 
 #include "forms/message_numbers.h"
 #include "menu/main_menu.h"
-#include "mutant_guard.h"
-#include "mutator.h"
 #include "returns/federal_priming.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
-#include "robustness_fixture.h"
+#include "seeded_mutants.h"
 #include "support/federal_file_builder.h"
 
 namespace nytax {
@@ -25,11 +23,10 @@ namespace {
 
 using testing::Mutant;
 using testing::MutantFailures;
-using testing::MutantInFlight;
 using testing::Mutator;
 
 constexpr size_t FEDERAL_CARRY_SIZE = 3946;
-constexpr uint32_t SEED = 0x523839;  // "R89"
+constexpr uint32_t SEED = testing::seedNamed("R89");
 constexpr int RANDOM_MUTANTS = 1500;
 
 testing::MutationHints federalHints(const std::string& file) {
@@ -109,13 +106,6 @@ class FederalFileRobustness : public ::testing::Test {
     return problems.text();
   }
 
-  void tryMutant(const Mutant& mutant, int mainType, MutantFailures& failures,
-                 int* result = nullptr) {
-    MutantInFlight inFlight(mutant.description);
-    const std::string problems = checkPrime(mutant.bytes, mainType, result);
-    if (!problems.empty()) failures.add(mutant.description, problems);
-  }
-
   testing::ShippedProgram shipped_;
   const std::string sample_ = testing::shippedFile("samples/SAMPLE.R89");
   std::string federal_;
@@ -146,12 +136,13 @@ TEST_F(FederalFileRobustness, TruncationsPrimeOnlyAfterAWholeRecord) {
   const Mutator mutator(SEED, federal_);
   MutantFailures failures;
   for (const size_t length : lengths) {
-    const Mutant mutant = mutator.truncated(length);
-    int result = -1;
-    tryMutant(mutant, FORM_RESIDENT, failures, &result);
-    const bool whole = length <= 1 || ends.count(length) > 0 || ends.count(length - 1) > 0;
-    if (result != (whole ? 1 : 0))
-      failures.add(mutant.description, "primed " + std::to_string(result));
+    testing::tryMutant(mutator.truncated(length), failures, [&](const Mutant& mutant) {
+      int result = -1;
+      std::string problems = checkPrime(mutant.bytes, FORM_RESIDENT, &result);
+      const bool whole = length <= 1 || ends.count(length) > 0 || ends.count(length - 1) > 0;
+      if (result != (whole ? 1 : 0)) problems += "primed " + std::to_string(result) + "\n";
+      return problems;
+    });
   }
 }
 
@@ -160,10 +151,12 @@ TEST_F(FederalFileRobustness, LengthWordsAtAndBeyondTheirLimits) {
   MutantFailures failures;
   for (const size_t start : testing::recordStarts(federal_, FEDERAL_CARRY_SIZE)) {
     for (const uint16_t length : {0, 1, 2, 3, 4, 7, 255, 256, 257, 258, 259, 0x7FFF, 0xFFFF}) {
-      const Mutant mutant = mutator.withWord(start, length);
-      int result = -1;
-      tryMutant(mutant, FORM_RESIDENT, failures, &result);
-      if ((length < 3 || length > 258) && result != 0) failures.add(mutant.description, "primed");
+      testing::tryMutant(mutator.withWord(start, length), failures, [&](const Mutant& mutant) {
+        int result = -1;
+        std::string problems = checkPrime(mutant.bytes, FORM_RESIDENT, &result);
+        if ((length < 3 || length > 258) && result != 0) problems += "primed\n";
+        return problems;
+      });
     }
   }
 }
@@ -172,17 +165,15 @@ TEST_F(FederalFileRobustness, RandomMutantsPrimeConsistentlyOrFailWith28) {
   const Mutator mutator(SEED, federal_, federalHints(federal_));
   MutantFailures failures;
   int primedCount = 0;
-  for (int i = 0; i < RANDOM_MUTANTS; ++i) {
-    if (!testing::mutantSelected(i)) continue;
+  testing::tryRandomMutants(mutator, RANDOM_MUTANTS, failures, [&](const Mutant& mutant, int i) {
     int result = -1;
     // One in four into a nonresident return, whose priming map and chain differ.
-    tryMutant(mutator.mutant(i), i % 4 == 3 ? FORM_NONRESIDENT : FORM_RESIDENT, failures, &result);
+    const std::string problems =
+        checkPrime(mutant.bytes, i % 4 == 3 ? FORM_NONRESIDENT : FORM_RESIDENT, &result);
     primedCount += result == 1;
-  }
-  if (!testing::replaying()) {
-    EXPECT_GT(primedCount, RANDOM_MUTANTS / 20);
-    EXPECT_LT(primedCount, RANDOM_MUTANTS - RANDOM_MUTANTS / 20);
-  }
+    return problems;
+  });
+  testing::expectBothOutcomes(primedCount, RANDOM_MUTANTS);
 }
 
 }  // namespace

@@ -6,14 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "forms/options.h"
 #include "menu/main_menu.h"
-#include "mutant_guard.h"
-#include "mutator.h"
-#include "robustness_fixture.h"
+#include "seeded_mutants.h"
 #include "startup/options_file.h"
 
 namespace nytax {
@@ -21,10 +18,9 @@ namespace {
 
 using testing::Mutant;
 using testing::MutantFailures;
-using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr uint32_t SEED = 0x4f5054;  // "OPT"
+constexpr uint32_t SEED = testing::seedNamed("OPT");
 constexpr int RANDOM_MUTANTS = 1500;
 constexpr int START_UPS = 150;
 // Messages of a work file that cannot be made: invalid drive, too little room, drive not ready.
@@ -136,24 +132,15 @@ TEST_F(OptionsRobustness, TheWrittenFileReadsBackAsItIs) {
 TEST_F(OptionsRobustness, EveryTruncationReadsAndWritesBack) {
   const Mutator mutator(SEED, written_);
   MutantFailures failures;
-  for (size_t length = 0; length < written_.size(); ++length) {
-    const Mutant mutant = mutator.truncated(length);
-    MutantInFlight inFlight(mutant.description);
-    const std::string problems = check(mutant.bytes);
-    if (!problems.empty()) failures.add(mutant.description, problems);
-  }
+  testing::tryTruncations(mutator, 1, failures,
+                          [&](const Mutant& mutant, size_t) { return check(mutant.bytes); });
 }
 
 TEST_F(OptionsRobustness, RandomMutantsReadAndWriteBack) {
   const Mutator mutator(SEED, written_, optionHints());
   MutantFailures failures;
-  for (int i = 0; i < RANDOM_MUTANTS; ++i) {
-    if (!testing::mutantSelected(i)) continue;
-    const Mutant mutant = mutator.mutant(i);
-    MutantInFlight inFlight(mutant.description);
-    const std::string problems = check(mutant.bytes);
-    if (!problems.empty()) failures.add(mutant.description, problems);
-  }
+  testing::tryRandomMutants(mutator, RANDOM_MUTANTS, failures,
+                            [&](const Mutant& mutant, int) { return check(mutant.bytes); });
 }
 
 // A whole run on a damaged options file: the start, the work file (made, or refused with
@@ -165,29 +152,20 @@ TEST(OptionsAtStartUp, ADamagedOptionsFileStillStartsAndEndsTheProgram) {
   const std::string written = writer.readFile(OPTIONS_FILE_NAME);
   const Mutator mutator(SEED + 1, written, optionHints());
   MutantFailures failures;
-  for (int i = 0; i < START_UPS; ++i) {
-    if (!testing::mutantSelected(i)) continue;
-    const Mutant mutant = mutator.mutant(i);
-    MutantInFlight inFlight(mutant.description);
-    testing::TestProgram test(
-        std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}});
+  testing::tryRandomMutants(mutator, START_UPS, failures, [](const Mutant& mutant, int) {
+    testing::TestProgram test(testing::shippedForms());
     test.writeFile(OPTIONS_FILE_NAME, mutant.bytes);
-    try {
-      startUp(test.program());
-    } catch (const FatalStartupError& error) {
-      failures.add(mutant.description,
-                   "start-up ended with message " + std::to_string(error.messageNumber()));
-      continue;
-    }
+    const int fatal = testing::startUpEnding(test.program());
+    if (fatal != -1) return "start-up ended with message " + std::to_string(fatal);
+    std::string problems;
     const int bells = test.console().bells;
     if (openWorkFile(test.program(), '1') != 1) {
       const int message = testing::shownMessage(test);
       const bool documented =
           std::find(std::begin(WORK_FILE_MESSAGES), std::end(WORK_FILE_MESSAGES), message) !=
           std::end(WORK_FILE_MESSAGES);
-      if (!documented || test.console().bells != bells + 1) {
-        failures.add(mutant.description, "no work file, message " + std::to_string(message));
-      }
+      if (!documented || test.console().bells != bells + 1)
+        problems += "no work file, message " + std::to_string(message) + "\n";
     }
     const Options started = test.program().options;
     sayFarewell(test.program());
@@ -195,9 +173,10 @@ TEST(OptionsAtStartUp, ADamagedOptionsFileStillStartsAndEndsTheProgram) {
     const Options& ended = test.program().options;
     if (std::memcmp(started.workPath.data(), ended.workPath.data(), started.workPath.size()) != 0 ||
         started.colours != ended.colours || started.roundToDollars != ended.roundToDollars) {
-      failures.add(mutant.description, "the options written at the end read back differently");
+      problems += "the options written at the end read back differently\n";
     }
-  }
+    return problems;
+  });
 }
 
 }  // namespace

@@ -12,21 +12,18 @@
 #include "entry/supporting_forms.h"
 #include "forms/message_numbers.h"
 #include "menu/main_menu.h"
-#include "mutant_guard.h"
-#include "mutator.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
-#include "robustness_fixture.h"
+#include "seeded_mutants.h"
 
 namespace nytax {
 namespace {
 
 using testing::Mutant;
 using testing::MutantFailures;
-using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr uint32_t SEED = 0x4E5939;  // "NY9"
+constexpr uint32_t SEED = testing::seedNamed("NY9");
 constexpr int RANDOM_MUTANTS = 2500;
 
 // Offsets in the records: the copy record's form type and links, the field record's
@@ -148,12 +145,6 @@ class ReturnFileRobustness : public ::testing::Test {
     return problems.text();
   }
 
-  void tryMutant(const Mutant& mutant, MutantFailures& failures, int* result = nullptr) {
-    MutantInFlight inFlight(mutant.description);
-    const std::string problems = checkLoad(mutant.bytes, result);
-    if (!problems.empty()) failures.add(mutant.description, problems);
-  }
-
   testing::ShippedProgram shipped_;
   const std::string sample_ = testing::shippedFile("samples/SAMPLE.NY9");
 };
@@ -241,14 +232,14 @@ TEST_F(ReturnFileRobustness, EveryTruncationInsideARecordIsDamaged) {
   const Mutator mutator(SEED, sample_);
   MutantFailures failures;
   int whole = 0;
-  for (size_t length = 0; length < sample_.size(); ++length) {
-    const Mutant mutant = mutator.truncated(length);
+  testing::tryTruncations(mutator, 1, failures, [&](const Mutant& mutant, size_t length) {
     int result = -1;
-    tryMutant(mutant, failures, &result);
+    std::string problems = checkLoad(mutant.bytes, &result);
     const bool afterRecord = ends.count(length) > 0 || (length > 0 && ends.count(length - 1) > 0);
     whole += afterRecord;
-    if (!afterRecord && result != 0) failures.add(mutant.description, "loaded");
-  }
+    if (!afterRecord && result != 0) problems += "loaded\n";
+    return problems;
+  });
   EXPECT_GT(whole, 100);
 }
 
@@ -262,13 +253,17 @@ TEST_F(ReturnFileRobustness, LengthWordsAtAndBeyondTheirLimits) {
                                                static_cast<uint8_t>(sample_[start + 1]) << 8);
     for (const uint16_t length : {0, 1, 2, 3, 4, 7, 255, 256, 257, 258, 259, 260, 0x7FFF, 0xFFFF}) {
       if (length == was) continue;
-      const Mutant mutant = mutator.withWord(start, length);
-      int result = -1;
-      tryMutant(mutant, failures, &result);
-      if ((length < 3 || length > 258) && result != 0) failures.add(mutant.description, "loaded");
+      testing::tryMutant(mutator.withWord(start, length), failures, [&](const Mutant& mutant) {
+        int result = -1;
+        std::string problems = checkLoad(mutant.bytes, &result);
+        if ((length < 3 || length > 258) && result != 0) problems += "loaded\n";
+        return problems;
+      });
     }
-    for (const int step : {-1, 1})
-      tryMutant(mutator.withWord(start, static_cast<uint16_t>(was + step)), failures);
+    for (const int step : {-1, 1}) {
+      testing::tryMutant(mutator.withWord(start, static_cast<uint16_t>(was + step)), failures,
+                         [&](const Mutant& mutant) { return checkLoad(mutant.bytes); });
+    }
   }
 }
 
@@ -276,17 +271,13 @@ TEST_F(ReturnFileRobustness, RandomMutantsLoadConsistentlyOrFailWith28) {
   const Mutator mutator(SEED, sample_, returnHints(sample_));
   MutantFailures failures;
   int loadedCount = 0;
-  for (int i = 0; i < RANDOM_MUTANTS; ++i) {
-    if (!testing::mutantSelected(i)) continue;
+  testing::tryRandomMutants(mutator, RANDOM_MUTANTS, failures, [&](const Mutant& mutant, int) {
     int result = -1;
-    tryMutant(mutator.mutant(i), failures, &result);
+    const std::string problems = checkLoad(mutant.bytes, &result);
     loadedCount += result == 1;
-  }
-  // Both outcomes must occur, or the mutants test one path only.
-  if (!testing::replaying()) {
-    EXPECT_GT(loadedCount, RANDOM_MUTANTS / 20);
-    EXPECT_LT(loadedCount, RANDOM_MUTANTS - RANDOM_MUTANTS / 20);
-  }
+    return problems;
+  });
+  testing::expectBothOutcomes(loadedCount, RANDOM_MUTANTS);
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 
 #include "dialogs/return_list_screen.h"
 #include "forms/main_screen_pages.h"
-#include "mutant_guard.h"
-#include "mutator.h"
 #include "returns/return_directory.h"
-#include "robustness_fixture.h"
+#include "seeded_mutants.h"
+#include "support/case_name.h"
 #include "ui/keyboard.h"
 
 namespace nytax {
@@ -24,11 +23,19 @@ using testing::MutantFailures;
 using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr uint32_t SEED = 0x48454144;  // "HEAD"
-// Screens of thirteen files each.
+constexpr uint32_t SEED = testing::seedNamed("HEAD");
+// Screens of thirteen files each; mutant n is row n % 13 of screen n / 13.
 constexpr int SCREENS = 60;
 // The summary reads the header record; the mutants work on it and a little after it.
 constexpr size_t MUTATED_PART = 80;
+
+// A replay lists the screens that hold a mutant NYTAX_MUTANT numbers, and only those.
+bool screenSelected(int screen) {
+  for (int row = 0; row < LIST_ROWS; ++row) {
+    if (testing::mutantSelected(screen * LIST_ROWS + row)) return true;
+  }
+  return false;
+}
 
 // The summary the header gives: blank when the file is shorter than a header or its record
 // type is not "H", otherwise the date, time and description up to a zero byte.
@@ -95,6 +102,7 @@ TEST_P(ReturnSummaryRobustness, DamagedHeadersGiveTheirSummaryWithoutAMessage) {
   MutantFailures failures;
   int blank = 0;
   for (int screen = 0; screen < SCREENS; ++screen) {
+    if (!screenSelected(screen)) continue;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
     Mutant mutants[LIST_ROWS];
@@ -111,17 +119,18 @@ TEST_P(ReturnSummaryRobustness, DamagedHeadersGiveTheirSummaryWithoutAMessage) {
     ASSERT_EQ(readReturnDirectory(program(), "C:\\LIST", c.extension), LIST_ROWS);
     shipped_.forgetMessages();
     for (int row = 0; row < LIST_ROWS; ++row) {
-      MutantInFlight inFlight(mutants[row].description);
-      readReturnSummary(program(), row, row, c.titlePage);
-      const ReturnSummary& summary = program().returnDirectory.summaries[row];
-      const Expected expected = expectedSummary(mutants[row].bytes);
-      blank += expected.date == std::string(DATE_LENGTH, ' ');
-      if (textOf(summary.date) != expected.date || textOf(summary.time) != expected.time ||
-          textOf(summary.description) != expected.description) {
-        failures.add(mutants[row].description, "summary [" + textOf(summary.date) + "][" +
-                                                   textOf(summary.time) + "][" +
-                                                   textOf(summary.description) + "]");
-      }
+      testing::tryMutant(mutants[row], failures, [&](const Mutant& mutant) {
+        readReturnSummary(program(), row, row, c.titlePage);
+        const ReturnSummary& summary = program().returnDirectory.summaries[row];
+        const Expected expected = expectedSummary(mutant.bytes);
+        blank += expected.date == std::string(DATE_LENGTH, ' ');
+        if (textOf(summary.date) == expected.date && textOf(summary.time) == expected.time &&
+            textOf(summary.description) == expected.description) {
+          return std::string();
+        }
+        return "summary [" + textOf(summary.date) + "][" + textOf(summary.time) + "][" +
+               textOf(summary.description) + "]";
+      });
     }
     if (shipped_.bellsSinceForget() != 0)
       failures.add("screen " + std::to_string(screen), "a message was shown");
@@ -133,15 +142,17 @@ TEST_P(ReturnSummaryRobustness, DamagedHeadersGiveTheirSummaryWithoutAMessage) {
               keys::ESC);
   }
   // Both kinds of summary occur.
-  EXPECT_GT(blank, SCREENS);
-  EXPECT_LT(blank, SCREENS * LIST_ROWS - SCREENS);
+  if (!testing::replaying()) {
+    EXPECT_GT(blank, SCREENS);
+    EXPECT_LT(blank, SCREENS * LIST_ROWS - SCREENS);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ReturnSummaryRobustness,
     ::testing::Values(ListCase{"Returns", "samples/SAMPLE.NY9", ".NY9", LOAD_TITLE_PAGE},
                       ListCase{"FederalReturns", "samples/SAMPLE.R89", ".R89", PRIME_TITLE_PAGE}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 }  // namespace
 }  // namespace nytax

@@ -12,9 +12,8 @@
 #include "entry/form_entry.h"
 #include "forms/message_numbers.h"
 #include "menu/main_menu.h"
-#include "mutant_guard.h"
-#include "mutator.h"
-#include "robustness_fixture.h"
+#include "seeded_mutants.h"
+#include "support/case_name.h"
 #include "support/headless_console.h"
 #include "ui/keyboard.h"
 #include "ui/page_display.h"
@@ -24,10 +23,9 @@ namespace {
 
 using testing::Mutant;
 using testing::MutantFailures;
-using testing::MutantInFlight;
 using testing::Mutator;
 
-constexpr uint32_t SEED = 0x533839;  // "S89"
+constexpr uint32_t SEED = testing::seedNamed("S89");
 constexpr int MUTANTS_PER_FORM = 150;
 constexpr int MAIN_SCREEN_MUTANTS = 400;
 constexpr int MAIN_SCREEN_START_UPS = 100;
@@ -195,14 +193,6 @@ class ScreenFileRobustness : public ::testing::Test {
     }
   }
 
-  void tryForm(int formType, const Mutant& mutant, MutantFailures& failures,
-               int* result = nullptr) {
-    MutantInFlight inFlight("form " + std::to_string(formType) + " " + mutant.description);
-    const std::string problems = checkForm(formType, mutant.bytes, result);
-    if (!problems.empty())
-      failures.add("form " + std::to_string(formType) + " " + mutant.description, problems);
-  }
-
   // A damaged main screen read over the shipped one, which is put back afterwards.
   std::string checkMainScreen(const std::string& bytes, int* result = nullptr) {
     testing::Problems problems;
@@ -272,12 +262,6 @@ class ScreenFileRobustness : public ::testing::Test {
     }
   }
 
-  void tryMainScreen(const Mutant& mutant, MutantFailures& failures, int* result = nullptr) {
-    MutantInFlight inFlight("main screen " + mutant.description);
-    const std::string problems = checkMainScreen(mutant.bytes, result);
-    if (!problems.empty()) failures.add("main screen " + mutant.description, problems);
-  }
-
   testing::ShippedProgram shipped_;
   std::string mutantBytes_;
   const std::string mainScreen_ = testing::shippedFile("NYSCREEN.S89");
@@ -303,22 +287,22 @@ TEST_F(ScreenFileRobustness, RandomMutantsOfEveryFormLoadConsistentlyOrFailWith3
   for (int formType = 1; formType <= 13; ++formType) {
     const std::string file = testing::shippedFile(fileNameOf(formType));
     const Mutator mutator(SEED + formType, file, screenHints(file));
-    for (int i = 0; i < MUTANTS_PER_FORM; ++i) {
-      if (!testing::mutantSelected(i)) continue;
-      int result = -1;
-      tryForm(formType, mutator.mutant(i), failures, &result);
-      loaded += result == 1;
-    }
+    const std::string label = "form " + std::to_string(formType);
+    testing::tryRandomMutants(
+        mutator, MUTANTS_PER_FORM, failures,
+        [&](const Mutant& mutant, int) {
+          int result = -1;
+          const std::string problems = checkForm(formType, mutant.bytes, &result);
+          loaded += result == 1;
+          return problems;
+        },
+        label);
     // Cuts spread over the file, record boundaries and the middle of records alike.
-    for (size_t length = 0; length < file.size(); length += 1 + file.size() / 40) {
-      tryForm(formType, mutator.truncated(length), failures);
-    }
+    testing::tryTruncations(
+        mutator, 1 + file.size() / 40, failures,
+        [&](const Mutant& mutant, size_t) { return checkForm(formType, mutant.bytes); }, label);
   }
-  const int mutants = 13 * MUTANTS_PER_FORM;
-  if (!testing::replaying()) {
-    EXPECT_GT(loaded, mutants / 20);
-    EXPECT_LT(loaded, mutants - mutants / 20);
-  }
+  testing::expectBothOutcomes(loaded, 13 * MUTANTS_PER_FORM);
 }
 
 TEST_F(ScreenFileRobustness, RandomMutantsOfTheMainScreenLoadConsistentlyOrFailWith25) {
@@ -326,19 +310,19 @@ TEST_F(ScreenFileRobustness, RandomMutantsOfTheMainScreenLoadConsistentlyOrFailW
   const Mutator mutator(SEED, mainScreen_, screenHints(mainScreen_));
   MutantFailures failures;
   int loaded = 0;
-  for (int i = 0; i < MAIN_SCREEN_MUTANTS; ++i) {
-    if (!testing::mutantSelected(i)) continue;
-    int result = -1;
-    tryMainScreen(mutator.mutant(i), failures, &result);
-    loaded += result == 1;
-  }
-  for (size_t length = 0; length < mainScreen_.size(); length += 1 + mainScreen_.size() / 60) {
-    tryMainScreen(mutator.truncated(length), failures);
-  }
-  if (!testing::replaying()) {
-    EXPECT_GT(loaded, MAIN_SCREEN_MUTANTS / 20);
-    EXPECT_LT(loaded, MAIN_SCREEN_MUTANTS - MAIN_SCREEN_MUTANTS / 20);
-  }
+  testing::tryRandomMutants(
+      mutator, MAIN_SCREEN_MUTANTS, failures,
+      [&](const Mutant& mutant, int) {
+        int result = -1;
+        const std::string problems = checkMainScreen(mutant.bytes, &result);
+        loaded += result == 1;
+        return problems;
+      },
+      "main screen");
+  testing::tryTruncations(
+      mutator, 1 + mainScreen_.size() / 60, failures,
+      [&](const Mutant& mutant, size_t) { return checkMainScreen(mutant.bytes); }, "main screen");
+  testing::expectBothOutcomes(loaded, MAIN_SCREEN_MUTANTS);
 }
 
 // The shipped main screen with the first field of one dialog page made a text of 20
@@ -370,8 +354,7 @@ TEST_P(MainScreenDialogs, NeverStoreMoreThanTheirStorageHolds) {
   ASSERT_GT(field, 0u);
   file[field + 3] = 'A';
   file[field + 5] = 20;
-  testing::TestProgram test(
-      std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}});
+  testing::TestProgram test(testing::shippedForms());
   test.writeFile("NYSCREEN.S89", file);
   startUp(test.program());
   const std::string broke = testing::runIsolated([&] {
@@ -391,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"MenuChoice", 2, "Q", {keys::ENTER}},
         // A new return, Esc, and yes to leaving it without saving.
         DialogCase{"YesNoQuestion", 16, "1", {keys::ENTER, keys::ESC, 'Y', 'Q', keys::ENTER}}),
-    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+    testing::CaseName());
 
 // At start-up a main screen that cannot be read, after a second try with the default
 // options, ends the program with message 25; one that can be read starts it.
@@ -400,27 +383,21 @@ TEST(MainScreenAtStartUp, ADamagedMainScreenEndsTheStartWithMessage25OrStartsIt)
   ASSERT_FALSE(mainScreen.empty());
   const Mutator mutator(SEED + 100, mainScreen, screenHints(mainScreen));
   MutantFailures failures;
-  for (int i = 0; i < MAIN_SCREEN_START_UPS; ++i) {
-    if (!testing::mutantSelected(i)) continue;
-    const Mutant mutant = mutator.mutant(i);
-    MutantInFlight inFlight("start-up " + mutant.description);
-    testing::TestProgram test(
-        std::map<std::string, std::string>{{"NYTAX89_DATA", NYTAX_BUILD_DATA_DIR}});
-    test.writeFile("NYSCREEN.S89", mutant.bytes);
-    int fatal = -1;
-    try {
-      startUp(test.program());
-    } catch (const FatalStartupError& error) {
-      fatal = error.messageNumber();
-    }
-    if (fatal != -1 &&
-        (fatal != MESSAGE_MAIN_SCREEN_MISSING || testing::shownMessage(test) != fatal)) {
-      failures.add(mutant.description, "start-up ended with message " + std::to_string(fatal));
-    }
-    if (fatal == -1 && test.program().formTypes[FORM_MAIN_SCREEN].copyCount != 1) {
-      failures.add(mutant.description, "started without its main screen");
-    }
-  }
+  testing::tryRandomMutants(
+      mutator, MAIN_SCREEN_START_UPS, failures,
+      [](const Mutant& mutant, int) {
+        testing::TestProgram test(testing::shippedForms());
+        test.writeFile("NYSCREEN.S89", mutant.bytes);
+        const int fatal = testing::startUpEnding(test.program());
+        if (fatal != -1 &&
+            (fatal != MESSAGE_MAIN_SCREEN_MISSING || testing::shownMessage(test) != fatal)) {
+          return "start-up ended with message " + std::to_string(fatal);
+        }
+        if (fatal == -1 && test.program().formTypes[FORM_MAIN_SCREEN].copyCount != 1)
+          return std::string("started without its main screen");
+        return std::string();
+      },
+      "start-up");
 }
 
 }  // namespace

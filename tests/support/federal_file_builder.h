@@ -1,7 +1,7 @@
 #pragma once
 // Writes the bytes of a federal return file (".R89") record by record: the header, the
 // carry record with the federal program's carried values, a copy record per federal form
-// and the field records of that form. Used for test fixtures and for the sample files.
+// and the field records of that form, for the fixtures of the tests.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "federal/federal_fields_header.h"
 #include "federal/federal_fields_reference.h"
 #include "federal/federal_fields_source.h"
+#include "support/case_name.h"
 
 namespace nytax::federal {
 namespace {
@@ -90,6 +91,7 @@ TEST(FederalFieldsSource, ListsTheFieldsOfEachFormForPeople) {
 }
 
 struct SourceFault {
+  const char* name;
   std::string text;
   std::string message;  // "t.fields:LINE: ..."
 };
@@ -107,36 +109,44 @@ const std::string FORM = "form 1 f1040 \"Form 1040\"\n";
 INSTANTIATE_TEST_SUITE_P(
     Sources, FederalFieldsSourceFails,
     ::testing::Values(
-        SourceFault{"field 0 a text 5 \"A\"\n", "t.fields:1: a field before the first form"},
-        SourceFault{FORM + "fields 0 a text 5 \"A\"\n", "t.fields:2: unknown directive 'fields'"},
-        SourceFault{FORM + "field 0 a text 5 \"A\n", "t.fields:2: a quote is not closed"},
-        SourceFault{FORM + "field 0 a amount signed\n",
+        SourceFault{"FieldBeforeTheFirstForm", "field 0 a text 5 \"A\"\n",
+                    "t.fields:1: a field before the first form"},
+        SourceFault{"UnknownDirective", FORM + "fields 0 a text 5 \"A\"\n",
+                    "t.fields:2: unknown directive 'fields'"},
+        SourceFault{"QuoteNotClosed", FORM + "field 0 a text 5 \"A\n",
+                    "t.fields:2: a quote is not closed"},
+        SourceFault{"LineWithoutACaption", FORM + "field 0 a amount signed\n",
                     "t.fields:2: the line does not end in a caption in quotes"},
-        SourceFault{"form 256 big \"Big\"\n", "t.fields:1: a form number is 0 to 255"},
-        SourceFault{"form 1 F1040 \"Form\"\n",
+        SourceFault{"FormNumberAbove255", "form 256 big \"Big\"\n",
+                    "t.fields:1: a form number is 0 to 255"},
+        SourceFault{"FormNameNotInSnakeCase", "form 1 F1040 \"Form\"\n",
                     "t.fields:1: a form name must be lower_snake_case (a-z, 0-9 and single \"_\" "
                     "between words, starting with a letter) and not a C++ keyword"},
-        SourceFault{FORM + "form 1 again \"Again\"\n", "t.fields:2: form 1 is given twice"},
-        SourceFault{FORM + "form 2 f1040 \"Again\"\n",
+        SourceFault{"FormNumberTwice", FORM + "form 1 again \"Again\"\n",
+                    "t.fields:2: form 1 is given twice"},
+        SourceFault{"FormNameTwice", FORM + "form 2 f1040 \"Again\"\n",
                     "t.fields:2: the form name \"f1040\" is given twice"},
-        SourceFault{FORM + "field 65536 a amount \"A\"\n",
+        SourceFault{"FieldNumberAbove65535", FORM + "field 65536 a amount \"A\"\n",
                     "t.fields:2: a field number is 0 to 65535"},
-        SourceFault{FORM + "field 0 int amount \"A\"\n",
+        SourceFault{"FieldNameIsAKeyword", FORM + "field 0 int amount \"A\"\n",
                     "t.fields:2: a field name must be lower_snake_case (a-z, 0-9 and single \"_\" "
                     "between words, starting with a letter) and not a C++ keyword"},
-        SourceFault{FORM + "field 0 a text 251 \"A\"\n", "t.fields:2: a text's width is 1 to 250"},
-        SourceFault{FORM + "field 0 a char \"\" \"A\"\n",
+        SourceFault{"TextWiderThan250", FORM + "field 0 a text 251 \"A\"\n",
+                    "t.fields:2: a text's width is 1 to 250"},
+        SourceFault{"CharWithoutItsCharacters", FORM + "field 0 a char \"\" \"A\"\n",
                     "t.fields:2: a char field names the characters it may hold"},
-        SourceFault{FORM + "field 0 a short 9 1 \"A\"\n",
+        SourceFault{"ShortRangeTheWrongWayRound", FORM + "field 0 a short 9 1 \"A\"\n",
                     "t.fields:2: a short's range is LOW HIGH, from -32768 to 32767"},
-        SourceFault{FORM + "field 0 a amount negative \"A\"\n",
+        SourceFault{"UnknownKind", FORM + "field 0 a amount negative \"A\"\n",
                     "t.fields:2: a field's kind is: text WIDTH, char \"CHARACTERS\", short LOW "
                     "HIGH, amount or amount signed"},
-        SourceFault{FORM + "field 0 a amount \"\"\n", "t.fields:2: the field has no caption"},
-        SourceFault{FORM + "field 0 a amount \"A\"\nfield 0 b amount \"B\"\n",
+        SourceFault{"EmptyCaption", FORM + "field 0 a amount \"\"\n",
+                    "t.fields:2: the field has no caption"},
+        SourceFault{"FieldNumberTwice", FORM + "field 0 a amount \"A\"\nfield 0 b amount \"B\"\n",
                     "t.fields:3: field 0 is given twice in its form"},
-        SourceFault{FORM + "field 0 a amount \"A\"\nfield 1 a amount \"B\"\n",
-                    "t.fields:3: the field name \"a\" is given twice in its form"}));
+        SourceFault{"FieldNameTwice", FORM + "field 0 a amount \"A\"\nfield 1 a amount \"B\"\n",
+                    "t.fields:3: the field name \"a\" is given twice in its form"}),
+    testing::CaseName());
 
 // The shipped table reads without a fault, and the list in docs/ is the one it gives.
 TEST(FederalFieldsSource, TheShippedListIsWrittenFromTheShippedTable) {

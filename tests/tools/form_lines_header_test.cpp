@@ -7,6 +7,7 @@
 
 #include "screens/line_names.h"
 #include "screens/screen_source_parser.h"
+#include "support/case_name.h"
 
 namespace nytax::screens {
 namespace {
@@ -50,6 +51,7 @@ TEST(FormLinesHeader, EnumeratesEveryFormTypeAndNamesTheRowsOfEachForm) {
 }
 
 struct FormFault {
+  const char* name;
   std::vector<std::string> sources;
   std::string first;  // the first message, "file:line: ..."
 };
@@ -69,13 +71,17 @@ TEST_P(FormLinesHeaderFails, AtTheFormLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, FormLinesHeaderFails,
-    ::testing::Values(FormFault{{"# the payments\nform 8\npage 1\n 3 |_\nfield 0 $ 1\n"},
+    ::testing::Values(FormFault{"FormWithoutAName",
+                                {"# the payments\nform 8\npage 1\n 3 |_\nfield 0 $ 1\n"},
                                 "s0.src:2: the form has no name (\"form N NAME\")"},
                       FormFault{
+                          "FormNameTwice",
                           {PAYMENTS, "form 9 estimated_payments\npage 1\n 3 |_\nfield 0 $ 1\n"},
                           "s1.src:1: the form name \"estimated_payments\" is already s0.src's"},
-                      FormFault{{PAYMENTS, "form 8 payments\npage 1\n 3 |_\nfield 0 $ 1\n"},
-                                "s1.src:1: form type 8 is already s0.src's"}));
+                      FormFault{"FormTypeTwice",
+                                {PAYMENTS, "form 8 payments\npage 1\n 3 |_\nfield 0 $ 1\n"},
+                                "s1.src:1: form type 8 is already s0.src's"}),
+    testing::CaseName());
 
 TEST(LineNames, AreLowerSnakeCaseWordsThatAreNoKeyword) {
   for (const char* name : {"wages", "line_2", "it2105_9", "a", "x1_y2_z3"}) {

@@ -6,6 +6,7 @@
 
 #include "screens/screen_compiler.h"
 #include "screens/screen_source_parser.h"
+#include "support/case_name.h"
 
 namespace nytax::screens {
 namespace {
@@ -22,6 +23,7 @@ std::string zoneFaults(const std::string& text) {
 }
 
 struct ZoneCase {
+  const char* name;
   std::string source;
   std::string fault;  // empty: the page is clean; otherwise part of the one message
 };
@@ -40,30 +42,38 @@ TEST_P(PageZones, FindsWhatCollidesOrLeavesTheWorkArea) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageZones,
     ::testing::Values(
-        ZoneCase{"form 8\npage 1\n 3 |Line ... C  ____\nfield 0 $ 4 calc\n", ""},
-        ZoneCase{"form 8\npage 1\n 3 |Line ...   ____\nfield 0 $ 4\n", ""},
-        ZoneCase{"form 8\npage 1\n 3 |Line ...  ____\nfield 0 $ 4\n",
+        ZoneCase{"CalculatedMark", "form 8\npage 1\n 3 |Line ... C  ____\nfield 0 $ 4 calc\n", ""},
+        ZoneCase{"BlankMarkCells", "form 8\npage 1\n 3 |Line ...   ____\nfield 0 $ 4\n", ""},
+        ZoneCase{"TextInTheMarkCells", "form 8\npage 1\n 3 |Line ...  ____\nfield 0 $ 4\n",
                  "z.src:4: field 0: a text stands in its mark cells at row 3 column 8"},
-        ZoneCase{"form 8\npage 1\n 3 |Line C ____\nfield 0 $ 4\n",
+        ZoneCase{"TextJustBeforeTheMark", "form 8\npage 1\n 3 |Line C ____\nfield 0 $ 4\n",
                  "z.src:4: field 0: a text stands in its mark cells at row 3 column 6"},
-        ZoneCase{"form 8\npage 1\n 3 |Line ABC  ____\nfield 0 $ 4\n", "(only a \"C\""},
-        ZoneCase{"form 8\npage 1\n 3 |Line   ____ x ____\nfield 0 $ 4\nfield 1 $ 4\n",
+        ZoneCase{"OtherMarkThanC", "form 8\npage 1\n 3 |Line ABC  ____\nfield 0 $ 4\n",
+                 "(only a \"C\""},
+        ZoneCase{"TextInTheSecondFieldsMark",
+                 "form 8\npage 1\n 3 |Line   ____ x ____\nfield 0 $ 4\nfield 1 $ 4\n",
                  "field 1: a text stands in its mark cells at row 3 column 13"},
-        ZoneCase{"form 8\npage 1\n 3 |Line   ________\nfield 0 $ 4\nfield 1 $ 4\n",
+        ZoneCase{"FieldInTheNextFieldsMark",
+                 "form 8\npage 1\n 3 |Line   ________\nfield 0 $ 4\nfield 1 $ 4\n",
                  "field 1: field 0 stands in its mark cells at row 3 column 11"},
-        ZoneCase{"form 8\npage 1\n 3 |__\nfield 0 $ 2\n", "its mark at column - 3 would be off"},
-        ZoneCase{"form 8\npage 1\n 2 |Heading\n 3 |Line   ____\nfield 0 $ 4\n",
+        ZoneCase{"MarkOffTheScreen", "form 8\npage 1\n 3 |__\nfield 0 $ 2\n",
+                 "its mark at column - 3 would be off"},
+        ZoneCase{"TextOnRow2", "form 8\npage 1\n 2 |Heading\n 3 |Line   ____\nfield 0 $ 4\n",
                  "z.src:3: a text of a form stands on row 2 column 1, outside the work area"},
-        ZoneCase{"form 8\npage 1\n 3 |Line\nfield 0 $ 4 at 23,10\n",
+        ZoneCase{"FieldOnRow23", "form 8\npage 1\n 3 |Line\nfield 0 $ 4 at 23,10\n",
                  "z.src:4: field 0 stands on row 23 column 10, outside the work area"},
-        ZoneCase{"form 8\npage 1\n 3 |Line   ____\n 3 |   x\nfield 0 $ 4\n",
+        ZoneCase{"TextsOverlap", "form 8\npage 1\n 3 |Line   ____\n 3 |   x\nfield 0 $ 4\n",
                  "a text overlaps another text at row 3 column 4"},
-        ZoneCase{"form 8\npage 1\n 3 |Line   ____\nfield 0 $ 4\nfield 1 $ 4 at 3,5\n",
+        ZoneCase{"FieldsOverlap",
+                 "form 8\npage 1\n 3 |Line   ____\nfield 0 $ 4\nfield 1 $ 4 at 3,5\n",
                  "field 1 overlaps field 0 at row 3 column 8"},
         // The main screen draws menus, titles and prompts anywhere, beside their fields.
-        ZoneCase{"form 0\npage 1\n 1 |Choice _\n24 |Prompt==>_\nfield 0 B 1\nfield 1 B 1\n", ""},
-        ZoneCase{"form 0\npage 1\n 1 |Choice _\nfield 0 B 1\nfield 1 B 1 at 1,8\n",
-                 "field 1 overlaps field 0 at row 1 column 8"}));
+        ZoneCase{"MainScreenAnywhere",
+                 "form 0\npage 1\n 1 |Choice _\n24 |Prompt==>_\nfield 0 B 1\nfield 1 B 1\n", ""},
+        ZoneCase{"MainScreenFieldsOverlap",
+                 "form 0\npage 1\n 1 |Choice _\nfield 0 B 1\nfield 1 B 1 at 1,8\n",
+                 "field 1 overlaps field 0 at row 1 column 8"}),
+    testing::CaseName());
 
 // The compiler refuses overlaps on every screen, but leaves the reading rules of a form's
 // page (work area, mark cells) to the review of the shipped forms.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screens/screen_compiler.h"
+#include "support/case_name.h"
 
 namespace nytax::screens {
 namespace {
@@ -53,6 +54,7 @@ TEST(ScreenChecks, TheFixtureFormIsValid) {
 }
 
 struct BadSource {
+  const char* name;
   std::string source;
   std::string where;    // "file:line"
   std::string message;  // part of the message
@@ -72,57 +74,83 @@ TEST_P(ScreenChecksFail, WithFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Form8, ScreenChecksFail,
     ::testing::Values(
-        BadSource{form8With(8, "field 0 A 10 label 1"), "bad.src:8", "needs 11 bytes"},
-        BadSource{form8With(8, "field 0 I 10 label 1"), "bad.src:8", "has 4"},
-        BadSource{form8With({{7, " 7 |Total"}, {14, "field 6 Z 3 calc skip at 7,7"}}), "bad.src:14",
+        BadSource{"TextNeedsItsTerminator", form8With(8, "field 0 A 10 label 1"), "bad.src:8",
+                  "needs 11 bytes"},
+        BadSource{"ShortWiderThanItsStorage", form8With(8, "field 0 I 10 label 1"), "bad.src:8",
+                  "has 4"},
+        BadSource{"CalculatedFieldTooNarrow",
+                  form8With({{7, " 7 |Total"}, {14, "field 6 Z 3 calc skip at 7,7"}}), "bad.src:14",
                   "at least 4"},
-        BadSource{form8With(14, ""), "bad.src:7", "has no field"},
-        BadSource{form8With(8, "field 0 $ 11 label 1"), "bad.src:8", "has 10 places"},
-        BadSource{form8With(7, " 7 |Total"), "bad.src:14", "has no marker"},
-        BadSource{form8With(9, "field 8 $ 10 label 2"), "bad.src:9", "out of order"},
-        BadSource{form8With(8, "field 0 $ 10 label 1234"), "bad.src:8", "one to three"},
-        BadSource{form8With(8, "field 0 $ 10 support 11"), "bad.src:8", "no supporting form"},
-        BadSource{form8With(8, "field 0 $ 10 support"), "bad.src:8", "unknown field option"},
-        BadSource{form8With(8, "field 0 Q 10"), "bad.src:8", "kind must be"},
-        BadSource{form8With(2, "page 2"), "bad.src:2", "numbered 1, 2, 3"},
-        BadSource{form8With(2, "page 1 display"), "bad.src:2", "\"display\" is for"},
-        BadSource{form8With(4, " 3 |1  __________   2  ___________"), "bad.src:10", "has 1 places"},
-        BadSource{form8With(4, "26 |x"), "bad.src:4", "row must be from 1 to 25"},
-        BadSource{form8With(2, "page 25"), "bad.src:2", "from 0 to 24"},
-        BadSource{form8With(3, " 1*|TAX ^"), "bad.src:3", "write \"==>\""},
-        BadSource{form8With(3, " 1*|" + std::string(81, 'x')), "bad.src:3", "column 80"},
-        BadSource{form8With(3, " 1*|a\tb"), "bad.src:3", "cannot show"},
-        BadSource{form8With(3, " 1*|a\\b"), "bad.src:3", "must be followed"},
-        BadSource{form8With(3, "frame"), "bad.src:3", "unknown line"},
-        BadSource{form8With(1, "form 15"), "bad.src:1", "form takes"},
-        BadSource{form8With(1, "form 8 Estimated"), "bad.src:1", "a form name must be"},
-        BadSource{form8With(1, "form 8 payments extra"), "bad.src:1", "form takes"},
-        BadSource{form8With(8, "field 0 $ 10 name First"), "bad.src:8", "lower_snake_case"},
-        BadSource{form8With(8, "field 0 $ 10 name 1st"), "bad.src:8", "a line name must be"},
-        BadSource{form8With(8, "field 0 $ 10 name first__payment"), "bad.src:8", "line name"},
-        BadSource{form8With(8, "field 0 $ 10 name first_"), "bad.src:8", "line name"},
-        BadSource{form8With(8, "field 0 $ 10 name default"), "bad.src:8", "C++ keyword"},
-        BadSource{form8With(8, "field 0 $ 10 name"), "bad.src:8", "unknown field option"},
-        BadSource{form8With({{8, "field 0 $ 10 name paid"}, {12, "field 4 $ 10 name paid"}}),
+        BadSource{"MarkerWithoutAField", form8With(14, ""), "bad.src:7", "has no field"},
+        BadSource{"AmountWiderThanItsMarker", form8With(8, "field 0 $ 11 label 1"), "bad.src:8",
+                  "has 10 places"},
+        BadSource{"FieldWithoutAMarker", form8With(7, " 7 |Total"), "bad.src:14", "has no marker"},
+        BadSource{"FieldOutOfOrder", form8With(9, "field 8 $ 10 label 2"), "bad.src:9",
+                  "out of order"},
+        BadSource{"LabelOfFourCharacters", form8With(8, "field 0 $ 10 label 1234"), "bad.src:8",
+                  "one to three"},
+        BadSource{"SupportOfAMainForm", form8With(8, "field 0 $ 10 support 11"), "bad.src:8",
+                  "no supporting form"},
+        BadSource{"SupportWithoutAForm", form8With(8, "field 0 $ 10 support"), "bad.src:8",
+                  "unknown field option"},
+        BadSource{"UnknownKind", form8With(8, "field 0 Q 10"), "bad.src:8", "kind must be"},
+        BadSource{"PagesOutOfOrder", form8With(2, "page 2"), "bad.src:2", "numbered 1, 2, 3"},
+        BadSource{"DisplayOnAFormPage", form8With(2, "page 1 display"), "bad.src:2",
+                  "\"display\" is for"},
+        BadSource{"RowWithTwoMarkers", form8With(4, " 3 |1  __________   2  ___________"),
+                  "bad.src:10", "has 1 places"},
+        BadSource{"RowAbove25", form8With(4, "26 |x"), "bad.src:4", "row must be from 1 to 25"},
+        BadSource{"PageAbove24", form8With(2, "page 25"), "bad.src:2", "from 0 to 24"},
+        BadSource{"CaretForTheArrow", form8With(3, " 1*|TAX ^"), "bad.src:3", "write \"==>\""},
+        BadSource{"TextPastColumn80", form8With(3, " 1*|" + std::string(81, 'x')), "bad.src:3",
+                  "column 80"},
+        BadSource{"TabInAText", form8With(3, " 1*|a\tb"), "bad.src:3", "cannot show"},
+        BadSource{"LoneBackslash", form8With(3, " 1*|a\\b"), "bad.src:3", "must be followed"},
+        BadSource{"UnknownLine", form8With(3, "frame"), "bad.src:3", "unknown line"},
+        BadSource{"FormLineWithoutAName", form8With(1, "form 15"), "bad.src:1", "form takes"},
+        BadSource{"FormNameNotInSnakeCase", form8With(1, "form 8 Estimated"), "bad.src:1",
+                  "a form name must be"},
+        BadSource{"FormLineWithAnExtraWord", form8With(1, "form 8 payments extra"), "bad.src:1",
+                  "form takes"},
+        BadSource{"LineNameInCapitals", form8With(8, "field 0 $ 10 name First"), "bad.src:8",
+                  "lower_snake_case"},
+        BadSource{"LineNameStartingWithADigit", form8With(8, "field 0 $ 10 name 1st"), "bad.src:8",
+                  "a line name must be"},
+        BadSource{"LineNameWithADoubleUnderscore", form8With(8, "field 0 $ 10 name first__payment"),
+                  "bad.src:8", "line name"},
+        BadSource{"LineNameEndingInAnUnderscore", form8With(8, "field 0 $ 10 name first_"),
+                  "bad.src:8", "line name"},
+        BadSource{"LineNameIsAKeyword", form8With(8, "field 0 $ 10 name default"), "bad.src:8",
+                  "C++ keyword"},
+        BadSource{"NameWithoutALineName", form8With(8, "field 0 $ 10 name"), "bad.src:8",
+                  "unknown field option"},
+        BadSource{"LineNameTwice",
+                  form8With({{8, "field 0 $ 10 name paid"}, {12, "field 4 $ 10 name paid"}}),
                   "bad.src:12", "\"paid\" is already field 0's (line 8)"},
-        BadSource{form8With(1, "# no form"), "bad.src:14", "names no form"},
-        BadSource{form8With(2, "page 1\n field 9 $ 10 at 30,1"), "bad.src:3", "at takes"}));
+        BadSource{"NoFormLine", form8With(1, "# no form"), "bad.src:14", "names no form"},
+        BadSource{"AtOutsideTheScreen", form8With(2, "page 1\n field 9 $ 10 at 30,1"), "bad.src:3",
+                  "at takes"}),
+    testing::CaseName());
 
 // Form-level faults are reported at the "form" line.
 INSTANTIATE_TEST_SUITE_P(
     WholeForm, ScreenChecksFail,
     ::testing::Values(
-        BadSource{"form 8\npage 1\n 3 |1 __________\nfield 0 $ 10\n", "bad.src:1",
-                  "its storage layout has 7 rows"},
-        BadSource{"form 14\npage 1\n 3 |a _\nfield 0 B 1\n", "bad.src:1", "no storage layout"},
-        BadSource{"form 0\npage 3\n 3 |a\npage 2\n 4 |b _\nfield 0 B 1\n", "bad.src:4",
-                  "comes after page 3"},
-        BadSource{"form 0\npage 3\n 3 |a _\nfield 0 B 1 skip\n", "bad.src:2",
+        BadSource{"FewerFieldsThanTheLayout", "form 8\npage 1\n 3 |1 __________\nfield 0 $ 10\n",
+                  "bad.src:1", "its storage layout has 7 rows"},
+        BadSource{"FormTypeWithoutALayout", "form 14\npage 1\n 3 |a _\nfield 0 B 1\n", "bad.src:1",
+                  "no storage layout"},
+        BadSource{"PageAfterAHigherOne", "form 0\npage 3\n 3 |a\npage 2\n 4 |b _\nfield 0 B 1\n",
+                  "bad.src:4", "comes after page 3"},
+        BadSource{"PageWithoutAStop", "form 0\npage 3\n 3 |a _\nfield 0 B 1 skip\n", "bad.src:2",
                   "no field the cursor can stop on"},
-        BadSource{"form 0\n 3 |a\n", "bad.src:2", "before the first page"},
-        BadSource{"form 0\npage 3\nfield 0 B 1 at 5,80\n", "bad.src:1", "fields and texts"},
-        BadSource{"form 0\npage 3\n 3 |a\nfield 0 A 5 at 5,78\n", "bad.src:4",
-                  "does not fit on the screen"}));
+        BadSource{"TextBeforeTheFirstPage", "form 0\n 3 |a\n", "bad.src:2",
+                  "before the first page"},
+        BadSource{"FieldAloneOnAPage", "form 0\npage 3\nfield 0 B 1 at 5,80\n", "bad.src:1",
+                  "fields and texts"},
+        BadSource{"FieldPastTheScreenEdge", "form 0\npage 3\n 3 |a\nfield 0 A 5 at 5,78\n",
+                  "bad.src:4", "does not fit on the screen"}),
+    testing::CaseName());
 
 // Sources that are too big for the program's tables and pools.
 std::string mainScreenWithTexts(int pages, int rowsPerPage, int textWidth) {

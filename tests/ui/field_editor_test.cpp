@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen_fixture.h"
+#include "support/case_name.h"
 #include "support/test_program.h"
 #include "ui/function_key_sets.h"
 #include "ui/page_display.h"
@@ -162,6 +163,7 @@ TEST_F(FieldEditorTest, FillingTheFieldAdvancesByItself) {
 }
 
 struct AcceptCase {
+  const char* name;
   char kind;
   int key;
   bool accepted;
@@ -181,28 +183,43 @@ TEST_P(FieldKindTest, TakesOnlyTheCharactersOfItsKind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FieldKindTest,
-                         ::testing::Values(AcceptCase{'A', 'q', true}, AcceptCase{'A', ',', true},
-                                           AcceptCase{'A', ' ', true}, AcceptCase{'A', '7', true},
-                                           AcceptCase{'B', '#', true}, AcceptCase{'I', '7', true},
-                                           AcceptCase{'I', '-', false}, AcceptCase{'I', 'a', false},
-                                           AcceptCase{'N', '.', false}, AcceptCase{'$', '-', true},
-                                           AcceptCase{'$', '$', true}, AcceptCase{'$', '.', true},
-                                           AcceptCase{'$', ' ', false}, AcceptCase{'Z', '-', true},
-                                           AcceptCase{'%', '.', true}, AcceptCase{'%', '-', false},
-                                           AcceptCase{'@', '$', false}, AcceptCase{'Y', '5', false},
-                                           // Letters in amounts, others than Y and N in Y/N.
-                                           AcceptCase{'$', 'a', false}, AcceptCase{'Z', 'x', false},
-                                           AcceptCase{'Y', 'x', false}, AcceptCase{'Y', '9', false},
-                                           // Keys without a function, also past 255.
-                                           AcceptCase{'A', 3, false}, AcceptCase{'A', 200, false},
-                                           AcceptCase{'A', 256, false},
-                                           AcceptCase{'A', keys::SHIFT_TAB + 1, false},
-                                           // Characters past ASCII go into texts only.
-                                           AcceptCase{'A', platform::typedCharacter(0x89), true},
-                                           AcceptCase{'B', platform::typedCharacter(0xA4), true},
-                                           AcceptCase{'$', platform::typedCharacter(0x9C), false},
-                                           AcceptCase{'Y', platform::typedCharacter(0x90), false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldKindTest,
+    ::testing::Values(
+        AcceptCase{"TextTakesALetter", 'A', 'q', true},
+        AcceptCase{"TextTakesAComma", 'A', ',', true},
+        AcceptCase{"TextTakesABlank", 'A', ' ', true},
+        AcceptCase{"TextTakesADigit", 'A', '7', true},
+        AcceptCase{"CharacterTakesAHash", 'B', '#', true},
+        AcceptCase{"ShortTakesADigit", 'I', '7', true},
+        AcceptCase{"ShortRefusesAMinus", 'I', '-', false},
+        AcceptCase{"ShortRefusesALetter", 'I', 'a', false},
+        AcceptCase{"CountRefusesAPoint", 'N', '.', false},
+        AcceptCase{"AmountTakesAMinus", '$', '-', true},
+        AcceptCase{"AmountTakesADollarSign", '$', '$', true},
+        AcceptCase{"AmountTakesAPoint", '$', '.', true},
+        AcceptCase{"AmountRefusesABlank", '$', ' ', false},
+        AcceptCase{"ZeroAmountTakesAMinus", 'Z', '-', true},
+        AcceptCase{"PercentTakesAPoint", '%', '.', true},
+        AcceptCase{"PercentRefusesAMinus", '%', '-', false},
+        AcceptCase{"DecimalRefusesADollarSign", '@', '$', false},
+        AcceptCase{"YesNoRefusesADigit", 'Y', '5', false},
+        // Letters in amounts, others than Y and N in Y/N.
+        AcceptCase{"AmountRefusesALetter", '$', 'a', false},
+        AcceptCase{"ZeroAmountRefusesALetter", 'Z', 'x', false},
+        AcceptCase{"YesNoRefusesAnotherLetter", 'Y', 'x', false},
+        AcceptCase{"YesNoRefusesNine", 'Y', '9', false},
+        // Keys without a function, also past 255.
+        AcceptCase{"TextRefusesCode3", 'A', 3, false},
+        AcceptCase{"TextRefusesCode200", 'A', 200, false},
+        AcceptCase{"TextRefusesCode256", 'A', 256, false},
+        AcceptCase{"TextRefusesTheCodeAfterShiftTab", 'A', keys::SHIFT_TAB + 1, false},
+        // Characters past ASCII go into texts only.
+        AcceptCase{"TextTakesAnAccentedLetter", 'A', platform::typedCharacter(0x89), true},
+        AcceptCase{"CharacterTakesAnAccentedLetter", 'B', platform::typedCharacter(0xA4), true},
+        AcceptCase{"AmountRefusesAPoundSign", '$', platform::typedCharacter(0x9C), false},
+        AcceptCase{"YesNoRefusesAnAccentedLetter", 'Y', platform::typedCharacter(0x90), false}),
+    testing::CaseName());
 
 // A name typed on a Unicode keyboard keeps its accented letters as their code page 437
 // bytes, and ë (the code DOS shares with Shift-Tab) is typed, not a move.
@@ -223,6 +240,7 @@ TEST_F(FieldEditorTest, CharactersPastAsciiAreStoredAsTheirCodePageBytes) {
 }
 
 struct EditKeysCase {
+  const char* name;
   std::vector<int> keys;
   const char* stored;
 };
@@ -242,14 +260,21 @@ TEST_P(EditKeysTest, ChangeTheTextAtTheCursor) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditKeysTest,
     ::testing::Values(
-        EditKeysCase{{keys::RIGHT, keys::RIGHT, keys::DEL}, "ABDE "},
-        EditKeysCase{{keys::RIGHT, keys::RIGHT, keys::CTRL_END}, "AB   "},
-        EditKeysCase{{keys::RIGHT, keys::RIGHT, keys::BACKSPACE}, "A CDE"},
-        EditKeysCase{{keys::BACKSPACE}, " BCDE"}, EditKeysCase{{keys::LEFT, 'x'}, "x    "},
-        EditKeysCase{{keys::RIGHT, 'x'}, "AxCDE"},
-        EditKeysCase{{keys::RIGHT, keys::RIGHT, keys::RIGHT, keys::RIGHT, keys::RIGHT, keys::DEL},
+        EditKeysCase{
+            "DelTakesTheCharacterAtTheCursor", {keys::RIGHT, keys::RIGHT, keys::DEL}, "ABDE "},
+        EditKeysCase{"CtrlEndClearsToTheEnd", {keys::RIGHT, keys::RIGHT, keys::CTRL_END}, "AB   "},
+        EditKeysCase{"BackspaceBlanksTheCharacterBefore",
+                     {keys::RIGHT, keys::RIGHT, keys::BACKSPACE},
+                     "A CDE"},
+        EditKeysCase{"BackspaceAtTheStart", {keys::BACKSPACE}, " BCDE"},
+        EditKeysCase{"TypingAtTheStartClearsTheField", {keys::LEFT, 'x'}, "x    "},
+        EditKeysCase{"TypingAfterAMoveOverwrites", {keys::RIGHT, 'x'}, "AxCDE"},
+        EditKeysCase{"DelAtTheLastCharacter",
+                     {keys::RIGHT, keys::RIGHT, keys::RIGHT, keys::RIGHT, keys::RIGHT, keys::DEL},
                      "ABCD "},
-        EditKeysCase{{keys::RIGHT, keys::INS, 'x', 'y', keys::INS}, "AxyBC"}));
+        EditKeysCase{
+            "InsInsertsUntilPressedAgain", {keys::RIGHT, keys::INS, 'x', 'y', keys::INS}, "AxyBC"}),
+    testing::CaseName());
 
 TEST_F(FieldEditorTest, InsertModeShowsItsIndicatorAndCarriesOverToTheNextField) {
   const int first = screen.field(5, 20, kindOf('A'), 4);

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "program.h"
+#include "support/case_name.h"
 #include "support/test_program.h"
 #include "ui/function_key_sets.h"
 #include "ui/screen.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int typed(uint8_t byte) { return platform::typedCharacter(byte); }
 
 struct ClassCase {
+  const char* name;
   const ScreenKeys* set;
   int key;
   KeyClass expected;
@@ -35,34 +37,36 @@ TEST_P(ClassifyKeyTest, ClassifiesUnderTheSetInForce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClassifyKeyTest,
-    ::testing::Values(ClassCase{&FORM_ENTRY_KEYS, '0', KeyClass::DIGIT},
-                      ClassCase{&FORM_ENTRY_KEYS, 'z', KeyClass::LETTER},
-                      ClassCase{&FORM_ENTRY_KEYS, ' ', KeyClass::BLANK},
-                      ClassCase{&FORM_ENTRY_KEYS, '+', KeyClass::PRINTABLE},
-                      ClassCase{&FORM_ENTRY_KEYS, '~', KeyClass::PRINTABLE},
-                      ClassCase{&FORM_ENTRY_KEYS, keys::ESC, KeyClass::END},
-                      ClassCase{&FORM_ENTRY_KEYS, keys::F3, KeyClass::END},
-                      ClassCase{&FORM_ENTRY_KEYS, keys::ENTER, KeyClass::MOVE},
-                      ClassCase{&FORM_ENTRY_KEYS, keys::PGDN, KeyClass::MOVE},
-                      ClassCase{&FORM_ENTRY_KEYS, keys::SHIFT_TAB, KeyClass::MOVE},
-                      ClassCase{&FORM_ENTRY_KEYS, keys::BACKSPACE, KeyClass::EDIT},
-                      ClassCase{&FORM_ENTRY_KEYS, keys::CTRL_END, KeyClass::EDIT},
-                      ClassCase{&FORM_ENTRY_KEYS, 127, KeyClass::EDIT},
-                      ClassCase{&FORM_ENTRY_KEYS, 0xE4, KeyClass::EDIT},
-                      ClassCase{&FORM_ENTRY_KEYS, 256, KeyClass::EDIT},
-                      // A typed ë is a character; the 137 it shares with Shift-Tab is not.
-                      ClassCase{&FORM_ENTRY_KEYS, typed(0x89), KeyClass::PRINTABLE},
-                      ClassCase{&FORM_ENTRY_KEYS, typed(0xFF), KeyClass::PRINTABLE},
-                      ClassCase{&FORM_ENTRY_KEYS, typed('A'), KeyClass::EDIT},
-                      ClassCase{&MAIN_MENU_KEYS, keys::F3, KeyClass::EDIT},
-                      ClassCase{&MAIN_MENU_KEYS, keys::ENTER, KeyClass::END},
-                      ClassCase{&MAIN_MENU_KEYS, keys::PGDN, KeyClass::EDIT},
-                      ClassCase{&SETUP_KEYS, keys::PGUP, KeyClass::END},
-                      // Digits and letters are never end keys; punctuation can be.
-                      ClassCase{&CALCULATOR_KEYS, '+', KeyClass::END},
-                      ClassCase{&CALCULATOR_KEYS, '5', KeyClass::DIGIT},
-                      ClassCase{&CHAINING_KEYS, keys::INS, KeyClass::END},
-                      ClassCase{&PRINT_MENU_KEYS, keys::F2, KeyClass::END}));
+    ::testing::Values(
+        ClassCase{"FormEntryDigit", &FORM_ENTRY_KEYS, '0', KeyClass::DIGIT},
+        ClassCase{"FormEntryLetter", &FORM_ENTRY_KEYS, 'z', KeyClass::LETTER},
+        ClassCase{"FormEntryBlank", &FORM_ENTRY_KEYS, ' ', KeyClass::BLANK},
+        ClassCase{"FormEntryPlus", &FORM_ENTRY_KEYS, '+', KeyClass::PRINTABLE},
+        ClassCase{"FormEntryTilde", &FORM_ENTRY_KEYS, '~', KeyClass::PRINTABLE},
+        ClassCase{"FormEntryEsc", &FORM_ENTRY_KEYS, keys::ESC, KeyClass::END},
+        ClassCase{"FormEntryF3", &FORM_ENTRY_KEYS, keys::F3, KeyClass::END},
+        ClassCase{"FormEntryEnter", &FORM_ENTRY_KEYS, keys::ENTER, KeyClass::MOVE},
+        ClassCase{"FormEntryPgDn", &FORM_ENTRY_KEYS, keys::PGDN, KeyClass::MOVE},
+        ClassCase{"FormEntryShiftTab", &FORM_ENTRY_KEYS, keys::SHIFT_TAB, KeyClass::MOVE},
+        ClassCase{"FormEntryBackspace", &FORM_ENTRY_KEYS, keys::BACKSPACE, KeyClass::EDIT},
+        ClassCase{"FormEntryCtrlEnd", &FORM_ENTRY_KEYS, keys::CTRL_END, KeyClass::EDIT},
+        ClassCase{"FormEntryCode127", &FORM_ENTRY_KEYS, 127, KeyClass::EDIT},
+        ClassCase{"FormEntryCodeE4", &FORM_ENTRY_KEYS, 0xE4, KeyClass::EDIT},
+        ClassCase{"FormEntryCode256", &FORM_ENTRY_KEYS, 256, KeyClass::EDIT},
+        // A typed ë is a character; the 137 it shares with Shift-Tab is not.
+        ClassCase{"FormEntryTypedE89", &FORM_ENTRY_KEYS, typed(0x89), KeyClass::PRINTABLE},
+        ClassCase{"FormEntryTypedFF", &FORM_ENTRY_KEYS, typed(0xFF), KeyClass::PRINTABLE},
+        ClassCase{"FormEntryTypedA", &FORM_ENTRY_KEYS, typed('A'), KeyClass::EDIT},
+        ClassCase{"MainMenuF3", &MAIN_MENU_KEYS, keys::F3, KeyClass::EDIT},
+        ClassCase{"MainMenuEnter", &MAIN_MENU_KEYS, keys::ENTER, KeyClass::END},
+        ClassCase{"MainMenuPgDn", &MAIN_MENU_KEYS, keys::PGDN, KeyClass::EDIT},
+        ClassCase{"SetupPgUp", &SETUP_KEYS, keys::PGUP, KeyClass::END},
+        // Digits and letters are never end keys; punctuation can be.
+        ClassCase{"CalculatorPlus", &CALCULATOR_KEYS, '+', KeyClass::END},
+        ClassCase{"CalculatorDigit", &CALCULATOR_KEYS, '5', KeyClass::DIGIT},
+        ClassCase{"ChainingIns", &CHAINING_KEYS, keys::INS, KeyClass::END},
+        ClassCase{"PrintMenuF2", &PRINT_MENU_KEYS, keys::F2, KeyClass::END}),
+    testing::CaseName());
 
 // A console that has no key waiting until it has timed out once.
 class IdleConsole : public platform::Console {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screen_fixture.h"
+#include "support/case_name.h"
 #include "support/test_program.h"
 #include "ui/function_key_sets.h"
 #include "ui/page_display.h"
@@ -99,6 +100,7 @@ TEST_F(MenuPageTest, MoveKeysGoToTheirFieldsAndPageKeysDrawTheOtherPage) {
 }
 
 struct CheckCase {
+  const char* name;
   int page;
   int place;  // the field's place on its page
   const char* value;
@@ -128,35 +130,41 @@ TEST_P(MenuFieldCheckTest, AcceptsOrRefusesWithItsMessage) {
   EXPECT_EQ(console().bells, c.valid ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintMenu, MenuFieldCheckTest,
-                         ::testing::Values(CheckCase{4, 0, "7       ", 1, "7       "},
-                                           CheckCase{4, 0, "8       ", 0, "8       "},
-                                           CheckCase{4, 0, "        ", 0, "        "},
-                                           CheckCase{4, 1, "4       ", 1, "4       "},
-                                           CheckCase{4, 1, "5       ", 0, "5       "},
-                                           CheckCase{4, 2, "0       ", 0, "0       "},
-                                           CheckCase{4, 2, "3       ", 1, "3       "},
-                                           CheckCase{4, 3, "x       ", 1, "x       "},
-                                           CheckCase{4, 13, "1       ", 1, "1       "},
-                                           CheckCase{4, 13, "2       ", 0, "2       "},
-                                           CheckCase{4, 13, "0       ", 0, "0       "}));
+INSTANTIATE_TEST_SUITE_P(
+    PrintMenu, MenuFieldCheckTest,
+    ::testing::Values(CheckCase{"PrinterType7", 4, 0, "7       ", 1, "7       "},
+                      CheckCase{"PrinterType8", 4, 0, "8       ", 0, "8       "},
+                      CheckCase{"PrinterTypeBlank", 4, 0, "        ", 0, "        "},
+                      CheckCase{"MainFormLayout4", 4, 1, "4       ", 1, "4       "},
+                      CheckCase{"MainFormLayout5", 4, 1, "5       ", 0, "5       "},
+                      CheckCase{"SupportingFormLayout0", 4, 2, "0       ", 0, "0       "},
+                      CheckCase{"SupportingFormLayout3", 4, 2, "3       ", 1, "3       "},
+                      CheckCase{"SetupCodes", 4, 3, "x       ", 1, "x       "},
+                      CheckCase{"PortOfThePrinter", 4, 13, "1       ", 1, "1       "},
+                      CheckCase{"PortNotSetUp", 4, 13, "2       ", 0, "2       "},
+                      CheckCase{"Port0", 4, 13, "0       ", 0, "0       "}),
+    testing::CaseName());
 
-INSTANTIATE_TEST_SUITE_P(Setup, MenuFieldCheckTest,
-                         ::testing::Values(CheckCase{10, 0, "        ", 1, "C:      "},
-                                           CheckCase{10, 1, "b       ", 1, "b:      "},
-                                           CheckCase{10, 2, "A:\\     ", 1, "A:      "},
-                                           CheckCase{10, 0, "1       ", 0, "1       "},
-                                           CheckCase{10, 1, "C:\\TAX  ", 1, "C:\\TAX  "},
-                                           CheckCase{10, 2, "C:\\NOPE ", 0, "C:\\NOPE "},
-                                           CheckCase{10, 3, "x       ", 1, "x       "},
-                                           CheckCase{10, 4, "7       ", 1, "7       "},
-                                           CheckCase{10, 10, "8       ", 0, "8       "}));
+INSTANTIATE_TEST_SUITE_P(
+    Setup, MenuFieldCheckTest,
+    ::testing::Values(CheckCase{"BlankIsTheCurrentDrive", 10, 0, "        ", 1, "C:      "},
+                      CheckCase{"DriveLetter", 10, 1, "b       ", 1, "b:      "},
+                      CheckCase{"DriveWithABackslash", 10, 2, "A:\\     ", 1, "A:      "},
+                      CheckCase{"DigitIsNoDrive", 10, 0, "1       ", 0, "1       "},
+                      CheckCase{"PathThatExists", 10, 1, "C:\\TAX  ", 1, "C:\\TAX  "},
+                      CheckCase{"PathThatDoesNotExist", 10, 2, "C:\\NOPE ", 0, "C:\\NOPE "},
+                      CheckCase{"FieldBeforeTheColours", 10, 3, "x       ", 1, "x       "},
+                      CheckCase{"Colour7", 10, 4, "7       ", 1, "7       "},
+                      CheckCase{"Colour8", 10, 10, "8       ", 0, "8       "}),
+    testing::CaseName());
 
-INSTANTIATE_TEST_SUITE_P(ListPage, MenuFieldCheckTest,
-                         ::testing::Values(CheckCase{12, 0, "r       ", 1, "R       "},
-                                           CheckCase{12, 1, "_       ", 1, "_       "},
-                                           CheckCase{12, 2, "        ", 1, "        "},
-                                           CheckCase{12, 3, "x       ", 0, "X       "}));
+INSTANTIATE_TEST_SUITE_P(
+    ListPage, MenuFieldCheckTest,
+    ::testing::Values(CheckCase{"MarkInLowerCase", 12, 0, "r       ", 1, "R       "},
+                      CheckCase{"Underscore", 12, 1, "_       ", 1, "_       "},
+                      CheckCase{"Blank", 12, 2, "        ", 1, "        "},
+                      CheckCase{"MarkTheListDoesNotAllow", 12, 3, "x       ", 0, "X       "}),
+    testing::CaseName());
 
 // A refusal says what the field takes.
 TEST_F(MenuFieldCheckTest, ARefusalSaysWhatTheFieldAllows) {

@@ -6,6 +6,7 @@
 
 #include "platform/mouse_report.h"
 #include "screen_fixture.h"
+#include "support/case_name.h"
 #include "support/test_program.h"
 #include "ui/function_key_sets.h"
 #include "ui/menu_page.h"
@@ -24,6 +25,7 @@ int mouse(MouseAction action, int row, int column) {
 int clickAt(int row, int column) { return mouse(MouseAction::PRESS, row, column); }
 
 struct MouseCase {
+  const char* name;
   const ScreenKeys* set;
   MouseAction action;
   int row;
@@ -46,17 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KeyForMouseTest,
     ::testing::Values(
         // The wheel turns a form's pages, and moves through the rows of a list.
-        MouseCase{&FORM_ENTRY_KEYS, MouseAction::WHEEL_DOWN, 10, 10, keys::PGDN},
-        MouseCase{&FORM_ENTRY_KEYS, MouseAction::WHEEL_UP, 10, 10, keys::PGUP},
-        MouseCase{&FORMS_LIST_KEYS, MouseAction::WHEEL_DOWN, 10, 10, keys::DOWN},
-        MouseCase{&RETURN_DIRECTORY_KEYS, MouseAction::WHEEL_UP, 10, 10, keys::UP},
+        MouseCase{"WheelDownOnAForm", &FORM_ENTRY_KEYS, MouseAction::WHEEL_DOWN, 10, 10,
+                  keys::PGDN},
+        MouseCase{"WheelUpOnAForm", &FORM_ENTRY_KEYS, MouseAction::WHEEL_UP, 10, 10, keys::PGUP},
+        MouseCase{"WheelDownOnTheFormsList", &FORMS_LIST_KEYS, MouseAction::WHEEL_DOWN, 10, 10,
+                  keys::DOWN},
+        MouseCase{"WheelUpOnAReturnList", &RETURN_DIRECTORY_KEYS, MouseAction::WHEEL_UP, 10, 10,
+                  keys::UP},
         // Each key takes eight columns of the bar, its name and its label.
-        MouseCase{&FORM_ENTRY_KEYS, MouseAction::PRESS, 25, 1, keys::F1},
-        MouseCase{&FORM_ENTRY_KEYS, MouseAction::PRESS, 25, 8, keys::F1},
-        MouseCase{&FORM_ENTRY_KEYS, MouseAction::PRESS, 25, 9, keys::F2},
-        MouseCase{&FORM_ENTRY_KEYS, MouseAction::PRESS, 25, 80, keys::F10},
-        MouseCase{&MAIN_MENU_KEYS, MouseAction::PRESS, 25, 20, keys::F3},
-        MouseCase{&FORM_ENTRY_KEYS, MouseAction::PRESS, 24, 9, keys::MOUSE_CLICK}));
+        MouseCase{"FirstColumnOfF1", &FORM_ENTRY_KEYS, MouseAction::PRESS, 25, 1, keys::F1},
+        MouseCase{"LastColumnOfF1", &FORM_ENTRY_KEYS, MouseAction::PRESS, 25, 8, keys::F1},
+        MouseCase{"FirstColumnOfF2", &FORM_ENTRY_KEYS, MouseAction::PRESS, 25, 9, keys::F2},
+        MouseCase{"LastColumnOfF10", &FORM_ENTRY_KEYS, MouseAction::PRESS, 25, 80, keys::F10},
+        MouseCase{"F3OfTheMainMenu", &MAIN_MENU_KEYS, MouseAction::PRESS, 25, 20, keys::F3},
+        MouseCase{"AboveTheKeyBar", &FORM_ENTRY_KEYS, MouseAction::PRESS, 24, 9,
+                  keys::MOUSE_CLICK}),
+    testing::CaseName());
 
 TEST(KeyForMouse, AClickOffTheBarKeepsItsPlace) {
   testing::TestProgram test;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screen_fixture.h"
+#include "support/case_name.h"
 #include "support/test_program.h"
 
 namespace nytax {
@@ -37,7 +38,7 @@ class NavigationTest : public ::testing::Test {
 };
 
 struct MoveCase {
-  const char* move;
+  const char* name;
   int (*step)(const Program&, int, int, int);
   int page;
   int field;
@@ -49,21 +50,26 @@ class FieldMoveTest : public NavigationTest, public ::testing::WithParamInterfac
 TEST_P(FieldMoveTest, StaysOnThePageAndSkipsSkippedFields) {
   const MoveCase& c = GetParam();
   EXPECT_EQ(c.step(program(), 0, c.page, c.field), c.expected)
-      << c.move << " from field " << c.field << " on page " << c.page;
+      << c.name << " from field " << c.field << " on page " << c.page;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldMoveTest,
-    ::testing::Values(MoveCase{"next", nextField, 1, 0, 1}, MoveCase{"next", nextField, 1, 1, 3},
+    ::testing::Values(MoveCase{"NextAlongTheRow", nextField, 1, 0, 1},
+                      MoveCase{"NextOverASkippedField", nextField, 1, 1, 3},
                       // From the page's last field back to its first enterable one.
-                      MoveCase{"next", nextField, 1, 3, 0}, MoveCase{"next", nextField, 2, 6, 5},
+                      MoveCase{"NextFromTheLastToTheFirst", nextField, 1, 3, 0},
+                      MoveCase{"NextFromTheLastOfPage2", nextField, 2, 6, 5},
                       // Past the form's last field the search wraps to field 0.
-                      MoveCase{"next", nextField, 3, 7, 7},
-                      MoveCase{"previous", previousField, 1, 3, 1},
-                      MoveCase{"previous", previousField, 1, 0, 3},
-                      MoveCase{"previous", previousField, 2, 5, 6},
-                      MoveCase{"down", downField, 1, 0, 3}, MoveCase{"down", downField, 1, 1, 3},
-                      MoveCase{"down", downField, 1, 3, 0}, MoveCase{"down", downField, 3, 7, 7}));
+                      MoveCase{"NextPastTheFormsLastField", nextField, 3, 7, 7},
+                      MoveCase{"PreviousOverASkippedField", previousField, 1, 3, 1},
+                      MoveCase{"PreviousFromTheFirstToTheLast", previousField, 1, 0, 3},
+                      MoveCase{"PreviousFromTheFirstOfPage2", previousField, 2, 5, 6},
+                      MoveCase{"DownOverASkippedRow", downField, 1, 0, 3},
+                      MoveCase{"DownFromTheRowsSecondField", downField, 1, 1, 3},
+                      MoveCase{"DownFromTheLastRowToTheFirst", downField, 1, 3, 0},
+                      MoveCase{"DownPastTheFormsLastField", downField, 3, 7, 7}),
+    testing::CaseName());
 
 TEST_F(NavigationTest, FindsThePagesFirstAndLastEnterableFields) {
   EXPECT_EQ(firstEnterableField(program(), 0, 1), 0);

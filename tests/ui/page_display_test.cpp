@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen_fixture.h"
+#include "support/case_name.h"
 #include "support/test_program.h"
 #include "ui/screen.h"
 
@@ -86,6 +87,7 @@ TEST_F(PageDisplayTest, WithoutTextsOnlyTheValuesAreDrawn) {
 }
 
 struct TextStyleCase {
+  const char* name;
   int row;
   int style;
   std::array<uint8_t, 6> attributes;
@@ -112,13 +114,17 @@ constexpr std::array<uint8_t, 6> BLACK{0, 0, 0, 0, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextStyleTest,
-    ::testing::Values(TextStyleCase{1, 0, ROLES, 0, 0x01}, TextStyleCase{24, 0, ROLES, 0, 0x04},
-                      TextStyleCase{12, 0, ROLES, 0, 0x05}, TextStyleCase{12, 1, ROLES, 0, 0x0D},
-                      TextStyleCase{24, 1, ROLES, 0, 0x0C}, TextStyleCase{12, 7, ROLES, 0, 0x05},
+    ::testing::Values(TextStyleCase{"TitleRow", 1, 0, ROLES, 0, 0x01},
+                      TextStyleCase{"StatusRow", 24, 0, ROLES, 0, 0x04},
+                      TextStyleCase{"Body", 12, 0, ROLES, 0, 0x05},
+                      TextStyleCase{"BrightBody", 12, 1, ROLES, 0, 0x0D},
+                      TextStyleCase{"BrightStatusRow", 24, 1, ROLES, 0, 0x0C},
+                      TextStyleCase{"UnknownStyleIsPlain", 12, 7, ROLES, 0, 0x05},
                       // Emphasis: the message colour on black.
-                      TextStyleCase{12, 2, ON_BLUE, 0x10, 0x0C},
-                      TextStyleCase{1, 2, ON_BLUE, 0x10, 0x0C},
-                      TextStyleCase{12, 2, BLACK, 0x00, 0x18}));
+                      TextStyleCase{"EmphasisInTheBody", 12, 2, ON_BLUE, 0x10, 0x0C},
+                      TextStyleCase{"EmphasisOnTheTitleRow", 1, 2, ON_BLUE, 0x10, 0x0C},
+                      TextStyleCase{"EmphasisOnItsOwnBackground", 12, 2, BLACK, 0x00, 0x18}),
+    testing::CaseName());
 
 TEST_F(PageDisplayTest, ATopLineTextClearsTheTitleAreaFirst) {
   program().screen.currentAttribute = 0x07;

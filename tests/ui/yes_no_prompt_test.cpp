@@ -7,6 +7,7 @@
 
 #include "forms/main_screen_pages.h"
 #include "screen_fixture.h"
+#include "support/case_name.h"
 #include "support/test_program.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
@@ -39,6 +40,7 @@ class YesNoPromptTest : public ::testing::Test {
 };
 
 struct AnswerCase {
+  const char* name;
   std::vector<int> keys;
   int answer;
   int bells;  // the question's own bell included
@@ -52,13 +54,15 @@ TEST_P(AnswerTest, AnswersByTheKeyTyped) {
   EXPECT_EQ(test.console().keysLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnswerTest,
-                         ::testing::Values(AnswerCase{{keys::ENTER}, 0, 1}, AnswerCase{{'y'}, 1, 1},
-                                           AnswerCase{{'N'}, 0, 1}, AnswerCase{{keys::F9}, 1, 1},
-                                           AnswerCase{{keys::F10}, 0, 1},
-                                           AnswerCase{{keys::ESC}, 0, 1},
-                                           AnswerCase{{keys::UP, keys::HOME, 'Y'}, 1, 3},
-                                           AnswerCase{{'x', keys::F1, keys::ENTER}, 0, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnswerTest,
+    ::testing::Values(AnswerCase{"Enter", {keys::ENTER}, 0, 1},
+                      AnswerCase{"LowerCaseY", {'y'}, 1, 1}, AnswerCase{"N", {'N'}, 0, 1},
+                      AnswerCase{"F9", {keys::F9}, 1, 1}, AnswerCase{"F10", {keys::F10}, 0, 1},
+                      AnswerCase{"Esc", {keys::ESC}, 0, 1},
+                      AnswerCase{"YAfterMoves", {keys::UP, keys::HOME, 'Y'}, 1, 3},
+                      AnswerCase{"EnterAfterOtherKeys", {'x', keys::F1, keys::ENTER}, 0, 3}),
+    testing::CaseName());
 
 TEST_F(YesNoPromptTest, AsksOnTheStatusRowOverTheCurrentScreen) {
   test.console().pushKey('x');

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "forms/field_kinds.h"
+#include "platform/little_endian.h"
+#include "returns/federal_file.h"
 #include "samples/source_values.h"
-#include "support/federal_file_builder.h"
 
 namespace nytax::samples {
 namespace {
@@ -24,7 +26,22 @@ std::string timeText(const platform::DateTime& at) {
   return text;
 }
 
-void addField(const SourceText& source, const SourceLine& line, testing::FederalFileBuilder& file) {
+// A field record of the kind `letter` holding `size` bytes of `value`, low byte first.
+FederalFieldRecord numberRecord(int field, char letter, uint32_t value, int size) {
+  uint8_t bytes[4];
+  writeLittleEndian(bytes, size, value);
+  return {static_cast<uint16_t>(field), kindCodeOfLetter(static_cast<uint8_t>(letter)), 0,
+          std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size))};
+}
+
+// A text blank-filled to its width, with its terminator.
+FederalFieldRecord textRecord(int field, const std::string& text, int width) {
+  std::string value = text;
+  value.resize(static_cast<size_t>(width), ' ');
+  return {static_cast<uint16_t>(field), kindCodeOfLetter('A'), 0, value + '\0'};
+}
+
+FederalFieldRecord fieldRecord(const SourceText& source, const SourceLine& line) {
   const auto field = wholeNumber(line.words[0].text, 0, 65535);
   if (!field) source.fail(line, "unknown directive '" + line.words[0].text + "'");
   const std::string kind = line.words.size() > 1 ? line.words[1].text : "";
@@ -34,22 +51,24 @@ void addField(const SourceText& source, const SourceLine& line, testing::Federal
     if (!width) source.fail(line, "a text width is 1 to 250");
     if (value.size() > static_cast<size_t>(*width))
       source.fail(line, "the text is wider than its width");
-    file.text(*field, value, *width);
-  } else if (kind == "char" && line.words.size() == 3 && line.words[2].quoted) {
+    return textRecord(*field, value, *width);
+  }
+  if (kind == "char" && line.words.size() == 3 && line.words[2].quoted) {
     if (value.size() != 1) source.fail(line, "char takes one character in quotes");
-    file.character(*field, value[0]);
-  } else if (kind == "short" && line.words.size() == 3) {
+    return {static_cast<uint16_t>(*field), kindCodeOfLetter('B'), 0, value};
+  }
+  if (kind == "short" && line.words.size() == 3) {
     const auto number = wholeNumber(value, INT16_MIN, INT16_MAX);
     if (!number) source.fail(line, "short takes a whole number from -32768 to 32767");
-    file.shortValue(*field, static_cast<int16_t>(*number));
-  } else if (kind == "amount" && line.words.size() == 3) {
+    return numberRecord(*field, 'I', static_cast<uint16_t>(*number), 2);
+  }
+  if (kind == "amount" && line.words.size() == 3) {
     const auto cents = hundredths(value);
     if (!cents) source.fail(line, "amount takes a number with up to two decimals");
-    file.amount(*field, *cents);
-  } else {
-    source.fail(line,
-                "a federal field is: field text width \"...\", char \"X\", short n or amount n.nn");
+    return numberRecord(*field, '$', static_cast<uint32_t>(*cents), 4);
   }
+  source.fail(line,
+              "a federal field is: field text width \"...\", char \"X\", short n or amount n.nn");
 }
 
 }  // namespace
@@ -57,10 +76,10 @@ void addField(const SourceText& source, const SourceLine& line, testing::Federal
 std::string federalFileBytes(const SourceText& source) {
   SampleHeader header;
   for (const SourceLine& line : source.lines) readHeaderDirective(source, line, header);
-  testing::FederalFileBuilder file;
-  file.header(header.description, dateText(header.savedAt), timeText(header.savedAt));
-  file.carry();
-  bool inForm = false;
+  FederalReturn federal;
+  federal.date = dateText(header.savedAt);
+  federal.time = timeText(header.savedAt);
+  federal.description = header.description;
   for (const SourceLine& line : source.lines) {
     const std::string& directive = line.words[0].text;
     if (directive == "saved" || directive == "description") continue;
@@ -68,14 +87,13 @@ std::string federalFileBytes(const SourceText& source) {
       const auto form =
           line.words.size() == 2 ? wholeNumber(line.words[1].text, 0, 255) : std::nullopt;
       if (!form) source.fail(line, "form needs a federal form type, 0 to 255");
-      file.form(*form);
-      inForm = true;
+      federal.copies.push_back({static_cast<uint8_t>(*form), {}});
     } else {
-      if (!inForm) source.fail(line, "a field before the first form");
-      addField(source, line, file);
+      if (federal.copies.empty()) source.fail(line, "a field before the first form");
+      federal.copies.back().fields.push_back(fieldRecord(source, line));
     }
   }
-  return file.bytes();
+  return nytax::federalFileBytes(federal);
 }
 
 }  // namespace nytax::samples
