@@ -1,10 +1,12 @@
 # Thin wrapper over CMake: `make run` builds and starts the program in ../work (a folder
 # next to the checkout),
-# `make test` builds the sanitizer configuration and runs every test, then the short fuzz
-# runs when clang is installed; `make fuzz` runs each fuzz target for FUZZ_SECONDS.
+# `make test` builds the sanitizer configuration and runs every test, builds the Release
+# configuration with warnings as errors, then the short fuzz runs when clang is installed; `make fuzz` runs each fuzz target for FUZZ_SECONDS.
 BUILD      ?= build
 TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
+# The Release configuration, built with warnings as errors by `make test`.
+WERROR_BUILD ?= build-werror
 WORK       ?= $(abspath $(CURDIR)/../work)
 JOBS       ?= $(shell nproc)
 # Seconds of each fuzz target: in `make fuzz`, and in the test run.
@@ -14,7 +16,7 @@ FUZZ_TEST_SECONDS ?= 3
 FUZZ_JOBS  ?= 4
 CLANGXX    := $(shell command -v clang++ 2>/dev/null)
 
-.PHONY: run test build deps clean bench fuzz fuzz-build fuzz-test
+.PHONY: run test build deps clean bench fuzz fuzz-build fuzz-test werror
 
 deps:
 	@scripts/install-deps.sh
@@ -31,7 +33,15 @@ test: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNYTAX_SANITIZE=ON -DNYTAX_WERROR=ON -DNYTAX_BENCH=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory werror
 	@$(MAKE) --no-print-directory fuzz-test
+
+# The optimiser finds what a debug build does not (truncations, overlaps): the Release
+# configuration, tests and benchmarks included, must build without a warning.
+werror: deps
+	cmake -S . -B $(WERROR_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNYTAX_WERROR=ON \
+	  -DNYTAX_BENCH=ON
+	cmake --build $(WERROR_BUILD) -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNYTAX_BENCH=ON -DNYTAX_TESTS=OFF
@@ -63,4 +73,4 @@ else
 endif
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(WERROR_BUILD) build-bench

@@ -1,5 +1,6 @@
 #include "dialogs/return_list_screen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -53,7 +54,8 @@ void bindPage(Program& program, int firstIndex, int count, int titlePage, Select
   ReturnDirectory& list = program.returnDirectory;
   list.continuation.fill(0);
   if (firstIndex + LIST_ROWS - 1 < count - 1) {
-    std::strncpy(list.continuation.data(), MORE_NOTE, list.continuation.size() - 1);
+    std::memcpy(list.continuation.data(), MORE_NOTE,
+                std::min(std::strlen(MORE_NOTE), list.continuation.size() - 1));
   }
   bindListField(program, LIST_ROWS * FIELDS_PER_ROW, list.continuation);
 }

@@ -46,7 +46,7 @@ std::filesystem::path fixtureReturn(const char* name) {
 std::string copyFileName(Program& program, int copyIndex, const PrintMode& mode) {
   const FormCopy& copy = program.copies[copyIndex];
   const char* form = program.formTypes[copy.formType].fileName;
-  char number[8];
+  char number[12];
   std::snprintf(number, sizeof number, "%02d", copyIndex);
   return std::string(number) + "-" + form + "-" + mode.name + ".LDT";
 }
@@ -103,7 +103,7 @@ namespace {
 template <size_t N>
 void setOption(std::array<char, N>& option, const char* text) {
   option.fill('\0');
-  std::strncpy(option.data(), text, N - 1);
+  std::memcpy(option.data(), text, std::min(std::strlen(text), N - 1));
 }
 
 // The lines of the last page the stream prints, as the paper shows them.
