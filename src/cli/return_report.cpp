@@ -10,9 +10,9 @@
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/message_numbers.h"
+#include "forms/message_texts.h"
 #include "forms/screen_definition.h"
-#include "program.h"
-#include "ui/messages.h"
+#include "session/session.h"
 
 namespace nytax::cli {
 namespace {
@@ -59,7 +59,7 @@ FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
 
 }  // namespace
 
-CopyReport reportCopy(Program& program, int index, const std::string& path, FieldCaptions& captions,
+CopyReport reportCopy(Session& program, int index, const std::string& path, FieldCaptions& captions,
                       const std::function<bool(const FieldReport&)>& shown) {
   const FormCopy& copy = program.copies[index];
   const int formType = copy.formType;
@@ -92,7 +92,7 @@ CopyReport reportCopy(Program& program, int index, const std::string& path, Fiel
   return report;
 }
 
-ReturnHeading reportHeading(const Program& program) {
+ReturnHeading reportHeading(const Session& program) {
   ReturnHeading heading;
   heading.name = storedText(program.returnName);
   heading.name.erase(heading.name.find_last_not_of(' ') + 1);
@@ -101,7 +101,7 @@ ReturnHeading reportHeading(const Program& program) {
   return heading;
 }
 
-void writeReport(Program& program, const std::string& path, FieldCaptions& captions,
+void writeReport(Session& program, const std::string& path, FieldCaptions& captions,
                  ReportWriter& writer) {
   ReturnHeading heading = reportHeading(program);
   heading.saved = program.loadedSaveStamp;
@@ -118,7 +118,7 @@ void writeReport(Program& program, const std::string& path, FieldCaptions& capti
   writer.end(resultTotals(program));
 }
 
-ReturnReport reportReturn(Program& program, const std::string& path, FieldCaptions& captions) {
+ReturnReport reportReturn(Session& program, const std::string& path, FieldCaptions& captions) {
   ReturnReport report;
   report.heading = reportHeading(program);
   report.heading.saved = program.loadedSaveStamp;
@@ -130,7 +130,7 @@ ReturnReport reportReturn(Program& program, const std::string& path, FieldCaptio
   return report;
 }
 
-ResultTotals resultTotals(const Program& program) {
+ResultTotals resultTotals(const Session& program) {
   const bool nonresident = program.copies[0].formType == FORM_NONRESIDENT;
   const int form = nonresident ? FORM_NONRESIDENT : FORM_RESIDENT;
   ResultTotals totals;

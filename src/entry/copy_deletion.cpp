@@ -9,7 +9,7 @@
 #include "forms/form_copies.h"
 #include "forms/form_lines.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

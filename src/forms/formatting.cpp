@@ -5,13 +5,12 @@
 #include <cstring>
 
 #include "forms/amounts.h"
+#include "forms/field_kinds.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 
 namespace {
-
-constexpr char KIND_LETTERS[] = "ABYIN$%Z@";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -83,10 +82,7 @@ void roundTextToDollars(char* text, int w) {
 
 }  // namespace
 
-char kindLetter(uint8_t kind) {
-  int code = kind & 0x0F;
-  return code < 8 ? KIND_LETTERS[code] : '@';
-}
+char kindLetter(uint8_t kind) { return kindLetterOf(kind); }
 
 bool isDecimalKind(char letter) {
   return letter == '$' || letter == '%' || letter == 'Z' || letter == '@';

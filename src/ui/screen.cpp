@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "program.h"
+#include "forms/message_texts.h"
+#include "ui/program.h"
 
 namespace nytax {
 
@@ -147,7 +148,7 @@ void clearWorkArea(Program& program) {
 
 void clearMessageArea(Program& program) {
   setAttribute(program, blankAttribute(program));
-  clearWindow(program, STATUS_ROW, 1, STATUS_ROW, 53);
+  clearWindow(program, STATUS_ROW, 1, STATUS_ROW, MESSAGE_LAST_COLUMN);
 }
 
 void clearStatusRow(Program& program) {

@@ -15,6 +15,8 @@
 #include "mutant_guard.h"
 #include "mutator.h"
 #include "robustness_fixture.h"
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "support/headless_console.h"
 #include "ui/keyboard.h"
 #include "ui/page_display.h"

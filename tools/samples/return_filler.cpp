@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/shown_message.h"
-#include "entry/supporting_forms.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
-#include "menu/main_menu.h"
-#include "program.h"
+#include "session/new_return.h"
+#include "session/session.h"
+#include "session/supporting_copy.h"
 
 namespace nytax::samples {
 namespace {
@@ -21,7 +20,7 @@ std::string fieldName(int formType, int row) {
 }
 
 // The field row of the current form, or a fault when the form has no such row.
-const FieldDescriptor& fieldOf(Program& program, const ReturnSource& source, const SourceLine& line,
+const FieldDescriptor& fieldOf(Session& program, const ReturnSource& source, const SourceLine& line,
                                int formType, int row) {
   const bool inTable = row <= program.formTypes[formType].lastField;
   if (!inTable || program.screens.currentFields[row].width == 0) {
@@ -71,7 +70,7 @@ std::string storeLong(const FieldDescriptor& field, const SourceWord& value) {
   return "";
 }
 
-void storeValue(Program& program, const ReturnSource& source, int formType,
+void storeValue(Session& program, const ReturnSource& source, int formType,
                 const SampleValue& value) {
   const FieldDescriptor& field = fieldOf(program, source, value.line, formType, value.row);
   const std::string name = fieldName(formType, value.row);
@@ -80,12 +79,12 @@ void storeValue(Program& program, const ReturnSource& source, int formType,
   if (!fault.empty()) source.source.fail(value.line, name + fault);
 }
 
-void storeValues(Program& program, const ReturnSource& source, const SampleCopy& copy) {
+void storeValues(Session& program, const ReturnSource& source, const SampleCopy& copy) {
   for (const SampleValue& value : copy.values) storeValue(program, source, copy.formType, value);
 }
 
 // The latest copy of the parent's form type, its line checked to take the copy's form.
-int parentOf(Program& program, const ReturnSource& source, const SampleCopy& copy,
+int parentOf(Session& program, const ReturnSource& source, const SampleCopy& copy,
              const std::vector<int>& built) {
   const FieldReference& parent = *copy.attachedTo;
   for (auto index = built.rbegin(); index != built.rend(); ++index) {
@@ -118,25 +117,25 @@ std::string storeFieldValue(const FieldDescriptor& field, const SourceWord& valu
   }
 }
 
-void enterCopy(Program& program, const ReturnSource& source, const SourceLine& line, int index) {
+void enterCopy(Session& program, const ReturnSource& source, const SourceLine& line, int index) {
   const int formType = program.copies[index].formType;
   if (!loadScreenDefinition(program, formType)) {
-    source.source.fail(line, cli::shownMessage(program, "the form's screen file cannot be loaded"));
+    source.source.fail(line, shownMessage(program, "the form's screen file cannot be loaded"));
   }
   if (program.formTypes[formType].residentCopy == 0 && formType != FORM_RESIDENT &&
       formType != FORM_NONRESIDENT) {
     initCopyData(program, formType);
   }
   if (!switchResidentCopy(program, formType, index)) {
-    source.source.fail(line, cli::shownMessage(program, "the work file failed"));
+    source.source.fail(line, shownMessage(program, "the work file failed"));
   }
   onEnterCopy(program, formType, index);
 }
 
-void fillReturn(Program& program, const ReturnSource& source) {
+void fillReturn(Session& program, const ReturnSource& source) {
   const SampleCopy& main = source.copies.front();
   if (!startNewReturn(program, main.formType)) {
-    source.source.fail(main.line, cli::shownMessage(program, "the main form cannot be loaded"));
+    source.source.fail(main.line, shownMessage(program, "the main form cannot be loaded"));
   }
   storeValues(program, source, main);
   std::vector<int> built{0};
@@ -144,7 +143,7 @@ void fillReturn(Program& program, const ReturnSource& source) {
     const SampleCopy& copy = source.copies[i];
     const int parent = parentOf(program, source, copy, built);
     const int index = createSupportingCopy(program, copy.formType, parent, copy.attachedTo->row);
-    if (index < 0) source.source.fail(copy.line, cli::shownMessage(program, "no copy was made"));
+    if (index < 0) source.source.fail(copy.line, shownMessage(program, "no copy was made"));
     enterCopy(program, source, copy.line, index);
     storeValues(program, source, copy);
     onLeaveCopy(program, copy.formType, index);
