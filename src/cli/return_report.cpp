@@ -2,13 +2,12 @@
 
 #include <array>
 
+#include "calc/recalculation.h"
 #include "cli/command_failure.h"
 #include "cli/field_captions.h"
 #include "forms/field_kinds.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
-#include "forms/form_fields.h"
-#include "forms/form_lines.h"
 #include "forms/message_numbers.h"
 #include "forms/message_texts.h"
 #include "forms/screen_definition.h"
@@ -16,14 +15,6 @@
 
 namespace nytax::cli {
 namespace {
-
-// Where the result line finds its totals on each main form.
-constexpr int RESIDENT_TOTAL_TAX = lines::it201::total_taxes;
-constexpr int RESIDENT_OVERPAYMENT = lines::it201::overpayment;
-constexpr int RESIDENT_BALANCE_DUE = lines::it201::balance_due;
-constexpr int NONRESIDENT_TOTAL_TAX = lines::it203::total_taxes;
-constexpr int NONRESIDENT_OVERPAYMENT = lines::it203::overpayment;
-constexpr int NONRESIDENT_BALANCE_DUE = lines::it203::balance_due;
 
 FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
   FieldReport report;
@@ -130,18 +121,14 @@ ReturnReport reportReturn(Session& program, const std::string& path, FieldCaptio
   return report;
 }
 
-ResultTotals resultTotals(const Session& program) {
-  const bool nonresident = program.copies[0].formType == FORM_NONRESIDENT;
-  const int form = nonresident ? FORM_NONRESIDENT : FORM_RESIDENT;
+ResultTotals resultTotals(const FormStore& program) {
+  const ReturnResult result = returnResult(program);
   ResultTotals totals;
-  totals.tax = readMoney(program, form, nonresident ? NONRESIDENT_TOTAL_TAX : RESIDENT_TOTAL_TAX);
-  const Money overpayment =
-      readMoney(program, form, nonresident ? NONRESIDENT_OVERPAYMENT : RESIDENT_OVERPAYMENT);
-  if (overpayment > 0) {
-    totals.refund = overpayment;
+  totals.tax = result.totalTax;
+  if (result.overpayment > 0) {
+    totals.refund = result.overpayment;
   } else {
-    totals.balanceDue =
-        readMoney(program, form, nonresident ? NONRESIDENT_BALANCE_DUE : RESIDENT_BALANCE_DUE);
+    totals.balanceDue = result.balanceDue;
   }
   return totals;
 }

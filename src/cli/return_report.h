@@ -96,7 +96,7 @@ void writeReport(Session& program, const std::string& path, FieldCaptions& capti
 // The whole report in memory, for comparing two returns.
 ReturnReport reportReturn(Session& program, const std::string& path, FieldCaptions& captions);
 
-ResultTotals resultTotals(const Session& program);
+ResultTotals resultTotals(const FormStore& program);
 
 // The text of an array held with a terminator: up to the terminator or the array's end.
 template <size_t N>

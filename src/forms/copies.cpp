@@ -6,24 +6,23 @@
 #include "forms/field_kinds.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 #include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {
 
-constexpr int EARNINGS_CITY_TYPE = 5;
-constexpr int EARNINGS_YONKERS_TYPE = 6;
 constexpr int STATEMENT_TITLE_OFFSET = 41;  // T7:2, the statement's own title
 
 // Nothing of an earlier return is carried into the next one; the earnings entries of the
 // copy numbers forms 5 and 6 can have are blank codes with no tax.
 void clearCarryBlock(FormStore& program) {
   program.carry.bytes.fill(0);
-  for (int n = 1; n <= program.formTypes[EARNINGS_CITY_TYPE].maxCopies; ++n) {
+  for (int n = 1; n <= program.formTypes[lines::nyc203::TYPE].maxCopies; ++n) {
     program.carry.setCityEarningsCode(n, ' ');
   }
-  for (int n = 1; n <= program.formTypes[EARNINGS_YONKERS_TYPE].maxCopies; ++n) {
+  for (int n = 1; n <= program.formTypes[lines::y203::TYPE].maxCopies; ++n) {
     program.carry.setYonkersEarningsCode(n, ' ');
   }
 }

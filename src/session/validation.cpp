@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "forms/field_value.h"
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
 #include "forms/form_type.h"
 #include "forms/message_numbers.h"
-#include "platform/little_endian.h"
 
 namespace nytax {
 namespace {
@@ -34,10 +34,6 @@ bool isBlank(const char* text, int length) {
     if (text[i] != ' ') return false;
   }
   return true;
-}
-
-int16_t storedShort(const FieldDescriptor& field) {
-  return static_cast<int16_t>(getUint16(field.storage));
 }
 
 void upperCase(FieldDescriptor& field, int length) {
@@ -133,8 +129,8 @@ int validateField(FormStore& program, int formType, int index) {
   std::string_view code = field.lineLabel;
   uint8_t* value = field.storage;
   if (code == "EE") return checkJointAnswer(program, formType, field, code);
-  if (code == "mm") return storedShort(field) <= 12 ? 1 : refuse(program, "at most 12");
-  if (code == "dd") return storedShort(field) <= 31 ? 1 : refuse(program, "at most 31");
+  if (code == "mm") return readFieldShort(field) <= 12 ? 1 : refuse(program, "at most 12");
+  if (code == "dd") return readFieldShort(field) <= 31 ? 1 : refuse(program, "at most 31");
   if (code == "MDY") {
     return dateRuleHolds(reinterpret_cast<const char*>(value)) ? 1
                                                                : fail(program, MESSAGE_BAD_DATE);
