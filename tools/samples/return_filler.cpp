@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "forms/field_kinds.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
+#include "forms/typed_text.h"
 #include "session/new_return.h"
 #include "session/session.h"
 #include "session/supporting_copy.h"
@@ -37,7 +39,8 @@ std::string storeText(const FieldDescriptor& field, const SourceWord& value) {
   if (value.text.size() > field.width) {
     return " holds " + std::to_string(field.width) + " characters";
   }
-  writeFieldText(field, value.text.c_str());
+  std::string text = value.text;
+  storeTypedText(field, text.data(), false);
   return "";
 }
 
@@ -47,7 +50,8 @@ std::string storeCharacter(const FieldDescriptor& field, const SourceWord& value
   if (!value.quoted || c.size() != 1 || (yesNo && c != "Y" && c != "N")) {
     return yesNo ? " takes \"Y\" or \"N\"" : " takes one character in quotes";
   }
-  field.storage[0] = static_cast<uint8_t>(c[0]);
+  std::string text = c;
+  storeTypedText(field, text.data(), false);
   return "";
 }
 
@@ -104,17 +108,17 @@ int parentOf(Session& program, const ReturnSource& source, const SampleCopy& cop
 }  // namespace
 
 std::string storeFieldValue(const FieldDescriptor& field, const SourceWord& value) {
-  switch (field.kind & KIND_MASK) {
-    case KIND_TEXT:
+  switch (valueFormOf(field.kind)) {
+    case ValueForm::TEXT:
       return storeText(field, value);
-    case KIND_CHARACTER:
-    case KIND_YES_NO:
+    case ValueForm::CHARACTER:
       return storeCharacter(field, value);
-    case KIND_SHORT:
+    case ValueForm::SHORT:
       return storeShort(field, value);
-    default:
-      return storeLong(field, value);
+    case ValueForm::LONG:
+      break;
   }
+  return storeLong(field, value);
 }
 
 void enterCopy(Session& program, const ReturnSource& source, const SourceLine& line, int index) {
