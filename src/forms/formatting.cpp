@@ -190,14 +190,6 @@ int countBlanks(const char* text) {
   return n;
 }
 
-void removeBlanks(char* text) {
-  char* out = text;
-  for (; *text != '\0'; ++text) {
-    if (*text != ' ') *out++ = *text;
-  }
-  *out = '\0';
-}
-
 void fillChars(char* buffer, char character, int count) {
   if (count < 0) count = 0;
   std::memset(buffer, character, static_cast<size_t>(count));
@@ -212,12 +204,6 @@ int indexOfChar(const char* text, int start, char character) {
     if (text[i] == character) return i;
   }
   return -1;
-}
-
-void copyBounded(char* destination, const char* source, int count) {
-  int i = 0;
-  for (; i < count && source[i] != '\0'; ++i) destination[i] = source[i];
-  destination[i] = '\0';
 }
 
 void rightJustify(char* text) {

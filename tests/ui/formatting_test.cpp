@@ -190,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"rightJustify", rightJustify, "   ", "   "},
                       TextCase{"trimTrailingBlanks", trimTrailingBlanks, " AB  ", " AB"},
                       TextCase{"trimTrailingBlanks", trimTrailingBlanks, "   ", ""},
-                      TextCase{"blanksToZeros", blanksToZeros, "  1 2", "001 2"},
-                      TextCase{"removeBlanks", removeBlanks, " C: \\ TAX ", "C:\\TAX"}));
+                      TextCase{"blanksToZeros", blanksToZeros, "  1 2", "001 2"}));
 
 TEST(TextOperationTest, CountsBlanksAnywhere) {
   EXPECT_EQ(countBlanks(" a b  "), 4);
@@ -212,14 +211,10 @@ TEST(TextOperationTest, ShiftsReportNoRoomAndLeaveTheTextAlone) {
   EXPECT_EQ(std::string(decimals), "  1.23");
 }
 
-TEST(TextOperationTest, FillsAndCopiesWithATerminator) {
+TEST(TextOperationTest, FillsWithATerminator) {
   char buffer[16] = "xxxxxxxxxxxxxxx";
   fillChars(buffer, '*', 3);
   EXPECT_EQ(std::string(buffer), "***");
-  copyBounded(buffer, "abcdef", 4);
-  EXPECT_EQ(std::string(buffer), "abcd");
-  copyBounded(buffer, "ab", 4);
-  EXPECT_EQ(std::string(buffer), "ab");
 }
 
 TEST(KindLetterTest, ReadsTheLowFourBits) {
