@@ -15,6 +15,9 @@ constexpr int TITLE_AREA_RIGHT = 58;
 // The separator under the title: every screen leaves it to the frame, so a terminal of 24
 // rows shows the screens without it.
 constexpr int FRAME_SEPARATOR_ROW = 2;
+// The rows a form's page is drawn in, between the frame above and the messages below.
+constexpr int WORK_AREA_TOP = 3;
+constexpr int WORK_AREA_BOTTOM = 22;
 constexpr int STATUS_ROW = 24;
 constexpr int KEY_BAR_ROW = 25;
 // Each key takes this many columns of the bar: F1 in columns 1 to 8, F10 in 73 to 80.

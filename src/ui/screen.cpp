@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "forms/message_texts.h"
+#include "platform/video.h"
 #include "ui/program.h"
 
 namespace nytax {
@@ -143,7 +144,7 @@ void clearWholeScreen(Program& program) {
 
 void clearWorkArea(Program& program) {
   setAttribute(program, blankAttribute(program));
-  clearWindow(program, 3, 1, 22, 80);
+  clearWindow(program, WORK_AREA_TOP, 1, WORK_AREA_BOTTOM, platform::SCREEN_COLUMNS);
 }
 
 void clearMessageArea(Program& program) {
