@@ -7,7 +7,7 @@
 #include <string>
 
 #include "forms/form_copies.h"
-#include "menu/main_menu.h"
+#include "session/work_file_check.h"
 #include "support/form_store_fixture.h"
 #include "support/return_builder.h"
 

@@ -2,8 +2,8 @@
 // The return the benchmarks work on: a resident return holding the 100 copies a return can
 // have (every supporting form type, two copies each of the earnings-tax forms, the rest
 // statements), built on small screen files with a field on every row of each layout.
-#include "program.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::bench {
 

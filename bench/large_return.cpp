@@ -4,17 +4,17 @@
 #include <string>
 
 #include "calc/recalculation.h"
-#include "entry/supporting_forms.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
 #include "full_return.h"
-#include "menu/main_menu.h"
-#include "program.h"
 #include "returns/return_loader.h"
 #include "returns/save_return.h"
+#include "session/supporting_copy.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::bench {
 namespace {

@@ -15,15 +15,16 @@
 #include "forms/form_fields.h"
 #include "forms/storage_layout.h"
 #include "full_return.h"
-#include "menu/main_menu.h"
 #include "print/print_return.h"
 #include "print/print_sink.h"
-#include "program.h"
 #include "render/pdf_output.h"
 #include "returns/return_loader.h"
-#include "startup/options_file.h"
+#include "session/new_return.h"
+#include "session/options_file.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

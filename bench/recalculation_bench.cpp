@@ -9,9 +9,9 @@
 #include "forms/form_fields.h"
 #include "forms/storage_layout.h"
 #include "full_return.h"
-#include "menu/main_menu.h"
-#include "program.h"
+#include "session/new_return.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

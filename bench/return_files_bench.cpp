@@ -14,12 +14,13 @@
 #include "forms/form_copies.h"
 #include "forms/screen_tables.h"
 #include "full_return.h"
-#include "menu/main_menu.h"
 #include "platform/dos_files.h"
-#include "program.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

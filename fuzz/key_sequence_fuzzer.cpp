@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "robustness/robustness_fixture.h"
-#include "startup/options_file.h"
+#include "session/options_file.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "support/finding.h"
 #include "support/headless_console.h"

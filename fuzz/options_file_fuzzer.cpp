@@ -9,7 +9,7 @@
 
 #include "forms/options.h"
 #include "robustness/robustness_fixture.h"
-#include "startup/options_file.h"
+#include "session/options_file.h"
 #include "support/finding.h"
 #include "support/fuzz_input.h"
 

@@ -14,6 +14,8 @@
 #include "forms/message_numbers.h"
 #include "menu/main_menu.h"
 #include "robustness/robustness_fixture.h"
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "support/finding.h"
 #include "support/fuzz_input.h"
 #include "support/headless_console.h"

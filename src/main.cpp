@@ -17,9 +17,9 @@
 #include "platform/standard_descriptors.h"
 #include "platform/terminal_console.h"
 #include "platform/terminal_restore.h"
-#include "program.h"
-#include "startup/memory_setting.h"
+#include "session/memory_setting.h"
 #include "startup/startup.h"
+#include "ui/program.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "forms/carry_block.h"
 #include "forms/form_copies.h"
-#include "menu/main_menu.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
+#include "session/work_file_check.h"
 
 namespace nytax::fuzzing {
 

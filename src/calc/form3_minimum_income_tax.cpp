@@ -39,12 +39,8 @@ void storeDifference(FormStore& program, int target, int minuend, int subtrahend
                                         readMoney(program, TYPE, subtrahend))));
 }
 
-}  // namespace
-
-void computeForm3(FormStore& program) {
-  selectFormType(program, TYPE);
-  writeChar(program, TYPE, filed_by_individual, 'X');
-  writeChar(program, TYPE, filed_by_estate_or_trust, ' ');
+// The subtotals and totals of the preference items, in both columns.
+void computePreferences(FormStore& program) {
   writeMoney(program, TYPE, preference_subtotal_federal,
              sumMoneyRows(program, TYPE,
                           {accelerated_depreciation_federal, leased_property_depreciation_federal,
@@ -62,6 +58,10 @@ void computeForm3(FormStore& program) {
   writeMoney(
       program, TYPE, total_preferences_new_york,
       sumMoneyRows(program, TYPE, {preference_subtotal_new_york, other_preferences_new_york}));
+}
+
+// The deductions from the preferences, in both columns, and what the preferences leave.
+void computeDeductions(FormStore& program) {
   // Lines 14 and 15 repeat lines 2 and 3, in both columns.
   for (int row = line2_deduction_federal; row <= line3_deduction_new_york; ++row) {
     const int repeated = row - line2_deduction_federal + leased_property_depreciation_federal;
@@ -81,7 +81,11 @@ void computeForm3(FormStore& program) {
                   total_deductions_federal);
   storeDifference(program, preferences_less_deductions_new_york, total_preferences_new_york,
                   total_deductions_new_york);
+}
 
+// The minimum taxable income and the state and city minimum taxes on it, which the main
+// form receives through the carry block.
+void computeMinimumTaxes(FormStore& program) {
   const bool separate = readChar(program, lines::it201::TYPE, lines::it201::filing_status) == '3';
   writeMoney(program, TYPE, specific_deduction,
              separate ? SPECIFIC_DEDUCTION_SEPARATE : SPECIFIC_DEDUCTION);
@@ -99,6 +103,17 @@ void computeForm3(FormStore& program) {
   writeMoney(program, TYPE, city_minimum_tax, cityTax);
   program.carry.setMinimumTaxState(stateTax);
   program.carry.setMinimumTaxCity(cityTax);
+}
+
+}  // namespace
+
+void computeForm3(FormStore& program) {
+  selectFormType(program, TYPE);
+  writeChar(program, TYPE, filed_by_individual, 'X');
+  writeChar(program, TYPE, filed_by_estate_or_trust, ' ');
+  computePreferences(program);
+  computeDeductions(program);
+  computeMinimumTaxes(program);
 }
 
 }  // namespace nytax

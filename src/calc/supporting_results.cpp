@@ -10,15 +10,6 @@
 namespace nytax {
 namespace {
 
-constexpr int FORM_CREDITS = lines::it201_att::TYPE;
-constexpr int FORM_MINIMUM_TAX = lines::it220::TYPE;
-constexpr int FORM_CITY_EARNINGS = lines::nyc203::TYPE;
-constexpr int FORM_YONKERS_EARNINGS = lines::y203::TYPE;
-constexpr int FORM_ESTIMATED_PAYMENTS = lines::estimated_payments::TYPE;
-constexpr int FORM_OTHER_STATE = lines::it112r::TYPE;
-constexpr int FORM_NONRESIDENT_CREDITS = lines::it203_att::TYPE;
-constexpr int FORM_DAYS_WORKED = lines::it203b::TYPE;
-
 void clearLines(FormStore& program, int formType, std::initializer_list<int> rows) {
   for (int row : rows) writeMoney(program, formType, row, 0);
 }
@@ -40,14 +31,14 @@ void clearCreditLines(CarryBlock& carry) {
 }  // namespace
 
 void forgetResultsInParent(FormStore& program, int formType, int parentType) {
-  if (parentType != FORM_CREDITS && parentType != FORM_NONRESIDENT_CREDITS) return;
+  if (parentType != lines::it201_att::TYPE && parentType != lines::it203_att::TYPE) return;
   // The minimum taxes (state and city) and the other state's credit and excess.
   // The two attachment forms keep these lines at the same places.
-  if (formType == FORM_MINIMUM_TAX) {
+  if (formType == lines::it220::TYPE) {
     clearLines(program, parentType,
                {lines::it201_att::minimum_tax, lines::it201_att::city_minimum_tax});
   }
-  if (formType == FORM_OTHER_STATE) {
+  if (formType == lines::it112r::TYPE) {
     clearLines(program, parentType,
                {lines::it201_att::other_state_credit, lines::it201_att::other_state_credit_excess});
   }
@@ -56,32 +47,32 @@ void forgetResultsInParent(FormStore& program, int formType, int parentType) {
 void forgetReturnResults(FormStore& program, int formType) {
   CarryBlock& carry = program.carry;
   switch (formType) {
-    case FORM_CREDITS:
+    case lines::it201_att::TYPE:
       clearMainLines(program, FORM_RESIDENT,
                      {lines::it201::other_credits, lines::it201::other_state_taxes,
                       lines::it201::other_city_taxes});
       clearCreditLines(carry);
       break;
-    case FORM_NONRESIDENT_CREDITS:
+    case lines::it203_att::TYPE:
       clearMainLines(program, FORM_NONRESIDENT,
                      {lines::it203::other_credits, lines::it203::other_state_taxes,
                       lines::it203::other_city_taxes});
       clearCreditLines(carry);
       break;
-    case FORM_MINIMUM_TAX:
+    case lines::it220::TYPE:
       carry.setMinimumTaxState(0);
       carry.setMinimumTaxCity(0);
       break;
-    case FORM_OTHER_STATE:
+    case lines::it112r::TYPE:
       carry.setOtherStateCredit(0);
       carry.setOtherStateExcess(0);
       break;
-    case FORM_ESTIMATED_PAYMENTS:
+    case lines::estimated_payments::TYPE:
       for (int payment = 0; payment < CARRIED_ESTIMATED_PAYMENTS; ++payment) {
         carry.setEstimatedPayment(payment, 0);
       }
       break;
-    case FORM_DAYS_WORKED:
+    case lines::it203b::TYPE:
       // The wages and, on the nonresident return, the New York wages.
       clearMainLines(program, FORM_RESIDENT, {lines::it201::wages});
       clearMainLines(program, FORM_NONRESIDENT,
@@ -94,10 +85,10 @@ void forgetReturnResults(FormStore& program, int formType) {
 
 void forgetCopyResults(FormStore& program, int formType, int copyNumber) {
   CarryBlock& carry = program.carry;
-  if (formType == FORM_CITY_EARNINGS) {
+  if (formType == lines::nyc203::TYPE) {
     carry.setCityEarningsCode(copyNumber, ' ');
     carry.setCityEarningsTax(copyNumber, 0);
-  } else if (formType == FORM_YONKERS_EARNINGS) {
+  } else if (formType == lines::y203::TYPE) {
     carry.setYonkersEarningsCode(copyNumber, ' ');
     carry.setYonkersEarningsTax(copyNumber, 0);
   }

@@ -2,7 +2,6 @@
 
 #include "cli/headless_session.h"
 #include "cli/host_return.h"
-#include "program.h"
 #include "returns/save_return.h"
 
 namespace nytax::cli {

@@ -15,7 +15,7 @@
 #include "cli/json_output.h"
 #include "cli/return_batch.h"
 #include "cli/utf8_text.h"
-#include "program.h"
+#include "session/session.h"
 
 namespace nytax::cli {
 namespace {
@@ -122,7 +122,7 @@ int runCheck(const CheckRequest& request, const platform::Environment& environme
   const int worst =
       runOnEachFile(session, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
         loadHostReturn(s, file);
-        Program& program = s.program();
+        Session& program = s.program();
         recalculateAll(program);
         const std::vector<Finding> findings = checkReturn(program, captions, file.argument);
         const bool problem = std::any_of(findings.begin(), findings.end(), [](const Finding& f) {

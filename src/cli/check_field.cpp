@@ -3,16 +3,15 @@
 #include <cstring>
 #include <vector>
 
-#include "cli/shown_message.h"
-#include "entry/validation.h"
 #include "forms/field_kinds.h"
 #include "forms/message_numbers.h"
-#include "program.h"
-#include "ui/messages.h"
+#include "forms/message_texts.h"
+#include "session/session.h"
+#include "session/validation.h"
 
 namespace nytax::cli {
 
-std::optional<std::string> failedFieldCheck(Program& program, int formType, int row) {
+std::optional<std::string> failedFieldCheck(Session& program, int formType, int row) {
   const FieldDescriptor& field = program.screens.currentFields[row];
   if (field.storage == nullptr) return std::nullopt;
   const size_t size = static_cast<size_t>(kindValueSize(field.kind, field.width));

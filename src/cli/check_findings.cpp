@@ -13,11 +13,11 @@
 #include "forms/form_copies.h"
 #include "forms/form_lines.h"
 #include "forms/message_numbers.h"
+#include "forms/message_texts.h"
 #include "forms/screen_definition.h"
 #include "forms/too_large_lines.h"
-#include "program.h"
 #include "returns/field_record.h"
-#include "ui/messages.h"
+#include "session/session.h"
 
 namespace nytax::cli {
 namespace {
@@ -30,7 +30,7 @@ constexpr char JOINT_RETURN = '2';
 constexpr const char* NUMBER_WORDS[] = {"APPLIED", "NRA", "DECEDENT"};
 
 struct CopyCheck {
-  Program& program;
+  Session& program;
   FieldCaptions& captions;
   int index;
   int formType;
@@ -205,7 +205,7 @@ void checkOverrides(CopyCheck& check) {
   }
 }
 
-void makeCurrent(Program& program, int index, const std::string& path) {
+void makeCurrent(Session& program, int index, const std::string& path) {
   const int formType = program.copies[index].formType;
   if (!loadScreenDefinition(program, formType)) {
     failOnFile(path, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1);
@@ -217,7 +217,7 @@ void makeCurrent(Program& program, int index, const std::string& path) {
 
 }  // namespace
 
-std::vector<Finding> checkReturn(Program& program, FieldCaptions& captions,
+std::vector<Finding> checkReturn(Session& program, FieldCaptions& captions,
                                  const std::string& path) {
   std::vector<Finding> findings;
   for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {

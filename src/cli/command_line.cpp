@@ -20,7 +20,7 @@
 #include "cli/return_batch.h"
 #include "cli/standard_output.h"
 #include "platform/signal_cleanup.h"
-#include "startup/startup.h"
+#include "session/session_start.h"
 
 namespace nytax::cli {
 namespace {

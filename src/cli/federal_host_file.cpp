@@ -4,14 +4,14 @@
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
 #include "cli/host_return.h"
-#include "program.h"
 #include "returns/federal_file_reader.h"
 #include "returns/federal_file_writer.h"
+#include "session/session.h"
 
 namespace nytax::cli {
 
 FederalReturn loadHostFederal(HeadlessSession& session, const HostFile& file) {
-  Program& program = session.program();
+  Session& program = session.program();
   requireSameFile(program.files(), file);
   FederalReturn federal;
   if (!readFederalFile(program, file.dosPath, federal)) {
@@ -21,7 +21,7 @@ FederalReturn loadHostFederal(HeadlessSession& session, const HostFile& file) {
 }
 
 void saveHostFederal(HeadlessSession& session, const HostFile& file, const FederalReturn& federal) {
-  Program& program = session.program();
+  Session& program = session.program();
   requireSameFile(program.files(), file);
   program.files().lastHostError = 0;
   if (writeFederalFile(program, file.dosPath, federal)) return;

@@ -10,13 +10,13 @@
 #include "cli/host_file.h"
 #include "cli/json_input.h"
 #include "cli/new_return.h"
-#include "program.h"
+#include "session/session.h"
 
 namespace nytax::cli {
 namespace {
 
 // The clock's date and time, as a save stamps its header.
-SavedNow savedNow(Program& program) {
+SavedNow savedNow(Session& program) {
   const platform::DateTime now = program.platform.console.now();
   char date[16];
   char time[16];

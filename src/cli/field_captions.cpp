@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "forms/form_store.h"
-#include "ui/page_display.h"
+#include "forms/screen_text_codes.h"
 
 namespace nytax::cli {
 namespace {
@@ -15,24 +15,6 @@ std::string trimmed(std::string_view text) {
   if (first == std::string_view::npos) return "";
   const size_t last = text.find_last_not_of(' ');
   return std::string(text.substr(first, last - first + 1));
-}
-
-// The characters a screen text draws, its run and arrow codes spelled out.
-std::string drawnText(std::string_view coded) {
-  std::string drawn;
-  for (size_t i = 0; i < coded.size(); ++i) {
-    if (coded[i] == ARROW_CODE) {
-      drawn += "==>";
-    } else if (coded[i] != RUN_CODE) {
-      drawn += coded[i];
-    } else if (i + 2 < coded.size()) {
-      drawn.append(static_cast<uint8_t>(coded[i + 1]), coded[i + 2]);
-      i += 2;
-    } else {
-      break;  // a run code cut short by the end of the text draws nothing
-    }
-  }
-  return drawn;
 }
 
 // Dot leaders (two or more dots, or a text of dots alone) out, blanks collapsed.
@@ -151,7 +133,7 @@ class CaptionFinder {
       const ScreenText& text = screens_.currentTexts[index];
       if (text.column <= fromColumn || text.column >= toColumn) continue;
       // Two blanks between texts, as between a label and its words.
-      if (text.text != nullptr) joined += drawnText(text.text) + "  ";
+      if (text.text != nullptr) joined += decodeScreenText(text.text) + "  ";
     }
     return joined;
   }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "cli/command_failure.h"
-#include "cli/shown_message.h"
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "menu/main_menu.h"
-#include "startup/memory_setting.h"
-#include "startup/startup.h"
+#include "session/memory_setting.h"
+#include "session/session.h"
+#include "session/session_start.h"
+#include "session/work_file_check.h"
 
 namespace nytax::cli {
 namespace {
@@ -33,8 +33,8 @@ HeadlessSession::HeadlessSession(const platform::Environment& environment) : dri
       console_,
       std::make_unique<platform::DosFiles>(std::filesystem::current_path(), drives_.environment()));
   platform_->largestFreeParagraphs = memory;
-  program_ = std::make_unique<Program>(*platform_);
-  startUp(*program_);
+  program_ = std::make_unique<Session>(*platform_);
+  startSession(*program_);
   // Until the work file is made, its drive's free space is that of the temporary folder
   // the file goes under.
   useWorkFolder(temporaryFolder());

@@ -1,7 +1,7 @@
 #pragma once
-// One run of the program without the terminal, for a subcommand: the start-up of the
-// interactive program (catalogue, options of "RO89.OPT" read but never written, memory
-// plan, main screen) on a console that shows nothing, and a work file of its own outside
+// One run of the program without the terminal, for a subcommand: the start of a session
+// (catalogue, options of "RO89.OPT" read but never written, memory plan, main screen) on a
+// console that shows nothing, and a work file of its own outside
 // the current folder (command_work_file.h), so that a command never touches the work file
 // of a session running in the same folder and works where the current folder cannot be
 // written. Most returns page no copy: the work file is made when a copy is first written
@@ -14,9 +14,9 @@
 #include "cli/command_failure.h"
 #include "cli/command_work_file.h"
 #include "cli/host_drives.h"
-#include "cli/null_console.h"
+#include "platform/null_console.h"
 #include "platform/platform.h"
-#include "program.h"
+#include "session/session.h"
 
 namespace nytax::cli {
 
@@ -30,7 +30,7 @@ class HeadlessSession {
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;
 
-  Program& program() { return *program_; }
+  Session& program() { return *program_; }
   HostDrives& drives() { return drives_; }
 
   // Readies the work file as the main menu does before a return is started ('1') or loaded
@@ -57,9 +57,9 @@ class HeadlessSession {
   char menuCharacter_ = '2';
   std::optional<CommandFailure> workFileFailure_;
   HostDrives drives_;
-  NullConsole console_;
+  platform::NullConsole console_;
   std::unique_ptr<platform::Platform> platform_;
-  std::unique_ptr<Program> program_;
+  std::unique_ptr<Session> program_;
 };
 
 }  // namespace nytax::cli

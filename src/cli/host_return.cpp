@@ -6,15 +6,14 @@
 #include "cli/command_failure.h"
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
-#include "cli/shown_message.h"
 #include "forms/form_copies.h"
-#include "program.h"
+#include "forms/message_texts.h"
 #include "returns/return_loader.h"
 #include "returns/save_return.h"
-#include "ui/messages.h"
+#include "session/session.h"
 
 namespace nytax::cli {
-void nameReturn(Program& program, const HostFile& file) {
+void nameReturn(Session& program, const HostFile& file) {
   program.returnName.fill(' ');
   program.returnName.back() = '\0';
   std::copy_n(file.baseName.begin(), std::min(file.baseName.size(), program.returnName.size() - 1),
@@ -29,7 +28,7 @@ std::string withProblem(const std::string& message, const std::string& problem) 
 
 }  // namespace
 
-void failWithShownMessage(const Program& program, const HostFile& file, const std::string& fallback,
+void failWithShownMessage(const Session& program, const HostFile& file, const std::string& fallback,
                           const std::string& problem) {
   failOnFile(file.argument, withProblem(shownMessage(program, fallback), problem));
 }
@@ -41,7 +40,7 @@ CommandFailure saveFailure(const HostFile& file, int message) {
 }
 
 void loadHostReturn(HeadlessSession& session, const HostFile& file) {
-  Program& program = session.program();
+  Session& program = session.program();
   requireSameFile(program.files(), file);
   session.openWorkFile('2');
   clearReturn(program);
@@ -59,7 +58,7 @@ void loadHostReturn(HeadlessSession& session, const HostFile& file) {
 }
 
 void saveHostReturn(HeadlessSession& session, const HostFile& file, bool keepBackup) {
-  Program& program = session.program();
+  Session& program = session.program();
   const ReplaceQuestion answer = [keepBackup](ReturnStore&, const std::string&,
                                               const std::string&) {
     return keepBackup ? REPLACE_KEEP_BACKUP : REPLACE_OVERWRITE;

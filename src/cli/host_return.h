@@ -6,7 +6,7 @@
 #include "cli/command_failure.h"
 
 namespace nytax {
-struct Program;
+struct Session;
 }
 
 namespace nytax::cli {
@@ -14,11 +14,11 @@ class HeadlessSession;
 struct HostFile;
 
 // The return is known by its file's base name, as the return list names it.
-void nameReturn(Program& program, const HostFile& file);
+void nameReturn(Session& program, const HostFile& file);
 
 // Fails on the file with the message the program showed (`fallback` when none) and what
 // the host says, when it says anything.
-[[noreturn]] void failWithShownMessage(const Program& program, const HostFile& file,
+[[noreturn]] void failWithShownMessage(const Session& program, const HostFile& file,
                                        const std::string& fallback, const std::string& problem);
 
 // Re-creates the work file, empties the return in memory and loads the file.

@@ -9,14 +9,13 @@
 #include "cli/imported_carry.h"
 #include "cli/imported_value.h"
 #include "cli/new_return.h"
-#include "cli/shown_message.h"
 #include "cli/utf8_text.h"
-#include "entry/supporting_forms.h"
 #include "forms/form_copies.h"
 #include "forms/form_lines.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "session/session.h"
+#include "session/supporting_copy.h"
 
 namespace nytax::cli {
 namespace {
@@ -25,7 +24,7 @@ namespace {
 using CopyKey = std::pair<int, int>;
 
 struct ImportContext {
-  Program& program;
+  Session& program;
   const std::string& source;
   std::map<CopyKey, int> built;  // copy index of each built copy
 };
@@ -34,7 +33,7 @@ std::string indexed(const std::string& where, const char* member, size_t index) 
   return where + "." + member + "[" + std::to_string(index) + "]";
 }
 
-std::string formName(const Program& program, int formType) {
+std::string formName(const Session& program, int formType) {
   const char* name = program.formTypes[formType].fileName;
   return name != nullptr ? name : "form " + std::to_string(formType);
 }
@@ -151,7 +150,7 @@ void storeFields(const ImportContext& context, int formType, const Json& copy,
 
 // Copy `index` resident with its form current, as form entry opens it.
 void enterCopy(const ImportContext& context, int index, const std::string& where) {
-  Program& program = context.program;
+  Session& program = context.program;
   const int formType = program.copies[index].formType;
   if (!loadScreenDefinition(program, formType)) {
     failImport(context.source, where,
@@ -217,7 +216,7 @@ int documentCopyNumber(const Json& copy, int built) {
 }
 
 void buildSupportingCopy(ImportContext& context, const Json& copy, const std::string& where) {
-  Program& program = context.program;
+  Session& program = context.program;
   const int formType = formTypeOf(context, copy, where);
   if (isMainForm(formType)) {
     failImport(context.source, where + ".form", "a main form can only be the first copy");
@@ -258,7 +257,7 @@ void buildMainCopy(ImportContext& context, HeadlessSession& session, const Json&
 // saved copy records its place in the work file, which the order copies were first paged
 // out in decides; a return is saved after a full recalculation, so its copies stand where
 // that pass put them.
-void placeCopiesAsRecalculated(Program& program) {
+void placeCopiesAsRecalculated(Session& program) {
   const int last = program.copies.lastCopyIndex;
   auto place = [&program](int index) {
     const int formType = program.copies[index].formType;

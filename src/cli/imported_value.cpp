@@ -7,8 +7,10 @@
 
 #include "cli/utf8_text.h"
 #include "forms/amounts.h"
+#include "forms/field_kinds.h"
 #include "forms/field_value.h"
 #include "forms/screen_tables.h"
+#include "forms/typed_text.h"
 
 namespace nytax::cli {
 namespace {
@@ -33,7 +35,8 @@ std::string storeText(const FieldDescriptor& field, const Json& value) {
   // with blanks where a blank copy has zero bytes, and a return saves every byte.
   std::array<char, 256> stored{};
   readFieldText(field, stored.data());
-  if (*bytes != stored.data()) writeFieldText(field, bytes->c_str());
+  std::string text = *bytes;
+  if (text != stored.data()) storeTypedText(field, text.data(), false);
   return "";
 }
 
@@ -42,7 +45,8 @@ std::string storeCharacter(const FieldDescriptor& field, const Json& value) {
   // return left in it, not only what the editor takes.
   const auto code = importedCode(value);
   if (!code) return "takes one character or \"\"";
-  if (field.storage != nullptr) field.storage[0] = static_cast<uint8_t>(*code);
+  char text[] = {*code, '\0'};
+  storeTypedText(field, text, false);
   return "";
 }
 
@@ -76,17 +80,17 @@ std::optional<char> importedCode(const Json& value) {
 }
 
 std::string storeImportedValue(const FieldDescriptor& field, const Json& value) {
-  switch (field.kind & KIND_MASK) {
-    case KIND_TEXT:
+  switch (valueFormOf(field.kind)) {
+    case ValueForm::TEXT:
       return storeText(field, value);
-    case KIND_CHARACTER:
-    case KIND_YES_NO:
+    case ValueForm::CHARACTER:
       return storeCharacter(field, value);
-    case KIND_SHORT:
+    case ValueForm::SHORT:
       return storeShort(field, value);
-    default:
-      return storeLong(field, value);
+    case ValueForm::LONG:
+      break;
   }
+  return storeLong(field, value);
 }
 
 }  // namespace nytax::cli

@@ -5,12 +5,12 @@
 #include "cli/command_failure.h"
 #include "cli/headless_session.h"
 #include "cli/host_file.h"
-#include "cli/shown_message.h"
 #include "forms/form_copies.h"
 #include "forms/message_numbers.h"
-#include "menu/main_menu.h"
-#include "program.h"
-#include "ui/messages.h"
+#include "forms/message_texts.h"
+#include "session/new_return.h"
+#include "session/session.h"
+#include "session/work_file_check.h"
 
 namespace nytax::cli {
 
@@ -28,7 +28,7 @@ void refuseExisting(const HostFile& output) {
 }
 
 void startReturn(HeadlessSession& session, int formType) {
-  Program& program = session.program();
+  Session& program = session.program();
   session.openWorkFile('1');
   clearReturn(program);
   if (startNewReturn(program, formType)) return;

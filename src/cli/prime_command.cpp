@@ -8,13 +8,9 @@
 #include "cli/host_file.h"
 #include "cli/host_return.h"
 #include "cli/new_return.h"
-#include "cli/shown_message.h"
 #include "forms/form_copies.h"
-#include "forms/message_numbers.h"
-#include "menu/main_menu.h"
-#include "program.h"
 #include "returns/federal_priming.h"
-#include "ui/messages.h"
+#include "session/session.h"
 
 namespace nytax::cli {
 namespace {
@@ -22,7 +18,7 @@ namespace {
 // The federal file is found as F3 finds it: in the federal folder of the options, under the
 // return's name.
 void primeFrom(HeadlessSession& session, const HostFile& federal) {
-  Program& program = session.program();
+  Session& program = session.program();
   Options& options = program.options;
   options.federalPath.fill('\0');
   std::memcpy(options.federalPath.data(), federal.folder.data(), federal.folder.size());

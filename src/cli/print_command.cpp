@@ -71,7 +71,7 @@ std::string trimmed(std::string_view text) {
 }
 
 // The return's name and description, as the return list shows them.
-std::string returnTitle(const Program& program) {
+std::string returnTitle(const Session& program) {
   const std::string name = trimmed({program.returnName.data(), program.returnName.size()});
   const std::string description =
       trimmed({program.returnDescription.data(), program.returnDescription.size()});
@@ -117,7 +117,7 @@ void settleSettings(Options& options, const PrintSettingsRequest& settings) {
 
 // A form named on the command line that the return has no copy of is told, and the return
 // counts as printed without all that was asked.
-void requireNamedForms(const Program& program, const std::vector<int>& formTypes,
+void requireNamedForms(const Session& program, const std::vector<int>& formTypes,
                        const std::vector<std::string>& names, const HostFile& file,
                        PrintedReturns& printed) {
   for (size_t i = 0; i < formTypes.size(); ++i) {
@@ -129,7 +129,7 @@ void requireNamedForms(const Program& program, const std::vector<int>& formTypes
 
 // The open return recalculated and printed as F7 prints it into a file; a return with a
 // line too large to compute is not printed.
-std::string printOpenReturn(Program& program, const PrintRequest& request, const HostFile& file,
+std::string printOpenReturn(Session& program, const PrintRequest& request, const HostFile& file,
                             PrintedReturns& printed) {
   recalculateAll(program);
   requireComputedInRange(program, file.argument);
@@ -202,7 +202,7 @@ int runPrint(const PrintRequest& request, const platform::Environment& environme
   const int status = runOnEachFile(
       session, request.files, toStandardOutput, [&](HeadlessSession& s, const HostFile& file) {
         loadHostReturn(s, file);
-        Program& program = s.program();
+        Session& program = s.program();
         requireNamedForms(program, formTypes, request.forms, file, printed);
         printed.stream += printOpenReturn(program, request, file, printed);
         printed.titles.push_back(returnTitle(program));

@@ -2,28 +2,19 @@
 
 #include <array>
 
+#include "calc/recalculation.h"
 #include "cli/command_failure.h"
 #include "cli/field_captions.h"
 #include "forms/field_kinds.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
-#include "forms/form_fields.h"
-#include "forms/form_lines.h"
 #include "forms/message_numbers.h"
+#include "forms/message_texts.h"
 #include "forms/screen_definition.h"
-#include "program.h"
-#include "ui/messages.h"
+#include "session/session.h"
 
 namespace nytax::cli {
 namespace {
-
-// Where the result line finds its totals on each main form.
-constexpr int RESIDENT_TOTAL_TAX = lines::it201::total_taxes;
-constexpr int RESIDENT_OVERPAYMENT = lines::it201::overpayment;
-constexpr int RESIDENT_BALANCE_DUE = lines::it201::balance_due;
-constexpr int NONRESIDENT_TOTAL_TAX = lines::it203::total_taxes;
-constexpr int NONRESIDENT_OVERPAYMENT = lines::it203::overpayment;
-constexpr int NONRESIDENT_BALANCE_DUE = lines::it203::balance_due;
 
 FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
   FieldReport report;
@@ -59,7 +50,7 @@ FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
 
 }  // namespace
 
-CopyReport reportCopy(Program& program, int index, const std::string& path, FieldCaptions& captions,
+CopyReport reportCopy(Session& program, int index, const std::string& path, FieldCaptions& captions,
                       const std::function<bool(const FieldReport&)>& shown) {
   const FormCopy& copy = program.copies[index];
   const int formType = copy.formType;
@@ -92,7 +83,7 @@ CopyReport reportCopy(Program& program, int index, const std::string& path, Fiel
   return report;
 }
 
-ReturnHeading reportHeading(const Program& program) {
+ReturnHeading reportHeading(const Session& program) {
   ReturnHeading heading;
   heading.name = storedText(program.returnName);
   heading.name.erase(heading.name.find_last_not_of(' ') + 1);
@@ -101,7 +92,7 @@ ReturnHeading reportHeading(const Program& program) {
   return heading;
 }
 
-void writeReport(Program& program, const std::string& path, FieldCaptions& captions,
+void writeReport(Session& program, const std::string& path, FieldCaptions& captions,
                  ReportWriter& writer) {
   ReturnHeading heading = reportHeading(program);
   heading.saved = program.loadedSaveStamp;
@@ -118,7 +109,7 @@ void writeReport(Program& program, const std::string& path, FieldCaptions& capti
   writer.end(resultTotals(program));
 }
 
-ReturnReport reportReturn(Program& program, const std::string& path, FieldCaptions& captions) {
+ReturnReport reportReturn(Session& program, const std::string& path, FieldCaptions& captions) {
   ReturnReport report;
   report.heading = reportHeading(program);
   report.heading.saved = program.loadedSaveStamp;
@@ -130,18 +121,14 @@ ReturnReport reportReturn(Program& program, const std::string& path, FieldCaptio
   return report;
 }
 
-ResultTotals resultTotals(const Program& program) {
-  const bool nonresident = program.copies[0].formType == FORM_NONRESIDENT;
-  const int form = nonresident ? FORM_NONRESIDENT : FORM_RESIDENT;
+ResultTotals resultTotals(const FormStore& program) {
+  const ReturnResult result = returnResult(program);
   ResultTotals totals;
-  totals.tax = readMoney(program, form, nonresident ? NONRESIDENT_TOTAL_TAX : RESIDENT_TOTAL_TAX);
-  const Money overpayment =
-      readMoney(program, form, nonresident ? NONRESIDENT_OVERPAYMENT : RESIDENT_OVERPAYMENT);
-  if (overpayment > 0) {
-    totals.refund = overpayment;
+  totals.tax = result.totalTax;
+  if (result.overpayment > 0) {
+    totals.refund = result.overpayment;
   } else {
-    totals.balanceDue =
-        readMoney(program, form, nonresident ? NONRESIDENT_BALANCE_DUE : RESIDENT_BALANCE_DUE);
+    totals.balanceDue = result.balanceDue;
   }
   return totals;
 }

@@ -10,20 +10,19 @@
 #include "cli/host_file.h"
 #include "cli/host_return.h"
 #include "cli/line_address.h"
-#include "cli/shown_message.h"
 #include "cli/too_large_report.h"
 #include "cli/typed_value.h"
-#include "entry/validation.h"
 #include "forms/form_copies.h"
 #include "forms/message_numbers.h"
+#include "forms/message_texts.h"
 #include "forms/screen_definition.h"
-#include "program.h"
-#include "ui/messages.h"
+#include "session/session.h"
+#include "session/validation.h"
 
 namespace nytax::cli {
 namespace {
 
-std::string formName(const Program& program, int formType) {
+std::string formName(const Session& program, int formType) {
   const char* name = program.formTypes[formType].fileName;
   return name != nullptr ? name : "form type " + std::to_string(formType);
 }
@@ -37,7 +36,7 @@ LineAssignment parseAssignment(const std::string& text) {
 }
 
 // Makes the copy the request names current; its index.
-int openRequestedCopy(Program& program, const SetRequest& request, const HostFile& file) {
+int openRequestedCopy(Session& program, const SetRequest& request, const HostFile& file) {
   std::optional<int> index = 0;
   if (!request.form.empty()) {
     if (!findFormType(program, request.form)) failOnUsage(request.form + ": no such form");
@@ -60,7 +59,7 @@ int openRequestedCopy(Program& program, const SetRequest& request, const HostFil
 }
 
 // A line the screen would not let the user change is refused with the reason.
-void requireEnterable(Program& program, const std::string& where, int row) {
+void requireEnterable(Session& program, const std::string& where, int row) {
   const FieldDescriptor& field = program.screens.currentFields[row];
   const uint8_t status = program.screens.currentFieldStatus[row];
   if ((status & STATUS_COPY_MASK) != 0) {
@@ -71,7 +70,7 @@ void requireEnterable(Program& program, const std::string& where, int row) {
   }
 }
 
-void assign(Program& program, FieldCaptions& captions, int formType, const HostFile& file,
+void assign(Session& program, FieldCaptions& captions, int formType, const HostFile& file,
             const LineAssignment& line) {
   const std::string where = file.argument + ": " + line.line;
   const std::optional<int> row = findLine(program, captions, formType, line.line);
@@ -101,7 +100,7 @@ int runSet(const SetRequest& request, const platform::Environment& environment) 
     failOnUsage(request.file + ": set saves a return file, whose name ends in .NY9");
   }
   loadHostReturn(session, file);
-  Program& program = session.program();
+  Session& program = session.program();
   const int index = openRequestedCopy(program, request, file);
   const int formType = program.copies[index].formType;
   FieldCaptions captions;

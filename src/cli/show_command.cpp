@@ -24,7 +24,7 @@ int runShow(const ShowRequest& request, const platform::Environment& environment
   bool first = true;
   return runOnEachFile(session, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
     loadHostReturn(s, file);
-    Program& program = s.program();
+    Session& program = s.program();
     if (request.recalculate) {
       recalculateAll(program);
       // Nothing of a return whose lines do not hold what was computed reaches the output.

@@ -4,18 +4,18 @@
 
 #include "cli/command_failure.h"
 #include "cli/return_batch.h"
-#include "program.h"
+#include "session/session.h"
 
 namespace nytax::cli {
 namespace {
 
-std::string tooLargeText(Program& program, const std::string& file, const TooLargeLine& line) {
+std::string tooLargeText(Session& program, const std::string& file, const TooLargeLine& line) {
   return file + ": " + lineReportName(program, line) + ": too large to compute";
 }
 
 }  // namespace
 
-void requireComputedInRange(Program& program, const std::string& file) {
+void requireComputedInRange(Session& program, const std::string& file) {
   const std::vector<TooLargeLine> lines = program.tooLargeLines.lines();
   if (lines.empty()) return;
   // The last line ends the command the way every file error does; the others go before it.

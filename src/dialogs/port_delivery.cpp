@@ -5,9 +5,10 @@
 
 #include "dialogs/printer_ready.h"
 #include "forms/message_numbers.h"
-#include "program.h"
+#include "forms/message_texts.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

@@ -6,12 +6,12 @@
 #include "dialogs/return_list_screen.h"
 #include "forms/main_screen_pages.h"
 #include "forms/message_numbers.h"
-#include "program.h"
 #include "returns/federal_priming.h"
 #include "returns/return_directory.h"
 #include "ui/entry_frame.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

@@ -7,8 +7,8 @@
 #include "dialogs/printer_ready.h"
 #include "dialogs/return_print_run.h"
 #include "forms/options.h"
-#include "program.h"
 #include "ui/keyboard.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

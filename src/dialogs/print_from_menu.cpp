@@ -13,10 +13,10 @@
 #include "forms/message_numbers.h"
 #include "forms/options.h"
 #include "print/print_run.h"
-#include "program.h"
 #include "returns/return_loader.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
 // Printing saved returns, from the main menu: several marked returns in one run.
 namespace nytax {
+struct FormStore;
 struct Program;
 
-// Re-creates the work file before each return is loaded (the main menu's work-file check,
-// with its menu character).
-using WorkFileOpener = int (*)(Program& program, char menuCharacter);
+// Re-creates the work file before each return is loaded (openWorkFile of
+// session/work_file_check.h, with its menu character).
+using WorkFileOpener = int (*)(FormStore& program, char menuCharacter);
 
 // Lists the ".NY9" files under page 3; after the print settings and the printer test, each
 // return marked "Y" is loaded, recalculated and printed in list order, into its own ".LDT"

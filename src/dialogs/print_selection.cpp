@@ -4,8 +4,8 @@
 #include "forms/main_screen_pages.h"
 #include "forms/options.h"
 #include "print/print_return.h"
-#include "program.h"
 #include "ui/keyboard.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

@@ -3,9 +3,9 @@
 #include "forms/message_numbers.h"
 #include "forms/options.h"
 #include "print/print_return.h"
-#include "program.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 
 namespace nytax {
 

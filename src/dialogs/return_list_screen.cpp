@@ -6,13 +6,13 @@
 
 #include "forms/main_screen_pages.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
 #include "ui/menu_page.h"
 #include "ui/page_binding.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

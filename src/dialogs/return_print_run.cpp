@@ -8,19 +8,18 @@
 #include "dialogs/printer_ready.h"
 #include "dialogs/spool_sink.h"
 #include "forms/message_numbers.h"
+#include "forms/message_texts.h"
 #include "forms/screen_definition.h"
 #include "platform/dos_files.h"
 #include "print/file_sink.h"
 #include "print/print_return.h"
-#include "program.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 #include "ui/screen_print_screen.h"
 
 namespace nytax {
 namespace {
-
-constexpr uint16_t NO_CRITICAL_ERROR = 255;
 
 // Prints the run into `sink`, with the progress on the screen; the run stops at its next
 // check for Esc once the sink has failed. The sink is flushed and detached afterwards.
@@ -46,10 +45,10 @@ int failed(Program& program, int message) {
 int printIntoFile(Program& program, std::string_view runName) {
   platform::DosFiles& files = program.files();
   const std::string path = buildPath(program.options.returnsPath.data(), runName, ".LDT");
-  files.criticalErrorCode = NO_CRITICAL_ERROR;
+  files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   int handle = -1;
   if (files.create(path, handle) != platform::DOS_OK) {
-    const bool driveError = files.criticalErrorCode != NO_CRITICAL_ERROR;
+    const bool driveError = files.criticalErrorCode != platform::NO_CRITICAL_ERROR;
     return failed(program, driveError ? MESSAGE_DISK_DRIVE_ERROR : MESSAGE_CANT_WRITE_RETURN);
   }
   bool sinkFailed = false;

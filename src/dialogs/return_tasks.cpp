@@ -8,11 +8,11 @@
 #include "forms/main_screen_pages.h"
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "returns/return_directory.h"
 #include "returns/return_loader.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 #include "ui/yes_no_prompt.h"
 
 namespace nytax {

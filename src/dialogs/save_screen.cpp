@@ -7,9 +7,9 @@
 #include "dialogs/ask_replace.h"
 #include "forms/main_screen_pages.h"
 #include "forms/message_numbers.h"
+#include "forms/message_texts.h"
 #include "forms/screen_definition.h"
 #include "platform/dos_names.h"
-#include "program.h"
 #include "returns/return_directory.h"
 #include "returns/save_return.h"
 #include "ui/entry_frame.h"
@@ -17,9 +17,9 @@
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
 #include "ui/menu_page.h"
-#include "ui/messages.h"
 #include "ui/page_binding.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

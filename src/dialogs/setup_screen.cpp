@@ -6,20 +6,19 @@
 
 #include "forms/main_screen_pages.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "session/work_file_check.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
 #include "ui/menu_page.h"
 #include "ui/page_binding.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {
 namespace {
 
-constexpr const char* WORK_FILE_BASE_NAME = "TEMP!";
-constexpr const char* WORK_FILE_EXTENSION = ".S89";
 constexpr int COLOUR_COUNT = 6;
 constexpr int FIRST_COLOUR_FIELD = 4;
 constexpr uint8_t LOW_NIBBLE = 0x0F;
@@ -87,8 +86,7 @@ void drawSetupPage(Program& program, int page) {
 
 void leaveSetup(Program& program, const ColourDigits& colours) {
   Options& options = program.options;
-  program.workFilePath =
-      buildPath(options.workPath.data(), WORK_FILE_BASE_NAME, WORK_FILE_EXTENSION);
+  program.workFilePath = workFilePathOf(options);
   options.workDrive = options.workPath[0];
   setColours(options, colours);
   applyColourSettings(program);

@@ -13,7 +13,6 @@
 #include "forms/main_screen_pages.h"
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
@@ -21,6 +20,7 @@
 #include "ui/messages.h"
 #include "ui/page_binding.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {
@@ -112,71 +112,100 @@ int32_t memoryInRange(Program& program, int64_t memory) {
   return clampToAmountRange(memory);
 }
 
+// Num Lock is on and entries are never rounded while the calculator is open; the settings
+// it found are given back as it closes.
+SavedSettings enterCalculatorSettings(Program& program) {
+  const SavedSettings saved{program.platform.keyboardFlags, program.options.roundToDollars};
+  program.platform.keyboardFlags = saved.keyboardFlags | KEYBOARD_NUM_LOCK;
+  program.options.roundToDollars = 'N';
+  return saved;
+}
+
 void restore(Program& program, const SavedSettings& saved) {
   program.platform.keyboardFlags = saved.keyboardFlags;
   program.options.roundToDollars = saved.roundToDollars;
 }
 
+// Before an operator is typed, the entry is added to a result of 0.
+void startSumWhenNoOperator(Calculator& c) {
+  if (c.pendingOperator[0] != ' ') return;
+  c.result = 0;
+  c.pendingOperator[0] = '+';
+}
+
+// An operator key, Enter or "=" calculates; false for any other key.
+bool calculateOnKey(Program& program, Calculator& c, int32_t& transferValue, KeyCode key) {
+  switch (key) {
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+      calculate(program, c, transferValue, static_cast<char>(key));
+      return true;
+    case keys::ENTER:
+    case '=':
+      calculate(program, c, transferValue, '+');
+      return true;
+    default:
+      return false;
+  }
+}
+
+// F2 to F7 clear or move the entry, the result and the memory; false for any other key.
+bool changeValuesOnKey(Program& program, Calculator& c, KeyCode key) {
+  switch (key) {
+    case keys::F2:
+      clearEntry(c);
+      return true;
+    case keys::F3:
+      c.memory = 0;
+      return true;
+    case keys::F4:
+      c.result = 0;
+      clearEntry(c);
+      return true;
+    case keys::F5:
+      c.memory = memoryInRange(program, int64_t{c.memory} + c.result);
+      c.result = 0;
+      return true;
+    case keys::F6:
+      c.memory = memoryInRange(program, int64_t{c.memory} - c.result);
+      c.result = 0;
+      return true;
+    case keys::F7:
+      c.entry.fill(0);
+      formatAmount(c.memory, c.entry.data(), ENTRY_LENGTH, ENTRY_DECIMALS);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 int runCalculator(Program& program, int32_t& transferValue) {
-  const SavedSettings saved{program.platform.keyboardFlags, program.options.roundToDollars};
-  program.platform.keyboardFlags = saved.keyboardFlags | KEYBOARD_NUM_LOCK;
-  // Entries are never rounded while the calculator is open.
-  program.options.roundToDollars = 'N';
+  const SavedSettings saved = enterCalculatorSettings(program);
   // Every opening starts from 0: "Save R" before any operator key hands back 0, never the
   // result of an earlier opening.
   transferValue = 0;
   Calculator c;
   clearEntry(c);
   PageBinding page(program, CALCULATOR_PAGE);
-  bool keysToSetUp = true;
-  bool textsToDraw = true;
+  // The key bar and the page's texts are drawn at the start and again after the key help.
+  bool drawWhole = true;
   for (;;) {
-    if (keysToSetUp) setUpKeys(program, page, c);
-    drawCalculator(program, page, c, textsToDraw);
-    keysToSetUp = textsToDraw = false;
-    if (c.pendingOperator[0] == ' ') {
-      c.result = 0;
-      c.pendingOperator[0] = '+';
-    }
+    if (drawWhole) setUpKeys(program, page, c);
+    drawCalculator(program, page, c, drawWhole);
+    drawWhole = false;
+    startSumWhenNoOperator(c);
     const KeyCode key = runMenuPage(program, FORM_MAIN_SCREEN, CALCULATOR_PAGE);
+    if (calculateOnKey(program, c, transferValue, key) || changeValuesOnKey(program, c, key)) {
+      continue;
+    }
     switch (key) {
-      case '+':
-      case '-':
-      case '*':
-      case '/':
-        calculate(program, c, transferValue, static_cast<char>(key));
-        break;
-      case keys::ENTER:
-      case '=':
-        calculate(program, c, transferValue, '+');
-        break;
       case keys::F1:
         showKeyHelp(program);
-        keysToSetUp = textsToDraw = true;
-        break;
-      case keys::F2:
-        clearEntry(c);
-        break;
-      case keys::F3:
-        c.memory = 0;
-        break;
-      case keys::F4:
-        c.result = 0;
-        clearEntry(c);
-        break;
-      case keys::F5:
-        c.memory = memoryInRange(program, int64_t{c.memory} + c.result);
-        c.result = 0;
-        break;
-      case keys::F6:
-        c.memory = memoryInRange(program, int64_t{c.memory} - c.result);
-        c.result = 0;
-        break;
-      case keys::F7:
-        c.entry.fill(0);
-        formatAmount(c.memory, c.entry.data(), ENTRY_LENGTH, ENTRY_DECIMALS);
+        drawWhole = true;
         break;
       case keys::F9:
         restore(program, saved);

@@ -4,7 +4,7 @@
 #include "forms/data_areas.h"
 #include "forms/form_copies.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

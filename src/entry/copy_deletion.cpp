@@ -9,13 +9,11 @@
 #include "forms/form_copies.h"
 #include "forms/form_lines.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {
 
-constexpr int FORM_CITY_EARNINGS = lines::nyc203::TYPE;
-constexpr int FORM_YONKERS_EARNINGS = lines::y203::TYPE;
 bool isCopyIndex(int index) { return index >= 0 && index < MAX_COPIES; }
 
 bool isFieldOf(const Program& program, int formType, int field) {
@@ -45,10 +43,10 @@ void clearSupportedLines(Program& program, int parentType, int first, int second
 
 void moveEarningsResults(Program& program, int formType, int to) {
   CarryBlock& carry = program.carry;
-  if (formType == FORM_CITY_EARNINGS) {
+  if (formType == lines::nyc203::TYPE) {
     carry.setCityEarningsCode(to, carry.cityEarningsCode(to + 1));
     carry.setCityEarningsTax(to, carry.cityEarningsTax(to + 1));
-  } else if (formType == FORM_YONKERS_EARNINGS) {
+  } else if (formType == lines::y203::TYPE) {
     carry.setYonkersEarningsCode(to, carry.yonkersEarningsCode(to + 1));
     carry.setYonkersEarningsTax(to, carry.yonkersEarningsTax(to + 1));
   }

@@ -12,9 +12,9 @@
 #include "forms/form_copies.h"
 #include "forms/formatting.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "ui/entry_frame.h"
 #include "ui/key_help.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 #include "ui/yes_no_prompt.h"
 

@@ -8,8 +8,8 @@
 #include "entry/copy_deletion.h"
 #include "forms/main_screen_pages.h"
 #include "forms/message_numbers.h"
-#include "program.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

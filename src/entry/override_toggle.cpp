@@ -2,7 +2,7 @@
 
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

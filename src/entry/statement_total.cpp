@@ -5,8 +5,8 @@
 #include "forms/form_lines.h"
 #include "forms/formatting.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "ui/navigation.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

@@ -8,7 +8,7 @@
 #include "forms/main_screen_pages.h"
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "program.h"
+#include "session/supporting_copy.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/key_help.h"
@@ -16,6 +16,7 @@
 #include "ui/messages.h"
 #include "ui/page_binding.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

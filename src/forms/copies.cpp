@@ -4,47 +4,25 @@
 
 #include "forms/data_areas.h"
 #include "forms/field_kinds.h"
+#include "forms/field_value.h"
 #include "forms/form_copies.h"
+#include "forms/form_lines.h"
 #include "forms/form_store.h"
 #include "forms/screen_definition.h"
 
 namespace nytax {
 namespace {
 
-constexpr int EARNINGS_CITY_TYPE = 5;
-constexpr int EARNINGS_YONKERS_TYPE = 6;
 constexpr int STATEMENT_TITLE_OFFSET = 41;  // T7:2, the statement's own title
-
-void blankField(const FieldDescriptor& field) {
-  if (field.storage == nullptr) return;
-  switch (kindLetterOf(field.kind)) {
-    case 'A':
-      std::memset(field.storage, ' ', field.width);
-      field.storage[field.width] = 0;
-      break;
-    case 'B':
-      field.storage[0] = ' ';
-      break;
-    case 'Y':
-      field.storage[0] = '_';
-      break;
-    case 'I':
-      std::memset(field.storage, 0, 2);
-      break;
-    default:
-      std::memset(field.storage, 0, 4);
-      break;
-  }
-}
 
 // Nothing of an earlier return is carried into the next one; the earnings entries of the
 // copy numbers forms 5 and 6 can have are blank codes with no tax.
 void clearCarryBlock(FormStore& program) {
   program.carry.bytes.fill(0);
-  for (int n = 1; n <= program.formTypes[EARNINGS_CITY_TYPE].maxCopies; ++n) {
+  for (int n = 1; n <= program.formTypes[lines::nyc203::TYPE].maxCopies; ++n) {
     program.carry.setCityEarningsCode(n, ' ');
   }
-  for (int n = 1; n <= program.formTypes[EARNINGS_YONKERS_TYPE].maxCopies; ++n) {
+  for (int n = 1; n <= program.formTypes[lines::y203::TYPE].maxCopies; ++n) {
     program.carry.setYonkersEarningsCode(n, ' ');
   }
 }

@@ -23,18 +23,32 @@ char kindLetterOf(uint8_t kind) {
   return code <= KIND_MONEY_ZERO ? KIND_LETTERS[code] : '@';
 }
 
-int kindValueSize(uint8_t kind, uint8_t width) {
+ValueForm valueFormOf(uint8_t kind) {
   switch (kind & KIND_MASK) {
     case KIND_TEXT:
-      return width + 1;
+      return ValueForm::TEXT;
     case KIND_CHARACTER:
     case KIND_YES_NO:
-      return 1;
+      return ValueForm::CHARACTER;
     case KIND_SHORT:
-      return 2;
+      return ValueForm::SHORT;
     default:
-      return 4;
+      return ValueForm::LONG;
   }
+}
+
+int kindValueSize(uint8_t kind, uint8_t width) {
+  switch (valueFormOf(kind)) {
+    case ValueForm::TEXT:
+      return width + 1;
+    case ValueForm::CHARACTER:
+      return 1;
+    case ValueForm::SHORT:
+      return 2;
+    case ValueForm::LONG:
+      break;
+  }
+  return 4;
 }
 
 void fitFieldToStorage(FieldDescriptor& field, int bytes) {

@@ -13,6 +13,12 @@ uint8_t kindCodeOfLetter(uint8_t letter);
 // modulo 16 and codes 8 to 15 read as '@'.
 char kindLetterOf(uint8_t kind);
 
+// How a field of a kind holds its value: a text of the field's width (A), one character
+// (B, Y), a 16-bit whole number (I), or a 32-bit number (N whole, the decimal kinds in
+// hundredths).
+enum class ValueForm { TEXT, CHARACTER, SHORT, LONG };
+ValueForm valueFormOf(uint8_t kind);
+
 // Bytes of storage a field of this kind and width takes: `width` and a terminator for
 // texts, one for a character, two for a short integer, four for every 32-bit kind.
 int kindValueSize(uint8_t kind, uint8_t width);

@@ -1,5 +1,8 @@
 #include "forms/field_value.h"
 
+#include <cstring>
+
+#include "forms/field_kinds.h"
 #include "platform/little_endian.h"
 
 namespace nytax {
@@ -45,6 +48,28 @@ void writeFieldText(const FieldDescriptor& field, const char* text) {
   for (; n < field.width && text[n] != '\0'; ++n) field.storage[n] = static_cast<uint8_t>(text[n]);
   for (; n < field.width; ++n) field.storage[n] = ' ';
   field.storage[field.width] = 0;
+}
+
+void blankField(const FieldDescriptor& field) {
+  if (field.storage == nullptr) return;
+  switch (kindLetterOf(field.kind)) {
+    case 'A':
+      std::memset(field.storage, ' ', field.width);
+      field.storage[field.width] = 0;
+      break;
+    case 'B':
+      field.storage[0] = ' ';
+      break;
+    case 'Y':
+      field.storage[0] = '_';
+      break;
+    case 'I':
+      std::memset(field.storage, 0, 2);
+      break;
+    default:
+      std::memset(field.storage, 0, 4);
+      break;
+  }
 }
 
 }  // namespace nytax

@@ -18,4 +18,8 @@ void readFieldText(const FieldDescriptor& field, char* out);
 // Stores `text` blank-filled to the field's width, followed by a terminator.
 void writeFieldText(const FieldDescriptor& field, const char* text);
 
+// The value a field of a new copy starts with: a blank text, a blank character, "_" for a
+// yes/no answer, zero for the numbers.
+void blankField(const FieldDescriptor& field);
+
 }  // namespace nytax

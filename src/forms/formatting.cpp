@@ -5,13 +5,12 @@
 #include <cstring>
 
 #include "forms/amounts.h"
+#include "forms/field_kinds.h"
 #include "forms/form_store.h"
 
 namespace nytax {
 
 namespace {
-
-constexpr char KIND_LETTERS[] = "ABYIN$%Z@";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -83,10 +82,7 @@ void roundTextToDollars(char* text, int w) {
 
 }  // namespace
 
-char kindLetter(uint8_t kind) {
-  int code = kind & 0x0F;
-  return code < 8 ? KIND_LETTERS[code] : '@';
-}
+char kindLetter(uint8_t kind) { return kindLetterOf(kind); }
 
 bool isDecimalKind(char letter) {
   return letter == '$' || letter == '%' || letter == 'Z' || letter == '@';
@@ -194,14 +190,6 @@ int countBlanks(const char* text) {
   return n;
 }
 
-void removeBlanks(char* text) {
-  char* out = text;
-  for (; *text != '\0'; ++text) {
-    if (*text != ' ') *out++ = *text;
-  }
-  *out = '\0';
-}
-
 void fillChars(char* buffer, char character, int count) {
   if (count < 0) count = 0;
   std::memset(buffer, character, static_cast<size_t>(count));
@@ -216,12 +204,6 @@ int indexOfChar(const char* text, int start, char character) {
     if (text[i] == character) return i;
   }
   return -1;
-}
-
-void copyBounded(char* destination, const char* source, int count) {
-  int i = 0;
-  for (; i < count && source[i] != '\0'; ++i) destination[i] = source[i];
-  destination[i] = '\0';
 }
 
 void rightJustify(char* text) {

@@ -38,12 +38,10 @@ std::optional<int32_t> parseAmount(const char* text, char kind);
 std::optional<int32_t> typedAmount(char* text, char kind, bool roundToDollars);
 
 int countBlanks(const char* text);
-void removeBlanks(char* text);
 void fillChars(char* buffer, char character, int count);
 // Position of the first `character` at or after `start`, or -1 when the terminator comes
 // first (also when the text is shorter than `start`).
 int indexOfChar(const char* text, int start, char character);
-void copyBounded(char* destination, const char* source, int count);
 void rightJustify(char* text);
 void trimTrailingBlanks(char* text);
 void blanksToZeros(char* text);

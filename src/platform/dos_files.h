@@ -48,6 +48,9 @@ enum class BatchOutcome {
 };
 enum class SeekOrigin { Start, Current, End };
 
+// criticalErrorCode when no critical error occurred since it was last set so.
+constexpr uint16_t NO_CRITICAL_ERROR = 255;
+
 constexpr uint8_t ATTRIBUTE_READ_ONLY = 0x01;
 constexpr uint8_t ATTRIBUTE_DIRECTORY = 0x10;
 constexpr uint8_t ATTRIBUTE_ARCHIVE = 0x20;
@@ -153,9 +156,9 @@ class DosFiles {
                           RegularFileFault& fault);
   std::filesystem::path dataFolder() const;
 
-  // The low four bits of the last critical error, or 255 when none occurred since the
-  // last reset. Callers that care set it to 255 before a call and test it afterwards.
-  uint16_t criticalErrorCode = 255;
+  // The low four bits of the last critical error, or NO_CRITICAL_ERROR when none occurred
+  // since the last reset. Callers that care reset it before a call and test it afterwards.
+  uint16_t criticalErrorCode = NO_CRITICAL_ERROR;
 
   // The host's errno of the last createReplacement or lockName the host refused, for callers
   // that can say more than DOS could (a folder that is read-only).

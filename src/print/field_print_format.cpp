@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/field_kinds.h"
+#include "forms/field_value.h"
 #include "forms/formatting.h"
 #include "forms/screen_tables.h"
 #include "print/group_thousands.h"
@@ -17,16 +18,6 @@ namespace {
 
 // A "Z" amount of zero prints as a zero of dollars with blank cents, whatever its width.
 constexpr std::string_view ZERO_DOLLARS = "       0.  ";
-
-uint32_t readLittleEndian(const uint8_t* storage, int size) {
-  uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | storage[i];
-  return value;
-}
-
-int32_t amountOf(const FieldDescriptor& field) {
-  return static_cast<int32_t>(readLittleEndian(field.storage, 4));
-}
 
 // formatAmount writes at least `width` characters, more when the value needs them.
 std::string formatted(int32_t value, int width, int decimals) {
@@ -81,18 +72,18 @@ std::string textOf(const PrintStore& program, const FieldDescriptor& field) {
     case 'Y':
       return yesNoText(static_cast<char>(field.storage[0]));
     case 'I':
-      return shortText(static_cast<int16_t>(readLittleEndian(field.storage, 2)), field.width);
+      return shortText(readFieldShort(field), field.width);
     case '$':
-      return moneyText(program, amountOf(field), field.width);
+      return moneyText(program, readFieldLong(field), field.width);
     case 'Z':
-      if (amountOf(field) == 0 || roundsToNoDollars(program, amountOf(field))) {
+      if (readFieldLong(field) == 0 || roundsToNoDollars(program, readFieldLong(field))) {
         return std::string(ZERO_DOLLARS);
       }
-      return moneyText(program, amountOf(field), field.width);
+      return moneyText(program, readFieldLong(field), field.width);
     case 'N':
-      return formatted(amountOf(field), field.width, 0);
+      return formatted(readFieldLong(field), field.width, 0);
     default:  // '%' and '@'
-      return percentText(amountOf(field), field.width);
+      return percentText(readFieldLong(field), field.width);
   }
 }
 

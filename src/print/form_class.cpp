@@ -1,18 +1,15 @@
 #include "print/form_class.h"
 
+#include "forms/form_lines.h"
 #include "forms/screen_definition.h"
 #include "print/print_store.h"
 
 namespace nytax {
-namespace {
-
-constexpr int ESTIMATED_PAYMENTS_TYPE = 8;
-
-}  // namespace
 
 char formClassOf(int formType) {
   if (formType == FORM_RESIDENT || formType == FORM_NONRESIDENT) return FORM_CLASS_MAIN;
-  if (formType == FORM_STATEMENT || formType == ESTIMATED_PAYMENTS_TYPE) return FORM_CLASS_FIXED;
+  if (formType == FORM_STATEMENT || formType == lines::estimated_payments::TYPE)
+    return FORM_CLASS_FIXED;
   return FORM_CLASS_SUPPORT;
 }
 

@@ -214,11 +214,34 @@ bool isRawByte(uint8_t command) {
          (command >= FIRST_RAW_RUN && command <= LAST_RAW_RUN);
 }
 
+// A line starts with a carriage return, except in a composed line: that is sent whole at its
+// end.
+void startLine(PrintStore& program) {
+  PrintRun& run = program.print;
+  if (!inLineComposedSection(run)) sendPrintByte(program, CARRIAGE_RETURN);
+  run.linePosition = 0;
+}
+
+// The column is the command's operand; false when the layout ends before it.
+bool moveToOperandColumn(PrintStore& program, ByteReader& layout) {
+  uint8_t column = 0;
+  if (!layout.next(column)) return false;
+  moveToColumn(program, column);
+  return true;
+}
+
+// The commands of the printer's modes send their printer codes; any other command does
+// nothing.
+void sendModeCode(PrintStore& program, uint8_t command) {
+  if (command >= CONDENSED_ON && command <= FINE_SPACING) {
+    sendPrinterCode(program, PRINTER_CODE_OF_COMMAND[command - CONDENSED_ON]);
+  }
+}
+
 }  // namespace
 
 bool runLayoutCommand(PrintStore& program, ByteReader& layout, int formType, int copyIndex,
                       uint8_t command) {
-  PrintRun& run = program.print;
   if (isRawByte(command)) {
     // In a composed line the byte takes its place among the line's characters.
     emitControlByte(program, command);
@@ -226,18 +249,13 @@ bool runLayoutCommand(PrintStore& program, ByteReader& layout, int formType, int
   }
   switch (command) {
     case LINE_START:
-      if (!inLineComposedSection(run)) sendPrintByte(program, CARRIAGE_RETURN);
-      run.linePosition = 0;
+      startLine(program);
       return true;
     case LINE_END:
       endLine(program);
       return true;
-    case COLUMN: {
-      uint8_t column = 0;
-      if (!layout.next(column)) return false;
-      moveToColumn(program, column);
-      return true;
-    }
+    case COLUMN:
+      return moveToOperandColumn(program, layout);
     case FIELD:
     case FIELD_2:
       return printField(program, layout);
@@ -262,9 +280,7 @@ bool runLayoutCommand(PrintStore& program, ByteReader& layout, int formType, int
     case NOTHING:
       return true;
     default:
-      if (command >= CONDENSED_ON && command <= FINE_SPACING) {
-        sendPrinterCode(program, PRINTER_CODE_OF_COMMAND[command - CONDENSED_ON]);
-      }
+      sendModeCode(program, command);
       return true;
   }
 }

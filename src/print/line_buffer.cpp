@@ -23,10 +23,6 @@ void storeInLine(PrintRun& run, uint8_t byte) {
   run.lineBuffer[run.linePosition++] = static_cast<char>(byte);
 }
 
-void placeInLine(PrintRun& run, std::string_view text) {
-  for (char c : text) storeInLine(run, static_cast<uint8_t>(c));
-}
-
 // The line may hold zero bytes (layout text, printer codes), so the shift is by the
 // buffer's room, not up to a terminator.
 void insertControlByte(PrintRun& run, uint8_t byte) {

@@ -3,7 +3,6 @@
 // control bytes inserted without costing columns, and the whole line sent at its end.
 // Every position stays inside the buffer; what would fall beyond it is dropped.
 #include <cstdint>
-#include <string_view>
 
 namespace nytax {
 struct PrintStore;
@@ -15,7 +14,6 @@ void blankLineBuffer(PrintRun& run);
 void setLinePosition(PrintRun& run, int position);
 // Stores at the position and moves on; dropped when the line is full.
 void storeInLine(PrintRun& run, uint8_t byte);
-void placeInLine(PrintRun& run, std::string_view text);
 // Inserts the byte at the position, shifting the rest of the line one place to the right
 // (its last character is lost), and counts it as inserted.
 void insertControlByte(PrintRun& run, uint8_t byte);

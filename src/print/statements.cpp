@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/field_kinds.h"
+#include "forms/field_value.h"
 #include "forms/screen_tables.h"
 #include "print/current_copy.h"
 #include "print/field_print_format.h"
@@ -66,10 +67,8 @@ void printStatementTitles(PrintStore& program) {
 
 int32_t amountAt(const PrintStore& program, int row) {
   const FieldDescriptor& field = program.screens.currentFields[row];
-  if (field.storage == nullptr || kindValueSize(field.kind, field.width) != 4) return 0;
-  uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | field.storage[i];
-  return static_cast<int32_t>(value);
+  if (kindValueSize(field.kind, field.width) != 4) return 0;
+  return readFieldLong(field);
 }
 
 // The statement supporting the amount of a line, or 0. An overridden line keeps its own

@@ -6,10 +6,6 @@
 
 namespace nytax {
 
-std::span<const FederalFormEntry> federalForms() { return FEDERAL_FORMS; }
-
-std::span<const FederalFieldEntry> federalFields() { return FEDERAL_FIELDS; }
-
 const FederalFormEntry* findFederalForm(int number) {
   const auto found =
       std::find_if(std::begin(FEDERAL_FORMS), std::end(FEDERAL_FORMS),

@@ -4,7 +4,6 @@
 // returns/federal_field_table.h): each field's kind, the values it may hold, its name and
 // its caption, the 1989 form line or box it holds.
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace nytax {
@@ -27,9 +26,6 @@ struct FederalFieldEntry {
   const char* name;
   const char* caption;
 };
-
-std::span<const FederalFormEntry> federalForms();
-std::span<const FederalFieldEntry> federalFields();
 
 // The form of the number, or of the name; null when the table has none.
 const FederalFormEntry* findFederalForm(int number);

@@ -8,12 +8,10 @@
 namespace nytax {
 namespace {
 
-constexpr uint16_t NO_CRITICAL_ERROR = 255;
-
 // Why the file could not be locked or started: the drive, a name DOS refuses, or the host
 // refusing the folder or the file.
 int startFailure(const platform::DosFiles& files, int error) {
-  if (files.criticalErrorCode != NO_CRITICAL_ERROR) return MESSAGE_DISK_DRIVE_ERROR;
+  if (files.criticalErrorCode != platform::NO_CRITICAL_ERROR) return MESSAGE_DISK_DRIVE_ERROR;
   return error == platform::DOS_PATH_NOT_FOUND ? MESSAGE_INVALID_FILENAME
                                                : MESSAGE_CANT_WRITE_RETURN;
 }
@@ -38,7 +36,7 @@ int writeInPlace(platform::DosFiles& files, std::string_view path, const std::st
 
 bool writeFederalFile(ReturnStore& program, std::string_view path, const FederalReturn& federal) {
   platform::DosFiles& files = program.files();
-  files.criticalErrorCode = NO_CRITICAL_ERROR;
+  files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   int lock = -1;
   int failure = 0;
   if (int error = files.lockName(path, lock); error != platform::DOS_OK) {

@@ -14,7 +14,6 @@
 namespace nytax {
 namespace {
 
-constexpr uint16_t NO_CRITICAL_ERROR = 255;
 constexpr int NAME_LENGTH = 8;
 
 template <size_t N>
@@ -57,7 +56,7 @@ int readReturnDirectory(ReturnStore& program, std::string_view directory,
   ReturnDirectory& list = program.returnDirectory;
   if (!program.returnListStale) return list.count;
   platform::DosFiles& files = program.files();
-  files.criticalErrorCode = NO_CRITICAL_ERROR;
+  files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   const std::string pattern = buildPath(directory, "*", extension);
   program.notices->showMessage(MESSAGE_SORTING);
   list.count = 0;
@@ -69,7 +68,7 @@ int readReturnDirectory(ReturnStore& program, std::string_view directory,
     storeName(list.names[list.count++], found.name);
   }
   sortNames(list);
-  if (files.criticalErrorCode != NO_CRITICAL_ERROR) {
+  if (files.criticalErrorCode != platform::NO_CRITICAL_ERROR) {
     program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
   } else if (list.count == 0) {
     program.notices->showMessage(MESSAGE_NO_RETURNS);
@@ -87,7 +86,7 @@ void readReturnSummary(ReturnStore& program, int index, int row, int titlePage) 
       buildPath(federal ? textOf(program.options.federalPath) : textOf(program.options.returnsPath),
                 list.names[index].data(), federal ? ".R89" : ".NY9");
   platform::DosFiles& files = program.files();
-  files.criticalErrorCode = NO_CRITICAL_ERROR;
+  files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   std::array<uint8_t, HEADER_RECORD_LENGTH> header{};
   uint32_t got = 0;
   int handle = -1;
@@ -103,7 +102,7 @@ void readReturnSummary(ReturnStore& program, int index, int row, int titlePage) 
     copyField(summary.description, header.data() + HEADER_DESCRIPTION);
   }
   if (opened) files.close(handle);
-  if (files.criticalErrorCode != NO_CRITICAL_ERROR)
+  if (files.criticalErrorCode != platform::NO_CRITICAL_ERROR)
     program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
 }
 

@@ -80,14 +80,14 @@ void writeCopy(Writer& writer, int index) {
 // Why the file could not be started: the drive, a folder or file the host will not let
 // us write, or a name DOS refuses.
 int creationFailure(const platform::DosFiles& files, int error) {
-  if (files.criticalErrorCode != 255) return MESSAGE_DISK_DRIVE_ERROR;
+  if (files.criticalErrorCode != platform::NO_CRITICAL_ERROR) return MESSAGE_DISK_DRIVE_ERROR;
   return error == platform::DOS_ACCESS_DENIED ? MESSAGE_CANT_WRITE_RETURN
                                               : MESSAGE_INVALID_FILENAME;
 }
 
 bool writeReturnFile(ReturnStore& program, std::string_view path) {
   platform::DosFiles& files = program.files();
-  files.criticalErrorCode = 255;
+  files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   int handle = -1;
   if (int error = files.createReplacement(path, handle); error != platform::DOS_OK) {
     program.notices->showMessage(creationFailure(files, error));

@@ -10,8 +10,6 @@
 namespace nytax {
 namespace {
 
-constexpr uint16_t NO_CRITICAL_ERROR = 255;
-
 struct ReturnPaths {
   std::string file;
   std::string backup;
@@ -33,17 +31,17 @@ bool isReturnName(std::string_view name) {
 // Whether the return file exists; 0 when it does not, -1 after a drive error.
 int returnFileExists(ReturnStore& program, const std::string& path) {
   platform::DosFiles& files = program.files();
-  files.criticalErrorCode = NO_CRITICAL_ERROR;
+  files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   int handle = -1;
   if (files.open(path, platform::OpenMode::ReadWrite, handle) == platform::DOS_OK) {
     files.close(handle);
     return 1;
   }
-  return files.criticalErrorCode != NO_CRITICAL_ERROR ? -1 : 0;
+  return files.criticalErrorCode != platform::NO_CRITICAL_ERROR ? -1 : 0;
 }
 
 int lockFailure(const platform::DosFiles& files, int error) {
-  if (files.criticalErrorCode != NO_CRITICAL_ERROR) return MESSAGE_DISK_DRIVE_ERROR;
+  if (files.criticalErrorCode != platform::NO_CRITICAL_ERROR) return MESSAGE_DISK_DRIVE_ERROR;
   return error == platform::DOS_PATH_NOT_FOUND ? MESSAGE_INVALID_FILENAME
                                                : MESSAGE_CANT_WRITE_RETURN;
 }
@@ -114,7 +112,7 @@ std::vector<int> finishSaves(ReturnStore& program) {
 bool replaceReturnFile(ReturnStore& program, const std::string& returnPath,
                        const std::string& backupPath) {
   platform::DosFiles& files = program.files();
-  files.criticalErrorCode = NO_CRITICAL_ERROR;
+  files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   int lock = -1;
   if (int error = files.lockName(returnPath, lock); error != platform::DOS_OK) {
     program.notices->showMessage(lockFailure(files, error));

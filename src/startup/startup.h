@@ -1,42 +1,18 @@
 #pragma once
-// Program start-up and shutdown: the start-up sequence with its memory plan, fatal
-// start-up errors, and the farewell that writes the options back and removes the work
-// file.
-#include <cstdint>
-#include <stdexcept>
+// Program start-up and shutdown: the start of the run on the screen, and the farewell that
+// writes the options back and removes the work file.
+#include "session/session_start.h"
 
 namespace nytax {
 struct Program;
 
 constexpr int EXIT_NORMAL = 0;
-constexpr int EXIT_FATAL = 8;
 
-constexpr const char* WORK_FILE_BASE_NAME = "TEMP!";
-constexpr const char* WORK_FILE_EXTENSION = ".S89";
-// Paragraphs of screen cache the memory plan adds when memory allows.
-constexpr uint32_t SCREEN_CACHE_PARAGRAPHS = 3000;
-
-// A fatal start-up error: its message has been shown on the status row and the cursor
-// shape restored. Program entry ends the program with EXIT_FATAL.
-class FatalStartupError : public std::runtime_error {
- public:
-  explicit FatalStartupError(int messageNumber);
-  int messageNumber() const { return messageNumber_; }
-
- private:
-  int messageNumber_;
-};
-
-// Shows the message, restores the cursor shape saved at start-up and throws
-// FatalStartupError.
-[[noreturn]] void fatalError(Program& program, int messageNumber);
-
-// The start-up sequence; throws FatalStartupError when the catalogue or the main-menu
-// screen is missing or memory is refused.
+// The start of the run (session_start.h) with the screen's own steps: the cursor hidden,
+// the colours of the options, the screen cleared, the main menu's choice bound. A fatal
+// start-up error shows its message, gives the cursor its shape back and leaves as
+// FatalStartupError, which program entry ends with EXIT_FATAL.
 void startUp(Program& program);
-// One block for the save areas of form types 2 to 13 and, when memory allows, the screen
-// cache behind them.
-void planMemory(Program& program);
 // Writes the options back, removes the work file and shows the farewell screen.
 void sayFarewell(Program& program);
 

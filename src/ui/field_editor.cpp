@@ -1,16 +1,14 @@
 #include "ui/field_editor.h"
 
-#include <cctype>
 #include <cstring>
 #include <vector>
 
-#include "forms/decimal_text.h"
-#include "forms/field_value.h"
 #include "forms/formatting.h"
 #include "forms/message_numbers.h"
-#include "program.h"
+#include "forms/typed_text.h"
 #include "ui/messages.h"
 #include "ui/mouse_keys.h"
+#include "ui/program.h"
 #include "ui/result_line.h"
 #include "ui/screen.h"
 #include "ui/stored_value.h"
@@ -59,23 +57,6 @@ void clearPendingMessage(Program& program) {
   // The message stood where the form's result line stands: the line comes back.
   if (program.ui.resultLineShown) showResultLine(program);
   setCursorVisible(program, true);
-}
-
-// The character that typing `key` puts into a field of this kind, or 0 when the kind
-// refuses it.
-char acceptedCharacter(char kind, KeyClass keyClass, KeyCode key) {
-  const char c = static_cast<char>(key);
-  if (kind == 'Y') {
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    // The result is 'Y', 'N' or 0, all of them chars.
-    // NOLINTNEXTLINE(bugprone-narrowing-conversions)
-    return upper == 'Y' || upper == 'N' ? upper : 0;
-  }
-  if (keyClass == KeyClass::DIGIT) return c;
-  if (kind == 'A' || kind == 'B') return c;
-  if ((kind == '$' || kind == 'Z') && (c == '$' || c == '.' || c == '-')) return c;
-  if ((kind == '%' || kind == '@') && c == '.') return c;
-  return 0;
 }
 
 // Puts a typed character at the cursor; true when it filled the field's last position.
@@ -136,7 +117,7 @@ bool handleKey(Program& program, Edit& edit, int fieldIndex, KeyClass keyClass, 
     applyEditKey(program, edit, key);
     return false;
   }
-  const char c = acceptedCharacter(edit.kind, keyClass, key);
+  const char c = acceptedCharacter(edit.kind, static_cast<char>(key));
   if (c == 0) {
     beep(program);
     return false;
@@ -147,31 +128,15 @@ bool handleKey(Program& program, Edit& edit, int fieldIndex, KeyClass keyClass, 
 bool roundsToDollars(const Program& program) { return program.options.roundToDollars == 'Y'; }
 
 // Turns the edited text into the field's value. The buffer is converted in place, so the
-// field then shows the text as stored.
+// field then shows the text as stored. A value past the range never comes here: the edit
+// does not end with it.
 void storeBuffer(Program& program, Edit& edit) {
-  const FieldDescriptor& f = edit.field;
-  char* text = edit.buffer;
-  switch (edit.kind) {
-    case 'A':
-      // The underscores of the display are fill, never data.
-      for (int j = edit.width - 1; j >= 0 && (text[j] == '_' || text[j] == ' '); --j) {
-        text[j] = ' ';
-      }
-      writeFieldText(f, text);
-      break;
-    case 'B':
-    case 'Y':
-      if (f.storage != nullptr) f.storage[0] = static_cast<uint8_t>(text[0]);
-      break;
-    case 'I':
-      rightJustify(text);
-      writeFieldShort(f, static_cast<int16_t>(decimalValue(text)));
-      break;
-    default:
-      // A value past the range never comes here: the edit does not end with it.
-      writeFieldLong(f, typedAmount(text, edit.kind, roundsToDollars(program)).value_or(0));
-      break;
+  if (edit.kind == 'A') {
+    // The underscores of the display are fill, never data.
+    char* text = edit.buffer;
+    for (int j = edit.width - 1; j >= 0 && (text[j] == '_' || text[j] == ' '); --j) text[j] = ' ';
   }
+  storeTypedText(edit.field, edit.buffer, roundsToDollars(program));
 }
 
 // An amount past the range of an amount is not stored: the edit goes on with the text as

@@ -1,7 +1,7 @@
 #include "ui/function_key_sets.h"
 
-#include "program.h"
 #include "ui/key_bar.h"
+#include "ui/program.h"
 
 namespace nytax {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "forms/key_labels.h"
 #include "ui/keyboard.h"
 
 namespace nytax {
@@ -19,39 +20,8 @@ struct ScreenKeys {
   std::optional<KeyCode> wrapResult;
 };
 
-// Label indexes of the key-label table.
-namespace labels {
-constexpr uint8_t HELP = 1;
-constexpr uint8_t GO = 2;
-constexpr uint8_t NEW_DIR = 3;
-constexpr uint8_t RETURN = 4;
-constexpr uint8_t SAVE = 5;
-constexpr uint8_t STATUS = 6;
-constexpr uint8_t SUPP = 7;
-constexpr uint8_t RECALC = 8;
-constexpr uint8_t CALCULATOR = 9;
-constexpr uint8_t OVERRIDE = 10;
-constexpr uint8_t YES = 11;
-constexpr uint8_t NO = 12;
-constexpr uint8_t CLEAR_ENTRY = 13;
-constexpr uint8_t CLEAR_MEMORY = 14;
-constexpr uint8_t CLEAR_ALL = 15;
-constexpr uint8_t MEMORY_PLUS = 16;
-constexpr uint8_t MEMORY_MINUS = 17;
-constexpr uint8_t RECALL_MEMORY = 18;
-constexpr uint8_t SAVE_RESULT = 19;
-constexpr uint8_t NO_SAVE = 20;
-constexpr uint8_t PRINT = 21;
-constexpr uint8_t PRIME = 22;
-}  // namespace labels
-
 // The screens' sets; keys not listed carry no label.
-inline constexpr ScreenKeys FORM_ENTRY_KEYS{
-    {labels::HELP, labels::SAVE, labels::PRIME, labels::RECALC, labels::CALCULATOR, labels::SUPP,
-     labels::PRINT, labels::STATUS, labels::OVERRIDE, labels::RETURN},
-    {keys::ESC},
-    true,
-    std::nullopt};
+inline constexpr ScreenKeys FORM_ENTRY_KEYS{FORM_ENTRY_LABELS, {keys::ESC}, true, std::nullopt};
 
 inline constexpr ScreenKeys YES_NO_KEYS{{0, 0, 0, 0, 0, 0, 0, 0, labels::YES, labels::NO},
                                         {keys::ENTER, keys::ESC},

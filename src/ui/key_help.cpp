@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "forms/key_labels.h"
 #include "forms/main_screen_pages.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "ui/keyboard.h"
-#include "ui/messages.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

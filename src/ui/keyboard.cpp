@@ -5,8 +5,8 @@
 #include "platform/console.h"
 #include "platform/ending_request.h"
 #include "platform/mouse_report.h"
-#include "program.h"
 #include "ui/mouse_keys.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

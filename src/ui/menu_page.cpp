@@ -14,11 +14,11 @@
 #include "forms/screen_definition.h"
 #include "platform/port_settings.h"
 #include "print/print_settings.h"
-#include "program.h"
 #include "ui/field_editor.h"
 #include "ui/messages.h"
 #include "ui/navigation.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 #include "ui/stored_value.h"
 

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "forms/main_screen_pages.h"
-#include "program.h"
-#include "ui/key_bar.h"
+#include "forms/screen_layout.h"
 #include "ui/navigation.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

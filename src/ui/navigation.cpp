@@ -1,6 +1,6 @@
 #include "ui/navigation.h"
 
-#include "program.h"
+#include "ui/program.h"
 
 namespace nytax {
 

@@ -1,7 +1,7 @@
 #include "ui/page_binding.h"
 
 #include "forms/field_kinds.h"
-#include "program.h"
+#include "ui/program.h"
 
 namespace nytax {
 

@@ -2,16 +2,17 @@
 
 #include <cstring>
 
-#include "forms/field_value.h"
+#include "forms/field_display.h"
 #include "forms/formatting.h"
-#include "program.h"
+#include "forms/screen_text_codes.h"
+#include "ui/program.h"
 #include "ui/screen.h"
+#include "ui/screen_writer.h"
 
 namespace nytax {
 
 namespace {
 
-constexpr int MARKER_OFFSET = 3;
 constexpr uint8_t STYLE_BRIGHT = 1;
 constexpr uint8_t STYLE_EMPHASIS = 2;
 // Emphasis on a black message colour over a black background would not show.
@@ -29,8 +30,8 @@ void drawText(Program& program, int row, int column, const char* text) {
       column += count;
       p += 2;
     } else if (*p == ARROW_CODE) {
-      putText(program, row, column, "==>");
-      column += 3;
+      putText(program, row, column, ARROW_TEXT.data());
+      column += static_cast<int>(ARROW_TEXT.size());
     } else {
       putChar(program, row, column++, static_cast<uint8_t>(*p));
     }
@@ -42,45 +43,6 @@ void drawMarker(Program& program, const FieldDescriptor& field, uint8_t status) 
   setAttribute(program, attribute(program, ATTR_TEXT) | BRIGHT);
   const char marker = status & STATUS_OVERRIDE ? 'O' : '*';
   putChar(program, field.row, field.column - MARKER_OFFSET, static_cast<uint8_t>(marker));
-}
-
-// The text of a value as a page shows it, by kind; false for kinds drawn as one character.
-bool valueText(const FieldDescriptor& field, char* out) {
-  const int w = field.width;
-  switch (kindLetter(field.kind)) {
-    case '$':
-    case '%':
-      formatAmount(readFieldLong(field), out, w, 2);
-      return true;
-    case 'Z':
-    case '@': {
-      const int32_t value = readFieldLong(field);
-      if (value != 0) {
-        formatAmount(value, out, w, 2);
-      } else {
-        fillChars(out, ' ', w > 4 ? w - 4 : 0);
-        // `out` has room for the widest field and more; fillChars left it terminated.
-        // NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.strcpy)
-        std::strcat(out, "0.00");
-      }
-      return true;
-    }
-    case 'A': {
-      readFieldText(field, out);
-      for (int i = static_cast<int>(std::strlen(out)) - 1; i >= 0 && out[i] == ' '; --i) {
-        out[i] = '_';
-      }
-      return true;
-    }
-    case 'I':
-      formatShort(readFieldShort(field), out, w);
-      return true;
-    case 'N':
-      formatAmount(readFieldLong(field), out, w, 0);
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -118,8 +80,8 @@ void drawFieldValue(Program& program, int field) {
   if (f.kind & FIELD_CALCULATED) value |= BRIGHT;
   setAttribute(program, value);
   if (f.storage == nullptr) return;
-  char text[256 + AMOUNT_TEXT_SIZE];
-  if (valueText(f, text)) {
+  char text[FIELD_TEXT_SIZE];
+  if (fieldValueText(f, text)) {
     putText(program, f.row, f.column, text);
   } else {
     putChar(program, f.row, f.column, f.storage[0]);
@@ -139,19 +101,11 @@ void drawPage(Program& program, int formType, int page, bool withTexts) {
 
 void drawFormHeader(Program& program, int formType, int page) {
   const FormType& form = program.formTypes[formType];
-  if (form.title != nullptr) {
-    setAttribute(program, attribute(program, ATTR_TEXT) | BRIGHT);
-    const int length = static_cast<int>(std::strlen(form.title));
-    putText(program, TITLE_ROW, (80 - length) / 2, form.title);
-  }
-  setAttribute(program, attribute(program, ATTR_STATUS) | BRIGHT);
-  char number[AMOUNT_TEXT_SIZE];
-  putText(program, STATUS_ROW, 67, "PAGE ");
-  formatShort(static_cast<int16_t>(page), number, 2);
-  putText(program, STATUS_ROW, 72, number);
-  putText(program, STATUS_ROW, 74, " of ");
-  formatShort(form.lastPage, number, 2);
-  putText(program, STATUS_ROW, 78, number);
+  ProgramScreenWriter screen(program, [&program](ScreenPart part) {
+    const int role = part == ScreenPart::FORM_TITLE ? ATTR_TEXT : ATTR_STATUS;
+    return static_cast<uint8_t>(attribute(program, role) | BRIGHT);
+  });
+  writeFormHeader(screen, form.title, page, form.lastPage);
 }
 
 }  // namespace nytax

@@ -8,11 +8,6 @@ namespace nytax {
 struct Program;
 struct ScreenText;
 
-// Codes inside a screen text: RUN_CODE, a count and a character draw the character count
-// times; ARROW_CODE draws "==>".
-constexpr char RUN_CODE = '<';
-constexpr char ARROW_CODE = '^';
-
 // The caller has made the form type current and, for a new page, cleared the work area.
 void drawPage(Program& program, int formType, int page, bool withTexts);
 void drawPageTexts(Program& program, int formType, int page);

@@ -2,7 +2,7 @@
 
 #include "calc/recalculation.h"
 #include "forms/formatting.h"
-#include "program.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-#include "program.h"
+#include "forms/message_texts.h"
+#include "platform/video.h"
+#include "ui/program.h"
 
 namespace nytax {
 
@@ -142,12 +144,12 @@ void clearWholeScreen(Program& program) {
 
 void clearWorkArea(Program& program) {
   setAttribute(program, blankAttribute(program));
-  clearWindow(program, 3, 1, 22, 80);
+  clearWindow(program, WORK_AREA_TOP, 1, WORK_AREA_BOTTOM, platform::SCREEN_COLUMNS);
 }
 
 void clearMessageArea(Program& program) {
   setAttribute(program, blankAttribute(program));
-  clearWindow(program, STATUS_ROW, 1, STATUS_ROW, 53);
+  clearWindow(program, STATUS_ROW, 1, STATUS_ROW, MESSAGE_LAST_COLUMN);
 }
 
 void clearStatusRow(Program& program) {

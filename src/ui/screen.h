@@ -1,20 +1,12 @@
 #pragma once
-// Screen output primitives on the 80 x 25 text screen (1-based rows and columns), the
-// colour roles, the clock and the lock-key indicators.
+// Screen output primitives on the 80 x 25 text screen (1-based rows and columns, its zones
+// in forms/screen_layout.h), the colour roles, the clock and the lock-key indicators.
 #include <cstdint>
+
+#include "forms/screen_layout.h"
 
 namespace nytax {
 struct Program;
-
-// Screen zones.
-constexpr int TITLE_ROW = 1;
-constexpr int TITLE_AREA_LEFT = 20;  // the part of the top line that row-1 texts use
-constexpr int TITLE_AREA_RIGHT = 58;
-// The separator under the title: every screen leaves it to the frame, so a terminal of 24
-// rows shows the screens without it.
-constexpr int FRAME_SEPARATOR_ROW = 2;
-constexpr int STATUS_ROW = 24;
-constexpr int KEY_BAR_ROW = 25;
 
 // The attribute of a colour role (ATTR_TOP_LINE .. ATTR_FIELD) and ATTR_BLANK.
 uint8_t attribute(const Program& program, int role);

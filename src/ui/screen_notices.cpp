@@ -1,7 +1,8 @@
 #include "ui/screen_notices.h"
 
-#include "program.h"
+#include "forms/message_texts.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {
@@ -9,8 +10,6 @@ namespace {
 
 // The notice stands where the result line stands, which it covers while it shows.
 constexpr int NOTICE_LAST_COLUMN = 54;
-// Progress texts start where messages start.
-constexpr int MESSAGE_COLUMN = 3;
 
 void clearNoticeArea(Program& program) {
   clearWindow(program, STATUS_ROW, 1, STATUS_ROW, NOTICE_LAST_COLUMN);
@@ -26,7 +25,7 @@ void ScreenNotices::showMessage(int number, std::string_view filler) {
 
 void ScreenNotices::showProgress(const char* text) {
   program.screen.currentAttribute = attribute(program, ATTR_MESSAGE) | BRIGHT;
-  putText(program, STATUS_ROW, MESSAGE_COLUMN, text);
+  putText(program, STATUS_ROW, MESSAGE_FIRST_COLUMN, text);
   flushScreen(program);
 }
 

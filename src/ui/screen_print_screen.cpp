@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "program.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

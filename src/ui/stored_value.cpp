@@ -1,8 +1,8 @@
 #include "ui/stored_value.h"
 
 #include "forms/field_kinds.h"
-#include "program.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 
 namespace nytax {
 

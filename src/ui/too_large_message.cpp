@@ -1,8 +1,8 @@
 #include "ui/too_large_message.h"
 
 #include "forms/message_numbers.h"
-#include "program.h"
 #include "ui/messages.h"
+#include "ui/program.h"
 
 namespace nytax {
 

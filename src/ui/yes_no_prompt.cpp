@@ -4,12 +4,12 @@
 
 #include "forms/main_screen_pages.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "ui/field_editor.h"
 #include "ui/function_key_sets.h"
 #include "ui/key_bar.h"
 #include "ui/page_binding.h"
 #include "ui/page_display.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "program.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 namespace {

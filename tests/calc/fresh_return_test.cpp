@@ -11,7 +11,7 @@
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/screen_definition.h"
-#include "menu/main_menu.h"
+#include "session/new_return.h"
 #include "support/form_store_fixture.h"
 #include "support/return_builder.h"
 #include "support/test_program.h"

@@ -8,8 +8,8 @@
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_store.h"
-#include "program.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 namespace {

@@ -14,17 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "entry/supporting_forms.h"
 #include "forms/form_copies.h"
 #include "forms/form_fields.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
-#include "menu/main_menu.h"
-#include "program.h"
 #include "returns/return_writer.h"
+#include "session/new_return.h"
+#include "session/supporting_copy.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "support/screen_file_builder.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 

@@ -13,7 +13,7 @@
 #include "platform/port_settings.h"
 #include "platform/printer_ports.h"
 #include "returns/return_list_fixture.h"
-#include "startup/options_file.h"
+#include "session/options_file.h"
 
 namespace nytax::testing {
 

@@ -8,7 +8,6 @@
 #include "forms/message_numbers.h"
 #include "print/printer_codes.h"
 #include "print_dialog_fixture.h"
-#include "ui/messages.h"
 
 namespace nytax {
 namespace {

@@ -17,7 +17,7 @@
 namespace nytax {
 namespace {
 
-int workFileOpened(Program&, char) { return 1; }
+int workFileOpened(FormStore&, char) { return 1; }
 
 class PrintRunTest : public testing::PrintDialogFixture {
  protected:

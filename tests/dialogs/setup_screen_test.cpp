@@ -7,6 +7,7 @@
 
 #include "forms/main_screen_pages.h"
 #include "menu/main_menu.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "startup/startup_fixture.h"
 #include "support/test_program.h"

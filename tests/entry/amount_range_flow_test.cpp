@@ -10,11 +10,12 @@
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "forms/form_type.h"
-#include "menu/main_menu.h"
-#include "program.h"
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
 #include "ui/keyboard.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "entry/supporting_forms.h"
 #include "entry_fixture.h"
 #include "forms/form_copies.h"
+#include "session/supporting_copy.h"
 #include "support/case_name.h"
 
 namespace nytax {

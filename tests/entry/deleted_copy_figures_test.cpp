@@ -13,10 +13,10 @@
 #include "forms/form_copies.h"
 #include "forms/form_fields.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "support/case_name.h"
 #include "support/return_builder.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

@@ -10,15 +10,15 @@
 
 #include "entry/form_entry.h"
 #include "forms/field_value.h"
+#include "forms/message_texts.h"
 #include "forms/screen_definition.h"
-#include "menu/main_menu.h"
-#include "program.h"
+#include "session/new_return.h"
 #include "support/form_store_fixture.h"
 #include "support/headless_console.h"
 #include "support/screen_file_builder.h"
 #include "support/test_program.h"
 #include "ui/keyboard.h"
-#include "ui/messages.h"
+#include "ui/program.h"
 #include "ui/screen_fixture.h"
 
 namespace nytax::testing {

@@ -8,12 +8,12 @@
 
 #include "entry/entry_actions.h"
 #include "entry/forms_status.h"
-#include "entry/supporting_forms.h"
 #include "entry_fixture.h"
 #include "forms/form_copies.h"
 #include "forms/main_screen_pages.h"
 #include "platform/mouse_report.h"
 #include "returns/return_loader.h"
+#include "session/supporting_copy.h"
 #include "support/case_name.h"
 #include "ui/function_key_sets.h"
 #include "ui/screen.h"

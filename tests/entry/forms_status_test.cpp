@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "entry/supporting_forms.h"
 #include "entry_fixture.h"
 #include "forms/form_copies.h"
 #include "forms/main_screen_pages.h"
+#include "session/supporting_copy.h"
 #include "support/case_name.h"
 #include "ui/function_key_sets.h"
 

@@ -9,6 +9,7 @@
 
 #include "entry_fixture.h"
 #include "forms/main_screen_pages.h"
+#include "session/supporting_copy.h"
 #include "support/case_name.h"
 
 namespace nytax {

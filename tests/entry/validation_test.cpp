@@ -1,4 +1,4 @@
-#include "entry/validation.h"
+#include "session/validation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "forms/form_fields.h"
+#include "forms/message_texts.h"
 #include "support/case_name.h"
 #include "support/test_program.h"
-#include "ui/messages.h"
 
 namespace nytax {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "program.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 namespace {

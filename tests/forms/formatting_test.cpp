@@ -211,8 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"RightJustifyAllBlanks", "rightJustify", rightJustify, "   ", "   "},
         TextCase{"TrimTrailingBlanks", "trimTrailingBlanks", trimTrailingBlanks, " AB  ", " AB"},
         TextCase{"TrimAllBlanks", "trimTrailingBlanks", trimTrailingBlanks, "   ", ""},
-        TextCase{"BlanksToZeros", "blanksToZeros", blanksToZeros, "  1 2", "001 2"},
-        TextCase{"RemoveBlanks", "removeBlanks", removeBlanks, " C: \\ TAX ", "C:\\TAX"}),
+        TextCase{"BlanksToZeros", "blanksToZeros", blanksToZeros, "  1 2", "001 2"}),
     testing::CaseName());
 
 TEST(TextOperationTest, CountsBlanksAnywhere) {
@@ -234,14 +233,10 @@ TEST(TextOperationTest, ShiftsReportNoRoomAndLeaveTheTextAlone) {
   EXPECT_EQ(std::string(decimals), "  1.23");
 }
 
-TEST(TextOperationTest, FillsAndCopiesWithATerminator) {
+TEST(TextOperationTest, FillsWithATerminator) {
   char buffer[16] = "xxxxxxxxxxxxxxx";
   fillChars(buffer, '*', 3);
   EXPECT_EQ(std::string(buffer), "***");
-  copyBounded(buffer, "abcdef", 4);
-  EXPECT_EQ(std::string(buffer), "abcd");
-  copyBounded(buffer, "ab", 4);
-  EXPECT_EQ(std::string(buffer), "ab");
 }
 
 TEST(KindLetterTest, ReadsTheLowFourBits) {

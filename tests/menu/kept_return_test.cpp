@@ -11,6 +11,8 @@
 #include "forms/form_type.h"
 #include "menu/main_menu.h"
 #include "returns/return_writer.h"
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "support/return_builder.h"
 #include "support/test_program.h"

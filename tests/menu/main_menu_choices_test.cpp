@@ -6,6 +6,8 @@
 #include <string>
 
 #include "menu/main_menu.h"
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "startup/startup_fixture.h"
 #include "support/case_name.h"

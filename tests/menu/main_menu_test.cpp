@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "startup/startup_fixture.h"
 #include "support/test_program.h"

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "calc/recalculation.h"
-#include "menu/main_menu.h"
 #include "print/print_return.h"
 #include "print/printer_codes.h"
 #include "print_fixture.h"
 #include "returns/return_loader.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
 

@@ -20,11 +20,11 @@
 #include "print/print_run.h"
 #include "print/print_screen.h"
 #include "print/print_sink.h"
-#include "program.h"
 #include "support/form_store_fixture.h"
 #include "support/return_builder.h"
 #include "support/screen_file_builder.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 

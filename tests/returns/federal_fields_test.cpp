@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -62,11 +63,11 @@ TEST(FederalFields, NameEveryFieldPrimingReadsWithAKindThatSuitsIt) {
       }
     }
   }
-  for (const FederalFieldEntry& field : federalFields()) {
+  for (const FederalFieldEntry& field : FEDERAL_FIELDS) {
     EXPECT_TRUE(read.count({field.form, field.number}))
         << field.name << ": priming reads no field " << field.number << " of form " << field.form;
   }
-  EXPECT_EQ(federalFields().size(), read.size());
+  EXPECT_EQ(std::size(FEDERAL_FIELDS), read.size());
 }
 
 TEST(FederalFields, AreFoundByFormAndNumberOrName) {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "forms/field_kinds.h"
+#include "forms/message_texts.h"
 #include "returns/federal_file_reader.h"
 #include "returns/federal_file_writer.h"
 #include "support/case_name.h"
 #include "support/federal_file_builder.h"
 #include "support/test_program.h"
-#include "ui/messages.h"
 
 namespace nytax {
 namespace {

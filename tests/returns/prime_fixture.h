@@ -12,15 +12,15 @@
 
 #include "forms/form_copies.h"
 #include "forms/form_fields.h"
+#include "forms/message_texts.h"
 #include "forms/screen_definition.h"
 #include "forms/storage_layout.h"
-#include "program.h"
 #include "return_fixture.h"
 #include "returns/federal_priming.h"
 #include "support/federal_file_builder.h"
 #include "support/form_store_fixture.h"
 #include "support/test_program.h"
-#include "ui/messages.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "program.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax {
 namespace {

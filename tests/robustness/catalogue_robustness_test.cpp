@@ -9,8 +9,12 @@
 
 #include "forms/form_catalogue.h"
 #include "forms/message_numbers.h"
-#include "menu/main_menu.h"
+#include "mutant_guard.h"
+#include "mutator.h"
+#include "robustness_fixture.h"
 #include "seeded_mutants.h"
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "ui/page_display.h"
 
 namespace nytax {

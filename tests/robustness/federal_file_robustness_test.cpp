@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "forms/message_numbers.h"
-#include "menu/main_menu.h"
+#include "mutant_guard.h"
+#include "mutator.h"
 #include "returns/federal_priming.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
+#include "robustness_fixture.h"
 #include "seeded_mutants.h"
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "support/federal_file_builder.h"
 
 namespace nytax {

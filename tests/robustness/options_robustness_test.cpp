@@ -9,9 +9,12 @@
 #include <string>
 
 #include "forms/options.h"
-#include "menu/main_menu.h"
+#include "mutant_guard.h"
+#include "mutator.h"
+#include "robustness_fixture.h"
 #include "seeded_mutants.h"
-#include "startup/options_file.h"
+#include "session/options_file.h"
+#include "session/work_file_check.h"
 
 namespace nytax {
 namespace {

@@ -11,10 +11,13 @@
 #include "calc/recalculation.h"
 #include "entry/supporting_forms.h"
 #include "forms/message_numbers.h"
-#include "menu/main_menu.h"
+#include "mutant_guard.h"
+#include "mutator.h"
 #include "returns/return_loader.h"
 #include "returns/return_writer.h"
+#include "robustness_fixture.h"
 #include "seeded_mutants.h"
+#include "session/work_file_check.h"
 
 namespace nytax {
 namespace {

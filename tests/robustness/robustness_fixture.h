@@ -14,13 +14,13 @@
 #include "forms/field_kinds.h"
 #include "forms/form_copies.h"
 #include "forms/form_type.h"
+#include "forms/message_texts.h"
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "returns/field_record.h"
 #include "returns/return_file.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
-#include "ui/messages.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax::testing {

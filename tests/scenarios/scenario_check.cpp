@@ -29,7 +29,7 @@ using namespace nytax::samples;
 int check(const std::string& path, const std::string& dataFolder) {
   const Scenario scenario = readScenario(path);
   SampleSession session(dataFolder, scenario.returnSource.header.savedAt);
-  Program& program = session.program();
+  Session& program = session.program();
   fillReturn(program, scenario.returnSource);
   for (const ScenarioLine& line : scenario.settings) storeLine(program, scenario, line, false);
   for (const ScenarioLine& line : scenario.overrides) storeLine(program, scenario, line, true);

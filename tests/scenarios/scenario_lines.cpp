@@ -6,10 +6,10 @@
 #include "forms/data_areas.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
-#include "program.h"
 #include "samples/return_filler.h"
 #include "samples/source_values.h"
 #include "scenarios/scenario_names.h"
+#include "session/session.h"
 
 namespace nytax::samples {
 namespace {
@@ -30,7 +30,7 @@ ScenarioLine scenarioLine(const SourceText& source, const SourceLine& line) {
 }
 
 // The field of the line in its copy, which is made resident.
-const FieldDescriptor& fieldOf(Program& program, const Scenario& scenario,
+const FieldDescriptor& fieldOf(Session& program, const Scenario& scenario,
                                const ScenarioLine& line) {
   const SourceText& source = scenario.returnSource.source;
   const int index = nthCopyOfType(program, line.field.formType, line.copyNumber);
@@ -108,7 +108,7 @@ Scenario readScenario(const std::string& path) {
   return scenario;
 }
 
-void storeLine(Program& program, const Scenario& scenario, const ScenarioLine& line,
+void storeLine(Session& program, const Scenario& scenario, const ScenarioLine& line,
                bool overridden) {
   const FieldDescriptor& field = fieldOf(program, scenario, line);
   if (overridden) fieldStatusOf(program, line.field.formType)[line.field.row] |= STATUS_OVERRIDE;
@@ -116,7 +116,7 @@ void storeLine(Program& program, const Scenario& scenario, const ScenarioLine& l
   if (!fault.empty()) scenario.returnSource.source.fail(line.line, lineText(line.field) + fault);
 }
 
-std::string checkLine(Program& program, const Scenario& scenario, const ScenarioLine& line) {
+std::string checkLine(Session& program, const Scenario& scenario, const ScenarioLine& line) {
   const FieldDescriptor& field = fieldOf(program, scenario, line);
   const std::string expected = expectedText(field, line.value);
   const std::string where = scenario.returnSource.source.file + ":" +

@@ -1,4 +1,4 @@
-#include "startup/options_file.h"
+#include "session/options_file.h"
 
 #include <gtest/gtest.h>
 

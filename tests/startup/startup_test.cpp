@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "menu/main_menu.h"
 #include "platform/ending_request.h"
+#include "session/work_file_check.h"
 #include "startup/startup_fixture.h"
 #include "support/test_program.h"
 #include "ui/keyboard.h"

@@ -3,7 +3,7 @@
 // (save areas of types 2 to 13, then the screen cache).
 #include <cstdint>
 
-#include "program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 

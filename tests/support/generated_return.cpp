@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "entry/override_toggle.h"
-#include "entry/supporting_forms.h"
-#include "entry/validation.h"
 #include "forms/field_kinds.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
 #include "forms/form_type.h"
 #include "forms/message_numbers.h"
 #include "forms/screen_definition.h"
-#include "menu/main_menu.h"
+#include "session/new_return.h"
+#include "session/supporting_copy.h"
+#include "session/validation.h"
 #include "ui/page_display.h"
 #include "ui/screen.h"
 

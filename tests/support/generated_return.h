@@ -8,7 +8,7 @@
 // again.
 #include <cstdint>
 
-#include "program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 

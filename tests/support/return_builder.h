@@ -3,7 +3,7 @@
 // the storage layout, and supporting copies attached to lines of other copies.
 #include <string>
 
-#include "program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 

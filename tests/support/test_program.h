@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "program.h"
 #include "support/headless_console.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 

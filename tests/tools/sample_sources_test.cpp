@@ -11,14 +11,14 @@
 #include "forms/form_fields.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
-#include "menu/main_menu.h"
-#include "program.h"
 #include "returns/return_loader.h"
 #include "samples/federal_source.h"
 #include "samples/return_source.h"
 #include "samples/sample_return_writer.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 namespace {

@@ -15,16 +15,17 @@
 #include "forms/form_fields.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
-#include "menu/main_menu.h"
-#include "program.h"
 #include "returns/federal_priming.h"
 #include "returns/field_record.h"
 #include "returns/prime_map.h"
 #include "returns/return_file.h"
 #include "returns/return_loader.h"
 #include "returns/save_return.h"
+#include "session/new_return.h"
+#include "session/work_file_check.h"
 #include "startup/startup.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 namespace {

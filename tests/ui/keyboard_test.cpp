@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "platform/platform.h"
-#include "program.h"
 #include "support/case_name.h"
 #include "support/test_program.h"
 #include "ui/function_key_sets.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace nytax {

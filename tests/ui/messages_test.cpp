@@ -5,8 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "forms/key_labels.h"
 #include "forms/message_numbers.h"
-#include "startup/options_file.h"
+#include "forms/message_texts.h"
+#include "session/options_file.h"
 #include "support/test_program.h"
 #include "ui/screen.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "forms/screen_definition.h"
-#include "program.h"
 #include "support/test_program.h"
+#include "ui/program.h"
 
 namespace nytax::testing {
 

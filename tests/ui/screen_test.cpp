@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "startup/options_file.h"
+#include "session/options_file.h"
 #include "support/test_program.h"
 
 namespace nytax {

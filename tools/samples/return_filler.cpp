@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/shown_message.h"
-#include "entry/supporting_forms.h"
+#include "forms/field_kinds.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
-#include "menu/main_menu.h"
-#include "program.h"
+#include "forms/typed_text.h"
+#include "session/new_return.h"
+#include "session/session.h"
+#include "session/supporting_copy.h"
 
 namespace nytax::samples {
 namespace {
@@ -21,7 +22,7 @@ std::string fieldName(int formType, int row) {
 }
 
 // The field row of the current form, or a fault when the form has no such row.
-const FieldDescriptor& fieldOf(Program& program, const ReturnSource& source, const SourceLine& line,
+const FieldDescriptor& fieldOf(Session& program, const ReturnSource& source, const SourceLine& line,
                                int formType, int row) {
   const bool inTable = row <= program.formTypes[formType].lastField;
   if (!inTable || program.screens.currentFields[row].width == 0) {
@@ -38,7 +39,8 @@ std::string storeText(const FieldDescriptor& field, const SourceWord& value) {
   if (value.text.size() > field.width) {
     return " holds " + std::to_string(field.width) + " characters";
   }
-  writeFieldText(field, value.text.c_str());
+  std::string text = value.text;
+  storeTypedText(field, text.data(), false);
   return "";
 }
 
@@ -48,7 +50,8 @@ std::string storeCharacter(const FieldDescriptor& field, const SourceWord& value
   if (!value.quoted || c.size() != 1 || (yesNo && c != "Y" && c != "N")) {
     return yesNo ? " takes \"Y\" or \"N\"" : " takes one character in quotes";
   }
-  field.storage[0] = static_cast<uint8_t>(c[0]);
+  std::string text = c;
+  storeTypedText(field, text.data(), false);
   return "";
 }
 
@@ -71,7 +74,7 @@ std::string storeLong(const FieldDescriptor& field, const SourceWord& value) {
   return "";
 }
 
-void storeValue(Program& program, const ReturnSource& source, int formType,
+void storeValue(Session& program, const ReturnSource& source, int formType,
                 const SampleValue& value) {
   const FieldDescriptor& field = fieldOf(program, source, value.line, formType, value.row);
   const std::string name = fieldName(formType, value.row);
@@ -80,12 +83,12 @@ void storeValue(Program& program, const ReturnSource& source, int formType,
   if (!fault.empty()) source.source.fail(value.line, name + fault);
 }
 
-void storeValues(Program& program, const ReturnSource& source, const SampleCopy& copy) {
+void storeValues(Session& program, const ReturnSource& source, const SampleCopy& copy) {
   for (const SampleValue& value : copy.values) storeValue(program, source, copy.formType, value);
 }
 
 // The latest copy of the parent's form type, its line checked to take the copy's form.
-int parentOf(Program& program, const ReturnSource& source, const SampleCopy& copy,
+int parentOf(Session& program, const ReturnSource& source, const SampleCopy& copy,
              const std::vector<int>& built) {
   const FieldReference& parent = *copy.attachedTo;
   for (auto index = built.rbegin(); index != built.rend(); ++index) {
@@ -105,38 +108,38 @@ int parentOf(Program& program, const ReturnSource& source, const SampleCopy& cop
 }  // namespace
 
 std::string storeFieldValue(const FieldDescriptor& field, const SourceWord& value) {
-  switch (field.kind & KIND_MASK) {
-    case KIND_TEXT:
+  switch (valueFormOf(field.kind)) {
+    case ValueForm::TEXT:
       return storeText(field, value);
-    case KIND_CHARACTER:
-    case KIND_YES_NO:
+    case ValueForm::CHARACTER:
       return storeCharacter(field, value);
-    case KIND_SHORT:
+    case ValueForm::SHORT:
       return storeShort(field, value);
-    default:
-      return storeLong(field, value);
+    case ValueForm::LONG:
+      break;
   }
+  return storeLong(field, value);
 }
 
-void enterCopy(Program& program, const ReturnSource& source, const SourceLine& line, int index) {
+void enterCopy(Session& program, const ReturnSource& source, const SourceLine& line, int index) {
   const int formType = program.copies[index].formType;
   if (!loadScreenDefinition(program, formType)) {
-    source.source.fail(line, cli::shownMessage(program, "the form's screen file cannot be loaded"));
+    source.source.fail(line, shownMessage(program, "the form's screen file cannot be loaded"));
   }
   if (program.formTypes[formType].residentCopy == 0 && formType != FORM_RESIDENT &&
       formType != FORM_NONRESIDENT) {
     initCopyData(program, formType);
   }
   if (!switchResidentCopy(program, formType, index)) {
-    source.source.fail(line, cli::shownMessage(program, "the work file failed"));
+    source.source.fail(line, shownMessage(program, "the work file failed"));
   }
   onEnterCopy(program, formType, index);
 }
 
-void fillReturn(Program& program, const ReturnSource& source) {
+void fillReturn(Session& program, const ReturnSource& source) {
   const SampleCopy& main = source.copies.front();
   if (!startNewReturn(program, main.formType)) {
-    source.source.fail(main.line, cli::shownMessage(program, "the main form cannot be loaded"));
+    source.source.fail(main.line, shownMessage(program, "the main form cannot be loaded"));
   }
   storeValues(program, source, main);
   std::vector<int> built{0};
@@ -144,7 +147,7 @@ void fillReturn(Program& program, const ReturnSource& source) {
     const SampleCopy& copy = source.copies[i];
     const int parent = parentOf(program, source, copy, built);
     const int index = createSupportingCopy(program, copy.formType, parent, copy.attachedTo->row);
-    if (index < 0) source.source.fail(copy.line, cli::shownMessage(program, "no copy was made"));
+    if (index < 0) source.source.fail(copy.line, shownMessage(program, "no copy was made"));
     enterCopy(program, source, copy.line, index);
     storeValues(program, source, copy);
     onLeaveCopy(program, copy.formType, index);

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "calc/recalculation.h"
-#include "cli/shown_message.h"
 #include "returns/save_return.h"
 #include "samples/return_filler.h"
 #include "samples/sample_session.h"
+#include "session/session.h"
 
 namespace nytax::samples {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // of its own, so the output may be called anything.
 constexpr const char* SESSION_RETURN_NAME = "SAMPLE";
 
-void describe(Program& program, const std::string& description) {
+void describe(Session& program, const std::string& description) {
   program.returnDescription.fill(' ');
   program.returnDescription.back() = '\0';
   std::copy(description.begin(), description.end(), program.returnDescription.begin());
@@ -27,7 +27,7 @@ void describe(Program& program, const std::string& description) {
 void writeSampleReturn(const ReturnSource& source, const std::filesystem::path& dataFolder,
                        const std::filesystem::path& output) {
   SampleSession session(dataFolder, source.header.savedAt);
-  Program& program = session.program();
+  Session& program = session.program();
   fillReturn(program, source);
   recalculateAll(program);
   describe(program, source.header.description);
@@ -35,8 +35,7 @@ void writeSampleReturn(const ReturnSource& source, const std::filesystem::path& 
     return REPLACE_OVERWRITE;
   };
   if (!saveReturnAs(program, "C:", SESSION_RETURN_NAME, overwrite)) {
-    throw SampleError(output.string() + ": " +
-                      cli::shownMessage(program, "the return cannot be saved"));
+    throw SampleError(output.string() + ": " + shownMessage(program, "the return cannot be saved"));
   }
   std::error_code error;
   std::filesystem::copy_file(session.folder() / (std::string(SESSION_RETURN_NAME) + ".NY9"), output,

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/shown_message.h"
-#include "menu/main_menu.h"
 #include "samples/source_lines.h"
-#include "startup/startup.h"
+#include "session/session.h"
+#include "session/session_start.h"
+#include "session/work_file_check.h"
 
 namespace nytax::samples {
 namespace {
@@ -48,15 +48,15 @@ void SampleSession::start() {
   };
   platform_ = std::make_unique<platform::Platform>(
       console_, std::make_unique<platform::DosFiles>(folder_, environment));
-  program_ = std::make_unique<Program>(*platform_);
+  program_ = std::make_unique<Session>(*platform_);
   try {
-    startUp(*program_);
+    startSession(*program_);
   } catch (const FatalStartupError&) {
-    throw SampleError(data + ": " + cli::shownMessage(*program_, "the program cannot start"));
+    throw SampleError(data + ": " + shownMessage(*program_, "the program cannot start"));
   }
   if (!openWorkFile(*program_, NEW_RETURN_CHOICE)) {
     throw SampleError(folder_.string() + ": " +
-                      cli::shownMessage(*program_, "cannot create the work file"));
+                      shownMessage(*program_, "cannot create the work file"));
   }
 }
 

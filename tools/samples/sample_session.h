@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "cli/null_console.h"
+#include "platform/null_console.h"
 #include "platform/platform.h"
-#include "program.h"
+#include "session/session.h"
 
 namespace nytax::samples {
 
@@ -21,12 +21,12 @@ class SampleSession {
   SampleSession(const SampleSession&) = delete;
   SampleSession& operator=(const SampleSession&) = delete;
 
-  Program& program() { return *program_; }
+  Session& program() { return *program_; }
   // Drive C.
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  class StoppedClockConsole : public cli::NullConsole {
+  class StoppedClockConsole : public platform::NullConsole {
    public:
     explicit StoppedClockConsole(const platform::DateTime& at) : at_(at) {}
     platform::DateTime now() override { return at_; }
@@ -41,7 +41,7 @@ class SampleSession {
   std::filesystem::path dataFolder_;
   StoppedClockConsole console_;
   std::unique_ptr<platform::Platform> platform_;
-  std::unique_ptr<Program> program_;
+  std::unique_ptr<Session> program_;
 };
 
 }  // namespace nytax::samples

@@ -2,14 +2,13 @@
 
 #include <cctype>
 
+#include "platform/video.h"
 #include "screens/pc_characters.h"
 #include "screens/source_words.h"
 
 namespace nytax::screens {
 namespace {
 
-constexpr int SCREEN_ROWS = 25;
-constexpr int SCREEN_COLUMNS = 80;
 constexpr int STYLE_BRIGHT = 1;
 constexpr int STYLE_EMPHASIS = 2;
 
@@ -56,7 +55,7 @@ std::optional<Prefix> readPrefix(std::string_view line, std::string& error) {
   }
   i = skipBlanks(line, i);
   if (i >= line.size() || line[i] != '|') return std::nullopt;
-  const auto row = parseNumber(rowText, 1, SCREEN_ROWS);
+  const auto row = parseNumber(rowText, 1, platform::SCREEN_ROWS);
   if (!row) error = "screen row must be from 1 to 25";
   prefix.row = row.value_or(0);
   prefix.contentStart = i + 1;
@@ -128,7 +127,7 @@ LayoutLine parseLayoutLine(std::string_view line, int lineNumber, std::string& e
   std::vector<Cell> cells;
   if (!readCells(line.substr(prefix->contentStart), cells, error)) return result;
   while (!cells.empty() && !cells.back().marker && cells.back().byte == ' ') cells.pop_back();
-  if (static_cast<int>(cells.size()) > SCREEN_COLUMNS) {
+  if (static_cast<int>(cells.size()) > platform::SCREEN_COLUMNS) {
     error = "the picture goes past column 80";
     return result;
   }

@@ -1,17 +1,19 @@
 #pragma once
 // A page of a compiled form as form entry draws it for a new, empty copy: the frame of the
 // main screen around it, the form's title, its texts, its fields as they show when empty,
-// the page counter and the key bar, as 25 rows of 80 PC characters.
+// the page counter and the key bar, as 25 rows of 80 PC characters. The texts around the
+// page and the fields' values are written as the program writes them on its screen.
 #include <array>
 #include <cstddef>
 #include <string>
 
+#include "platform/video.h"
 #include "screens/screen_source.h"
 
 namespace nytax::screens {
 
-constexpr int RENDER_ROWS = 25;
-constexpr int RENDER_COLUMNS = 80;
+constexpr int RENDER_ROWS = platform::SCREEN_ROWS;
+constexpr int RENDER_COLUMNS = platform::SCREEN_COLUMNS;
 
 // Row r of the screen is element r - 1, each 80 PC bytes.
 using RenderedScreen = std::array<std::string, RENDER_ROWS>;

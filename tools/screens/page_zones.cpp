@@ -4,11 +4,10 @@
 #include <cctype>
 #include <string>
 
+#include "platform/video.h"
+
 namespace nytax::screens {
 namespace {
-
-constexpr int ROWS = 25;
-constexpr int COLUMNS = 80;
 
 // What stands in a cell: nothing, a character of a text, or a field.
 struct Cell {
@@ -46,7 +45,8 @@ class ZoneChecker {
   }
 
   bool onScreen(int row, int column) const {
-    return row >= 1 && row <= ROWS && column >= 1 && column <= COLUMNS;
+    return row >= 1 && row <= platform::SCREEN_ROWS && column >= 1 &&
+           column <= platform::SCREEN_COLUMNS;
   }
 
   bool inWorkArea(int row) const {
@@ -127,7 +127,7 @@ class ZoneChecker {
   const ScreenSource& source_;
   const SourcePage& page_;
   const bool isForm_;  // the zone rules of a form's page apply
-  std::array<std::array<Cell, COLUMNS + 1>, ROWS + 1> cells_{};
+  std::array<std::array<Cell, platform::SCREEN_COLUMNS + 1>, platform::SCREEN_ROWS + 1> cells_{};
   std::vector<Diagnostic> errors_;
 };
 

@@ -7,13 +7,14 @@
 // overridable line may stand, three cells to the left.
 #include <vector>
 
+#include "forms/screen_layout.h"
 #include "screens/screen_source.h"
 
 namespace nytax::screens {
 
-constexpr int WORK_AREA_TOP = 3;
-constexpr int WORK_AREA_BOTTOM = 22;
-constexpr int MARK_CELLS = 3;  // "*" and "O" are drawn at the field's column - 3
+// The cells left of a field kept for its mark, which the program draws MARKER_OFFSET
+// columns to the left.
+constexpr int MARK_CELLS = MARKER_OFFSET;
 
 std::vector<Diagnostic> checkPageOverlaps(const ScreenSource& source, const SourcePage& page);
 

@@ -8,14 +8,13 @@
 #include "forms/screen_tables.h"
 #include "forms/storage_layout.h"
 #include "forms/text_line.h"
+#include "platform/video.h"
 #include "screens/page_zones.h"
 #include "screens/screen_text_codes.h"
 
 namespace nytax::screens {
 namespace {
 
-constexpr int SCREEN_ROWS = 25;
-constexpr int SCREEN_COLUMNS = 80;
 constexpr int MIN_ZERO_SHOWN_WIDTH = 4;  // "0.00"
 constexpr size_t MAX_BASE_NAME = 5;      // "DOT" and "HP" layout names stay DOS names
 constexpr int CATALOGUE_FIELDS = 4;      // name, title, sequence number, copies
@@ -88,8 +87,8 @@ class Checker {
 
   void checkField(const SourceField& field) {
     const std::string name = "field " + std::to_string(field.index);
-    if (field.row < 1 || field.row > SCREEN_ROWS || field.column < 1 ||
-        field.column + field.width - 1 > SCREEN_COLUMNS) {
+    if (field.row < 1 || field.row > platform::SCREEN_ROWS || field.column < 1 ||
+        field.column + field.width - 1 > platform::SCREEN_COLUMNS) {
       fail(field.line, name + " does not fit on the screen");
     }
     if ((field.kind == 'Z' || field.kind == '@') && field.width < MIN_ZERO_SHOWN_WIDTH) {
@@ -124,8 +123,8 @@ class Checker {
 
   void checkPageTexts(const SourcePage& page) {
     for (const SourceText& text : page.texts) {
-      if (text.row < 1 || text.row > SCREEN_ROWS || text.column < 1 ||
-          text.column + static_cast<int>(text.text.size()) - 1 > SCREEN_COLUMNS) {
+      if (text.row < 1 || text.row > platform::SCREEN_ROWS || text.column < 1 ||
+          text.column + static_cast<int>(text.text.size()) - 1 > platform::SCREEN_COLUMNS) {
         fail(text.line, "a text does not fit on the screen");
       }
       for (char c : text.text) {

@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/video.h"
 #include "screens/pc_characters.h"
 
 namespace nytax::screens {
 namespace {
 
-constexpr int SCREEN_ROWS = 25;
-constexpr int SCREEN_COLUMNS = 80;
-
 // One picture line being built: what each column holds.
 struct PictureLine {
   int row = 0;
   int style = 0;
-  std::vector<char> cells = std::vector<char>(SCREEN_COLUMNS + 1, 0);  // 0 free, 'F', 'T'
+  std::vector<char> cells = std::vector<char>(platform::SCREEN_COLUMNS + 1, 0);  // 0 free, 'F', 'T'
 
   bool isFree(int from, int to) const {
     for (int c = from; c <= to; ++c) {
@@ -27,11 +25,11 @@ struct PictureLine {
   // A text keeps its own place only when no other text shares its stretch between fields:
   // compiling joins the texts of one stretch into one.
   bool takesText(int from, int to) const {
-    if (to > SCREEN_COLUMNS || !isFree(from, to)) return false;
+    if (to > platform::SCREEN_COLUMNS || !isFree(from, to)) return false;
     for (int c = from - 1; c >= 1 && cells[c] != 'F'; --c) {
       if (cells[c] == 'T') return false;
     }
-    for (int c = to + 1; c <= SCREEN_COLUMNS && cells[c] != 'F'; ++c) {
+    for (int c = to + 1; c <= platform::SCREEN_COLUMNS && cells[c] != 'F'; ++c) {
       if (cells[c] == 'T') return false;
     }
     return true;
@@ -72,7 +70,7 @@ std::string renderLine(const RowPicture& picture) {
   std::sort(texts.begin(), texts.end(),
             [](const PlacedText& a, const PlacedText& b) { return a.column < b.column; });
   size_t next = 0;
-  while (column <= SCREEN_COLUMNS) {
+  while (column <= platform::SCREEN_COLUMNS) {
     if (next < texts.size() && texts[next].column == column) {
       out += escapeText(texts[next].text->text);
       column += static_cast<int>(texts[next].text->text.size());
@@ -88,8 +86,8 @@ std::string renderLine(const RowPicture& picture) {
 
 bool placeAsMarker(const SourceField& field, std::vector<PictureLine>& markerLines) {
   const int last = field.column + field.width - 1;
-  if (field.width == 0 || field.row < 1 || field.row > SCREEN_ROWS || field.column < 1 ||
-      last > SCREEN_COLUMNS) {
+  if (field.width == 0 || field.row < 1 || field.row > platform::SCREEN_ROWS || field.column < 1 ||
+      last > platform::SCREEN_COLUMNS) {
     return false;
   }
   PictureLine& line = markerLines[field.row];
@@ -112,7 +110,8 @@ void placeText(const SourceText& text, std::vector<RowPicture>& lines) {
   RowPicture picture;
   picture.line.row = text.row;
   picture.line.style = text.style;
-  for (int c = text.column; c <= std::min(last, SCREEN_COLUMNS); ++c) picture.line.cells[c] = 'T';
+  for (int c = text.column; c <= std::min(last, platform::SCREEN_COLUMNS); ++c)
+    picture.line.cells[c] = 'T';
   picture.texts.push_back({text.column, &text});
   lines.push_back(std::move(picture));
 }
@@ -134,7 +133,7 @@ std::string fieldLine(const SourceField& field, bool placed) {
 }
 
 std::string printPage(const SourcePage& page) {
-  std::vector<PictureLine> markerLines(SCREEN_ROWS + 1);
+  std::vector<PictureLine> markerLines(platform::SCREEN_ROWS + 1);
   std::vector<const SourceField*> byReading;
   std::vector<const SourceField*> placed;
   std::vector<const SourceField*> sorted;
@@ -147,7 +146,7 @@ std::string printPage(const SourcePage& page) {
   }
   // Each row starts with one line of the plain style holding the row's field markers.
   std::vector<RowPicture> lines;
-  for (int row = 1; row <= SCREEN_ROWS; ++row) {
+  for (int row = 1; row <= platform::SCREEN_ROWS; ++row) {
     RowPicture picture;
     picture.line = markerLines[row];
     picture.line.row = row;
@@ -161,7 +160,7 @@ std::string printPage(const SourcePage& page) {
   std::string out =
       "\npage " + std::to_string(page.number) + (page.display ? " display" : "") + "\n";
   for (const RowPicture& picture : lines) {
-    if (!picture.texts.empty() || !picture.line.isFree(1, SCREEN_COLUMNS)) {
+    if (!picture.texts.empty() || !picture.line.isFree(1, platform::SCREEN_COLUMNS)) {
       out += renderLine(picture) + "\n";
     }
   }

@@ -1,4 +1,4 @@
-#include "startup/options_file.h"
+#include "session/options_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "forms/decimal_text.h"
+#include "forms/form_store.h"
 #include "forms/options.h"
 #include "forms/text_line.h"
-#include "program.h"
 
 namespace nytax {
 
@@ -175,9 +175,9 @@ std::string optionLines(Options& options) {
   return text;
 }
 
-}  // namespace
-
-void readOptions(Program& program, int handle) {
+// Fills the options from the open file and closes it. Options without a line stay empty or
+// 0, except that short 'D' and 'E' lines take the defaults for their missing positions.
+void readOptions(FormStore& program, int handle) {
   program.options = Options{};
   TextFileReader reader(program.files(), handle);
   TextLine line;
@@ -185,7 +185,9 @@ void readOptions(Program& program, int handle) {
   program.files().close(handle);
 }
 
-void setDefaultOptions(Program& program) {
+}  // namespace
+
+void setDefaultOptions(FormStore& program) {
   Options& o = program.options;
   o = Options{};
   const char drive[] = {program.files().defaultDrive(), ':', '\0'};
@@ -199,14 +201,7 @@ void setDefaultOptions(Program& program) {
   for (const char* key = BLANK_TEXT_KEYS; *key != '\0'; ++key) fillBlanks(*textOptionOf(o, *key));
 }
 
-void writeOptions(Program& program, int handle) {
-  std::string text = optionLines(program.options);
-  uint32_t written = 0;
-  program.files().write(handle, text.data(), static_cast<uint32_t>(text.size()), written);
-  program.files().close(handle);
-}
-
-void loadOptions(Program& program) {
+void loadOptions(FormStore& program) {
   int handle = 0;
   if (program.files().open(OPTIONS_FILE_NAME, platform::OpenMode::Read, handle) ==
       platform::DOS_OK) {
@@ -219,7 +214,7 @@ void loadOptions(Program& program) {
 // The options are written whole to a new file that replaces "RO89.OPT" only once it is
 // complete: an interrupted write never leaves an empty or cut file, which would read as
 // options without paths.
-void saveOptions(Program& program) {
+void saveOptions(FormStore& program) {
   platform::DosFiles& files = program.files();
   int handle = 0;
   if (files.createReplacement(OPTIONS_FILE_NAME, handle) != platform::DOS_OK) return;

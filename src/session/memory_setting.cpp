@@ -1,4 +1,4 @@
-#include "startup/memory_setting.h"
+#include "session/memory_setting.h"
 
 namespace nytax {
 

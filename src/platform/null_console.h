@@ -1,28 +1,30 @@
 #pragma once
-// The console of a command-line run: there is no terminal. Nothing is shown, no key ever
-// arrives, and the clock is the host's, so a saved return carries the real date and time.
+// The console of a run without a terminal (a command of the command line, the sample
+// writer). Nothing is shown, no key ever arrives, and the clock is the host's, so a saved
+// return carries the real date and time.
 #include <stdexcept>
 
 #include "platform/console.h"
 
-namespace nytax::cli {
+namespace nytax::platform {
 
-// Raised when the program would wait for a key: a command-line run has nobody to answer.
+// Raised when the program would wait for a key: a run without a terminal has nobody to
+// answer.
 class NoKeyboard : public std::runtime_error {
  public:
   NoKeyboard() : std::runtime_error("a command-line run cannot wait for a key") {}
 };
 
-class NullConsole : public platform::Console {
+class NullConsole : public Console {
  public:
-  void present(const platform::Video&) override {}
+  void present(const Video&) override {}
   std::optional<int> waitForKey(int timeoutMs) override;
   // No key is ever waiting. The console's own pause does not hold, so a message held for
   // the reader ends at once: nobody watches the screen, and a script must not sleep two
   // seconds for every message the program shows.
   bool keyWaiting() override { return false; }
   void bell() override {}
-  platform::DateTime now() override;
+  DateTime now() override;
 };
 
-}  // namespace nytax::cli
+}  // namespace nytax::platform

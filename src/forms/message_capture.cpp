@@ -1,27 +1,16 @@
-#include "cli/shown_message.h"
+#include "forms/message_capture.h"
 
 #include <cstring>
 #include <string_view>
 #include <vector>
 
-#include "program.h"
-#include "ui/messages.h"
-#include "ui/screen.h"
+#include "forms/message_texts.h"
 
-namespace nytax::cli {
+namespace nytax {
 namespace {
 
-// Messages start in column 3 of the status row; the row's message area ends at column 53.
-constexpr int MESSAGE_FIRST_COLUMN = 3;
-constexpr int MESSAGE_LAST_COLUMN = 53;
-
-std::string messageArea(const Program& program) {
-  std::string text;
-  for (int column = MESSAGE_FIRST_COLUMN; column <= MESSAGE_LAST_COLUMN; ++column) {
-    text += static_cast<char>(program.platform.video.cell(STATUS_ROW - 1, column - 1).character);
-  }
-  return text;
-}
+// A work notice stands one column right of where messages start.
+constexpr size_t WORK_NOTICE_OFFSET = 1;
 
 // Whether the area starts with the text and nothing but blanks follow it.
 bool holds(const std::string& area, const char* text) {
@@ -54,17 +43,48 @@ bool holdsFilled(const std::string& area, std::string_view text) {
 
 }  // namespace
 
-std::string shownMessage(const Program& program, const std::string& fallback) {
-  const std::string area = messageArea(program);
+MessageCapture::MessageCapture() : area_(MESSAGE_AREA_WIDTH, ' ') {}
+
+void MessageCapture::put(std::string_view text, size_t offset) {
+  // A text ends at its terminator, as the screen shows it.
+  text = text.substr(0, text.find('\0'));
+  for (size_t i = 0; i < text.size() && offset + i < area_.size(); ++i) {
+    area_[offset + i] = text[i];
+  }
+}
+
+void MessageCapture::clear() { area_.assign(MESSAGE_AREA_WIDTH, ' '); }
+
+void MessageCapture::showMessage(int number) {
+  clear();
+  put(messageText(number) + 1, 0);
+}
+
+void MessageCapture::showMessage(int number, std::string_view filler) {
+  clear();
+  put(std::string_view(messageText(number, {filler})).substr(1), 0);
+}
+
+// A progress text is written over what stands there, as on the screen.
+void MessageCapture::showProgress(const char* text) { put(text, 0); }
+
+void MessageCapture::beginWork(const char* text) {
+  clear();
+  put(text, WORK_NOTICE_OFFSET);
+}
+
+void MessageCapture::endWork() { clear(); }
+
+std::string MessageCapture::shownMessage(const std::string& fallback) const {
   for (int number = 0; number < MESSAGE_COUNT; ++number) {
     const char* text = messageText(number) + 1;
     if (std::string_view(text).find("{}") != std::string_view::npos) {
-      if (holdsFilled(area, text)) return area.substr(0, area.find_last_not_of(' ') + 1);
-    } else if (holds(area, text)) {
+      if (holdsFilled(area_, text)) return area_.substr(0, area_.find_last_not_of(' ') + 1);
+    } else if (holds(area_, text)) {
       return text;
     }
   }
   return fallback;
 }
 
-}  // namespace nytax::cli
+}  // namespace nytax

@@ -1,25 +1,19 @@
-#include "entry/validation.h"
+#include "session/validation.h"
 
 #include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "forms/field_value.h"
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
+#include "forms/form_store.h"
 #include "forms/form_type.h"
 #include "forms/message_numbers.h"
-#include "platform/little_endian.h"
-#include "program.h"
-#include "ui/messages.h"
 
 namespace nytax {
 namespace {
-
-constexpr int MSG_NOT_FILING_JOINT = 21;
-constexpr int MSG_BAD_DATE = 31;
-constexpr int MSG_DATE_1989_OR_LATER = 35;
-constexpr int MSG_DATE_1990_OR_LATER = 36;
 
 // The standard decimal conversion of a two-character text: leading blanks skipped, an
 // optional sign, digits up to the first non-digit; no digits give 0.
@@ -42,41 +36,37 @@ bool isBlank(const char* text, int length) {
   return true;
 }
 
-int16_t storedShort(const FieldDescriptor& field) {
-  return static_cast<int16_t>(getUint16(field.storage));
-}
-
 void upperCase(FieldDescriptor& field, int length) {
   for (int i = 0; i < length; ++i) {
     field.storage[i] = static_cast<uint8_t>(std::toupper(field.storage[i]));
   }
 }
 
-int fail(Program& program, int message) {
-  showMessage(program, message);
+int fail(FormStore& program, int message) {
+  program.notices->showMessage(message);
   return 0;
 }
 
 // "Invalid value: " and what the check allows.
-int refuse(Program& program, std::string_view allowed) {
-  showMessage(program, MESSAGE_INVALID_VALUE_ALLOWED, {allowed});
+int refuse(FormStore& program, std::string_view allowed) {
+  program.notices->showMessage(MESSAGE_INVALID_VALUE_ALLOWED, allowed);
   return 0;
 }
 
-char filingStatus(const Program& program) {
+char filingStatus(const FormStore& program) {
   return readChar(program, FORM_RESIDENT, lines::it201::filing_status);
 }
 
 // The year limit of the estimated-payment dates: a year of 1 up to `firstValidYear` - 1
 // is refused; blank dates and "See Stmt" read as year 0 and pass.
-int checkPaymentDate(Program& program, const char* text, int firstValidYear, int message) {
-  if (!dateRuleHolds(text)) return fail(program, MSG_BAD_DATE);
+int checkPaymentDate(FormStore& program, const char* text, int firstValidYear, int message) {
+  if (!dateRuleHolds(text)) return fail(program, MESSAGE_BAD_DATE);
   int year = twoCharacterValue(text + 6);
   if (year > 0 && year < firstValidYear) return fail(program, message);
   return 1;
 }
 
-int formTypeChecks(Program& program, int formType, const FieldDescriptor& field,
+int formTypeChecks(FormStore& program, int formType, const FieldDescriptor& field,
                    std::string_view code) {
   const char* text = reinterpret_cast<const char*>(field.storage);
   if (isMainForm(formType)) {
@@ -85,25 +75,25 @@ int formTypeChecks(Program& program, int formType, const FieldDescriptor& field,
       if (status < '1' || status > '5') return refuse(program, "1 to 5");
     }
   } else if (formType == 10) {
-    if (code == "DT1") return checkPaymentDate(program, text, 89, MSG_DATE_1989_OR_LATER);
-    if (code == "DT2") return checkPaymentDate(program, text, 90, MSG_DATE_1990_OR_LATER);
+    if (code == "DT1") return checkPaymentDate(program, text, 89, MESSAGE_DATE_BEFORE_1989);
+    if (code == "DT2") return checkPaymentDate(program, text, 90, MESSAGE_DATE_BEFORE_1990);
   }
   return 1;
 }
 
-int checkJointAnswer(Program& program, int formType, FieldDescriptor& field,
+int checkJointAnswer(FormStore& program, int formType, FieldDescriptor& field,
                      std::string_view code) {
   uint8_t& answer = field.storage[0];
   if (answer == ' ' || answer == 0) answer = '1';
   if (answer == '2') {
-    if (filingStatus(program) != '2') return fail(program, MSG_NOT_FILING_JOINT);
+    if (filingStatus(program) != '2') return fail(program, MESSAGE_NOT_JOINT);
   } else if (answer != '1') {
     return refuse(program, "1 or 2");
   }
   return formTypeChecks(program, formType, field, code);
 }
 
-int checkPreparerNumber(Program& program, int formType, FieldDescriptor& field,
+int checkPreparerNumber(FormStore& program, int formType, FieldDescriptor& field,
                         std::string_view code) {
   upperCase(field, field.width);
   const char* text = reinterpret_cast<const char*>(field.storage);
@@ -133,16 +123,17 @@ bool dateRuleHolds(const char* text) {
   return twoCharacterValue(text + 6) >= 10;
 }
 
-int validateField(Program& program, int formType, int index) {
+int validateField(FormStore& program, int formType, int index) {
   FieldDescriptor& field = program.screens.currentFields[index];
   if (field.lineLabel == nullptr) return 1;
   std::string_view code = field.lineLabel;
   uint8_t* value = field.storage;
   if (code == "EE") return checkJointAnswer(program, formType, field, code);
-  if (code == "mm") return storedShort(field) <= 12 ? 1 : refuse(program, "at most 12");
-  if (code == "dd") return storedShort(field) <= 31 ? 1 : refuse(program, "at most 31");
+  if (code == "mm") return readFieldShort(field) <= 12 ? 1 : refuse(program, "at most 12");
+  if (code == "dd") return readFieldShort(field) <= 31 ? 1 : refuse(program, "at most 31");
   if (code == "MDY") {
-    return dateRuleHolds(reinterpret_cast<const char*>(value)) ? 1 : fail(program, MSG_BAD_DATE);
+    return dateRuleHolds(reinterpret_cast<const char*>(value)) ? 1
+                                                               : fail(program, MESSAGE_BAD_DATE);
   }
   if (code == "X") {
     value[0] = static_cast<uint8_t>(std::toupper(value[0]));
