@@ -20,6 +20,7 @@
 #include "platform/dos_names.h"
 #include "platform/drive_map.h"
 #include "platform/installed_data.h"
+#include "platform/memory_file.h"
 #include "platform/name_lock.h"
 #include "platform/replacement_file.h"
 
@@ -64,7 +65,11 @@ struct OpenFile {
   // by a write or a truncation. A new file is not yet.
   bool flushed = false;
 
+  // Set for a handle of createInMemory, which has no descriptor: the file itself.
+  std::unique_ptr<MemoryFile> memory;
+
   uint32_t aheadLeft() const { return aheadEnd - aheadNext; }
+  bool inUse() const { return descriptor >= 0 || memory != nullptr; }
 };
 
 // A counter of the fault hooks: the call that finds it at 0 fails, and so does every
@@ -140,6 +145,29 @@ void flushTogether(const std::vector<ReplacementFile>& waiting,
       if (::fsync(waiting[i].descriptor) != 0) outcomes[i] = BatchOutcome::NotFlushed;
     }
   }
+}
+
+// Writes to the descriptor until `count` bytes or the disk refuses more.
+uint32_t writeToDisk(OpenFile& open, const char* bytes, uint32_t count) {
+  uint32_t written = 0;
+  while (written < count) {
+    const ssize_t n = ::write(open.descriptor, bytes + written, count - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // a full disk: DOS reports the short count, not an error
+    written += static_cast<uint32_t>(n);
+    open.flushed = false;
+  }
+  return written;
+}
+
+// As lseek: a position before the start is refused.
+int seekInMemory(MemoryFile& file, int32_t offset, SeekOrigin origin, uint32_t& position) {
+  const int64_t base = origin == SeekOrigin::Start     ? 0
+                       : origin == SeekOrigin::Current ? int64_t{file.position()}
+                                                       : int64_t{file.size()};
+  if (!file.seek(base + offset)) return DOS_ACCESS_DENIED;
+  position = file.position();
+  return DOS_OK;
 }
 
 int errorFromErrno(int error) {
@@ -252,12 +280,12 @@ struct DosFiles::Impl {
   OpenFile* file(int handle) {
     if (handle < FIRST_HANDLE || handle >= HANDLE_LIMIT) return nullptr;
     OpenFile& open = handles[handle];
-    return open.descriptor < 0 ? nullptr : &open;
+    return open.inUse() ? &open : nullptr;
   }
 
   int freeHandle() const {
     for (int h = FIRST_HANDLE; h < HANDLE_LIMIT; ++h) {
-      if (handles[h].descriptor < 0) return h;
+      if (!handles[h].inUse()) return h;
     }
     return -1;
   }
@@ -356,6 +384,17 @@ int DosFiles::createReplacement(std::string_view dosPath, int& handle) {
   open.descriptor = replacement.descriptor;
   open.mode = OpenMode::ReadWrite;
   open.replacement = replacement;
+  handle = slot;
+  return DOS_OK;
+}
+
+int DosFiles::createInMemory(int& handle) {
+  const int slot = impl_->freeHandle();
+  if (slot < 0) return DOS_TOO_MANY_FILES;
+  OpenFile& open = impl_->handles[slot];
+  open = OpenFile{};
+  open.mode = OpenMode::ReadWrite;
+  open.memory = std::make_unique<MemoryFile>();
   handle = slot;
   return DOS_OK;
 }
@@ -481,6 +520,10 @@ int DosFiles::read(int handle, void* buffer, uint32_t count, uint32_t& got) {
   if (!open) return DOS_INVALID_HANDLE;
   if (open->mode == OpenMode::Write) return DOS_ACCESS_DENIED;
   auto* bytes = static_cast<char*>(buffer);
+  if (open->memory) {
+    got = open->memory->read(bytes, count);
+    return DOS_OK;
+  }
   if (open->mode == OpenMode::Read) return readAhead(*open, bytes, count, got);
   const ssize_t n = readFully(open->descriptor, bytes, count);
   if (n < 0) return DOS_ACCESS_DENIED;
@@ -497,12 +540,10 @@ int DosFiles::write(int handle, const void* buffer, uint32_t count, uint32_t& wr
   uint32_t allowed = count;
   if (writeBudget) allowed = static_cast<uint32_t>(std::min<uint64_t>(count, *writeBudget));
   const auto* bytes = static_cast<const char*>(buffer);
-  while (written < allowed) {
-    ssize_t n = ::write(open->descriptor, bytes + written, allowed - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // a full disk: DOS reports the short count, not an error
-    written += static_cast<uint32_t>(n);
-    open->flushed = false;
+  if (open->memory) {
+    written = open->memory->write(bytes, allowed);
+  } else {
+    written = writeToDisk(*open, bytes, allowed);
   }
   if (writeBudget) *writeBudget -= written;
   return DOS_OK;
@@ -511,6 +552,7 @@ int DosFiles::write(int handle, const void* buffer, uint32_t count, uint32_t& wr
 int DosFiles::seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& position) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
+  if (open->memory) return seekInMemory(*open->memory, offset, origin, position);
   int whence = origin == SeekOrigin::Start     ? SEEK_SET
                : origin == SeekOrigin::Current ? SEEK_CUR
                                                : SEEK_END;
@@ -528,6 +570,10 @@ int DosFiles::truncate(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
   if (open->mode == OpenMode::Read) return DOS_ACCESS_DENIED;
+  if (open->memory) {
+    open->memory->truncate();
+    return DOS_OK;
+  }
   const off_t now = ::lseek(open->descriptor, 0, SEEK_CUR);
   if (now < 0 || ::ftruncate(open->descriptor, now) != 0) return DOS_ACCESS_DENIED;
   open->flushed = false;
@@ -539,7 +585,7 @@ int DosFiles::close(int handle) {
   if (!open) return DOS_INVALID_HANDLE;
   if (open->replacement) {
     discardReplacement(*open->replacement);
-  } else {
+  } else if (!open->memory) {
     ::close(open->descriptor);
   }
   *open = OpenFile{};
@@ -549,7 +595,7 @@ int DosFiles::close(int handle) {
 int DosFiles::commit(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
-  if (!flushToDisk) return DOS_OK;
+  if (!flushToDisk || open->memory) return DOS_OK;
   if (impl_->batching && open->replacement) return DOS_OK;  // flushed with the batch
   if (faultNow(flushesBeforeFault) || ::fsync(open->descriptor) != 0) return DOS_ACCESS_DENIED;
   open->flushed = true;
