@@ -43,7 +43,7 @@ CommandFailure saveFailure(const HostFile& file, int message) {
 void loadHostReturn(HeadlessSession& session, const HostFile& file) {
   Program& program = session.program();
   requireSameFile(program.files(), file);
-  session.openWorkFile('2');
+  session.openWorkFile();
   clearReturn(program);
   nameReturn(program, file);
   LoadFailure failure;
