@@ -103,7 +103,7 @@ void fillCopyReport(Program& program, int index, const std::string& path, FieldC
     readField(program.screens.currentFields[row], row, program.screens.currentFieldStatus[row],
               field);
     const char* name = lineName(formType, row);
-    assignText(field.name, name != nullptr ? name : "", name != nullptr);
+    field.name = name != nullptr ? std::optional<std::string_view>(name) : std::nullopt;
     if (!shown(field)) {
       field.label.reset();
       field.caption.clear();

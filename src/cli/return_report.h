@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/money.h"
@@ -25,14 +26,15 @@ class FieldCaptions;
 struct FieldReport {
   int row = 0;
   std::optional<std::string> label;  // the label the screen shows in front of the line, if any
-  std::optional<std::string> name;   // the line's name; none where lines have no names
-  std::string caption;               // the screen text of the line, where it is shown
-  bool calculated = false;           // a computed line
-  char kind = 'A';                   // the kind letter
-  bool numeric = false;              // I, N, $, %, Z and @ hold a number
-  int32_t number = 0;                // amounts in cents, percentages in basis points
-  std::string text;                  // A, B and Y: as stored, trailing blanks kept
-  uint8_t status = 0;                // the FieldStatus byte
+  // The line's name, in the generated tables of names; none where lines have no names.
+  std::optional<std::string_view> name;
+  std::string caption;      // the screen text of the line, where it is shown
+  bool calculated = false;  // a computed line
+  char kind = 'A';          // the kind letter
+  bool numeric = false;     // I, N, $, %, Z and @ hold a number
+  int32_t number = 0;       // amounts in cents, percentages in basis points
+  std::string text;         // A, B and Y: as stored, trailing blanks kept
+  uint8_t status = 0;       // the FieldStatus byte
 };
 
 struct CopyReport {

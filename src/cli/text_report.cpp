@@ -116,11 +116,11 @@ bool isEmptyLine(const FieldReport& field) {
   if (field.numeric) return field.number == 0;
   // A yes/no line not answered holds the underscore it starts with.
   if (field.kind == 'Y' && field.text == "_") return true;
-  // Every line of every copy is asked: a plain look at each byte.
-  for (const char c : field.text) {
-    if (c != ' ' && c != '\0') return false;
-  }
-  return true;
+  // Every line of every copy is asked: a plain look at each byte. A blank and a zero byte
+  // differ from each other only in bit 0x20, and from every other byte elsewhere.
+  unsigned char other = 0;
+  for (const char c : field.text) other |= static_cast<unsigned char>(c) & 0xDF;
+  return other == 0;
 }
 
 std::string copyName(const CopyReport& copy) {
