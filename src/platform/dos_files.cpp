@@ -263,6 +263,9 @@ struct DosFiles::Impl {
   Environment environment;
   std::vector<OpenFile> handles = std::vector<OpenFile>(HANDLE_LIMIT);
   std::vector<std::unique_ptr<NameLock>> locks;
+  // Found at the first data file opened: a run opens them by the dozen, and where the data
+  // folder is the installed one, finding it asks the host for several files.
+  std::optional<std::filesystem::path> dataFolder;
 
   // The batch of saves, once begun: the replacements waiting (their descriptors open), the
   // folders to flush once, the locks to let go at its finish.
@@ -696,12 +699,14 @@ int DosFiles::freeSpace(int drive, uint32_t& bytes) {
 }
 
 std::filesystem::path DosFiles::dataFolder() const {
-  if (impl_->environment) {
-    if (auto folder = impl_->environment("NYTAX89_DATA"); folder && !folder->empty()) {
-      return *folder;
-    }
-  }
-  return installedDataFolder({NYTAX_DATA_FROM_PROGRAM, NYTAX_DATA_IN_BUILD_TREE}, NYTAX_DATA_DIR);
+  if (impl_->dataFolder) return *impl_->dataFolder;
+  std::optional<std::string> setting;
+  if (impl_->environment) setting = impl_->environment("NYTAX89_DATA");
+  impl_->dataFolder = setting && !setting->empty()
+                          ? std::filesystem::path(*setting)
+                          : installedDataFolder({NYTAX_DATA_FROM_PROGRAM, NYTAX_DATA_IN_BUILD_TREE},
+                                                NYTAX_DATA_DIR);
+  return *impl_->dataFolder;
 }
 
 const DriveMap& DosFiles::driveMap() const { return impl_->drives; }
@@ -713,8 +718,12 @@ int DosFiles::openDataFile(std::string_view name, int& handle) {
   if (error != DOS_FILE_NOT_FOUND) return error;
   std::string dosName;
   if (normalizeDosName(name, false, dosName) != DOS_OK) return DOS_PATH_NOT_FOUND;
+  // The data folder holds the files under the names the program asks for: it is searched
+  // for another case of the name only when the name itself cannot be opened.
+  const std::filesystem::path folder = dataFolder();
+  if (impl_->attach(folder / dosName, O_RDONLY, OpenMode::Read, handle) == DOS_OK) return DOS_OK;
   bool folderRead = true;
-  auto entry = impl_->drives.findEntry(dataFolder(), dosName, folderRead);
+  auto entry = impl_->drives.findEntry(folder, dosName, folderRead);
   if (!entry) return DOS_FILE_NOT_FOUND;
   return impl_->attach(*entry, O_RDONLY, OpenMode::Read, handle);
 }

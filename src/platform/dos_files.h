@@ -146,7 +146,7 @@ class DosFiles {
   const Environment& environment() const;
 
   // Opens a program data file by its bare name: the current folder first, then the data
-  // folder (NYTAX89_DATA, or the installed one).
+  // folder (NYTAX89_DATA, or the installed one, found once in a run).
   int openDataFile(std::string_view name, int& handle);
   // As open and openDataFile, for reading a file whole: only a regular file of at most
   // `sizeLimit` bytes is opened, without waiting (regular_file.h). Anything else in its
