@@ -44,8 +44,11 @@ constexpr int HANDLE_LIMIT = 20;
 constexpr uint32_t LARGEST_FREE_SPACE = 0x7FFFFFFF;
 
 // A file opened only for reading is read ahead in blocks of this size, so that the many
-// small reads of a return or screen file take a few system calls.
+// small reads of a return or screen file take a few system calls. A smaller file has a block
+// of its own size, down to the smallest: a run reads a dozen files of a few kilobytes, and
+// a block of the largest size for each would move the end of the heap up and down for each.
 constexpr uint32_t READ_AHEAD_BYTES = 64 * 1024;
+constexpr uint32_t SMALLEST_READ_AHEAD_BYTES = 4 * 1024;
 
 struct OpenFile {
   int descriptor = -1;
@@ -55,6 +58,7 @@ struct OpenFile {
   // Bytes read ahead of the caller: ahead[aheadNext, aheadEnd) come next. Allocated at
   // the first refill and never cleared: only bytes read into it are served.
   std::unique_ptr<char[]> ahead;
+  uint32_t aheadBytes = READ_AHEAD_BYTES;
   uint32_t aheadNext = 0;
   uint32_t aheadEnd = 0;
   // The last read ahead met the file's end (a read that came back short): until a seek,
@@ -100,7 +104,7 @@ int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
   while (got < count) {
     if (open.aheadLeft() == 0) {
       if (open.atEnd) return DOS_OK;
-      if (count - got >= READ_AHEAD_BYTES) {
+      if (count - got >= open.aheadBytes) {
         const uint32_t wanted = count - got;
         const ssize_t n = readFully(open.descriptor, bytes + got, wanted);
         if (n < 0) return DOS_ACCESS_DENIED;
@@ -108,12 +112,12 @@ int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
         open.atEnd = static_cast<uint32_t>(n) < wanted;
         return DOS_OK;
       }
-      if (!open.ahead) open.ahead = std::make_unique_for_overwrite<char[]>(READ_AHEAD_BYTES);
-      const ssize_t n = readFully(open.descriptor, open.ahead.get(), READ_AHEAD_BYTES);
+      if (!open.ahead) open.ahead = std::make_unique_for_overwrite<char[]>(open.aheadBytes);
+      const ssize_t n = readFully(open.descriptor, open.ahead.get(), open.aheadBytes);
       if (n < 0) return DOS_ACCESS_DENIED;
       open.aheadNext = 0;
       open.aheadEnd = static_cast<uint32_t>(n);
-      open.atEnd = n < static_cast<ssize_t>(READ_AHEAD_BYTES);
+      open.atEnd = n < static_cast<ssize_t>(open.aheadBytes);
       if (n == 0) return DOS_OK;
     }
     const uint32_t part = std::min(count - got, open.aheadLeft());
@@ -307,6 +311,8 @@ struct DosFiles::Impl {
     handles[slot] = OpenFile{};
     handles[slot].descriptor = descriptor;
     handles[slot].mode = mode;
+    handles[slot].aheadBytes = static_cast<uint32_t>(
+        std::clamp<off_t>(info.st_size, SMALLEST_READ_AHEAD_BYTES, READ_AHEAD_BYTES));
     handle = slot;
     return DOS_OK;
   }

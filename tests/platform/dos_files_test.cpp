@@ -280,6 +280,36 @@ TEST_F(DosFilesTest, ReadWriteSeekAndModes) {
   EXPECT_EQ(contents(folder_ / "DATA.BIN"), "012x");
 }
 
+// A file smaller than the largest block is read ahead in a block of its own size, or of
+// the smallest: small reads, a read as large as the file and a read past its end see the
+// file byte by byte all the same.
+TEST_F(DosFilesTest, SmallFilesAreReadAheadInBlocksOfTheirSize) {
+  for (const size_t size : {0u, 10u, 4095u, 4096u, 4097u, 6599u, 65537u}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 23);
+    put(folder_ / "FILE.BIN", bytes);
+    int handle = -1;
+    ASSERT_EQ(files_.open("C:\\FILE.BIN", OpenMode::Read, handle), DOS_OK);
+    std::string seen;
+    char buffer[7];
+    uint32_t got = 0;
+    do {
+      ASSERT_EQ(files_.read(handle, buffer, sizeof buffer, got), DOS_OK);
+      seen.append(buffer, got);
+    } while (got > 0);
+    EXPECT_EQ(seen, bytes);
+    uint32_t position = 0;
+    ASSERT_EQ(files_.seek(handle, 0, SeekOrigin::Start, position), DOS_OK);
+    std::string whole(size + 100, '\0');
+    ASSERT_EQ(files_.read(handle, whole.data(), whole.size(), got), DOS_OK);
+    EXPECT_EQ(whole.substr(0, got), bytes);
+    ASSERT_EQ(files_.read(handle, buffer, 1, got), DOS_OK);
+    EXPECT_EQ(got, 0u);
+    files_.close(handle);
+  }
+}
+
 // A file in memory answers every call as a file of the disk does, the same calls made on
 // both: writes past the end leave zeros, seeks before the start are refused, a truncation
 // cuts at the handle's place. It takes a handle of its own and leaves nothing in a folder.
