@@ -10,16 +10,19 @@
 namespace nytax::cli {
 namespace {
 
-std::string trimmed(std::string_view text) {
+// A caption is found by cutting one text of a row down: the pieces are views of it, and only
+// the caption found is a text of its own.
+std::string_view trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
+  if (first == std::string_view::npos) return {};
   const size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
 
 // Dot leaders (two or more dots, or a text of dots alone) out, blanks collapsed.
 std::string withoutLeaders(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '.' && i + 1 < text.size() && text[i + 1] == '.') {
       while (i + 1 < text.size() && text[i + 1] == '.') ++i;
@@ -29,14 +32,17 @@ std::string withoutLeaders(std::string_view text) {
     out += text[i];
   }
   // A single dot standing alone before a field finishes the leaders of the row.
-  out = trimmed(out);
+  const size_t first = out.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  out.erase(out.find_last_not_of(' ') + 1);
+  out.erase(0, first);
   return out == "." ? "" : out;
 }
 
 // The "C" that stands left of an overridable line is a mark, not words of the caption.
-std::string withoutMark(std::string caption) {
-  if (caption == "C") return "";
-  if (caption.ends_with(" C")) caption = trimmed(caption.substr(0, caption.size() - 2));
+std::string_view withoutMark(std::string_view caption) {
+  if (caption == "C") return {};
+  if (caption.ends_with(" C")) return trimmed(caption.substr(0, caption.size() - 2));
   return caption;
 }
 
@@ -55,14 +61,20 @@ bool isLineLabel(std::string_view word) {
   return letters == 1 && (isAsciiLetter(word.front()) || isAsciiLetter(word.back()));
 }
 
+struct SplitLine {
+  std::string_view label;
+  std::string_view caption;
+};
+
 // The label in front of a row's text taken off it. A label stands apart from the words after
 // it by two blanks or more ("A  Filing status"); a number within the words, as a list of
 // choices on a row of its own has ("4 head of household"), is no label.
-ShownLine splitLabel(const std::string& text) {
+SplitLine splitLabel(std::string_view text) {
   const size_t end = text.find(' ');
-  if (end == std::string::npos)
-    return isLineLabel(text) ? ShownLine{text, ""} : ShownLine{"", text};
-  if (!isLineLabel(text.substr(0, end)) || text.compare(end, 2, "  ") != 0) return {"", text};
+  if (end == std::string_view::npos) {
+    return isLineLabel(text) ? SplitLine{text, {}} : SplitLine{{}, text};
+  }
+  if (!isLineLabel(text.substr(0, end)) || text.compare(end, 2, "  ") != 0) return {{}, text};
   return {text.substr(0, end), trimmed(text.substr(end))};
 }
 
@@ -107,9 +119,10 @@ class CaptionFinder {
     const FieldDescriptor& field = screens_.currentFields[index];
     const int before = fieldBefore(page, index);
     const int from = before < 0 ? 0 : screens_.currentFields[before].column;
-    ShownLine shown =
-        splitLabel(withoutMark(trimmed(textsBetween(page, field.row, from, field.column))));
-    shown.caption = withoutLeaders(shown.caption);
+    std::string joined;
+    appendTextsBetween(page, field.row, from, field.column, joined);
+    const SplitLine split = splitLabel(withoutMark(trimmed(joined)));
+    ShownLine shown{std::string(split.label), withoutLeaders(split.caption)};
     if (shown.label.empty() && shown.caption.empty() && before >= 0) return line(before);
     return shown;
   }
@@ -117,7 +130,7 @@ class CaptionFinder {
   int fieldBefore(const PageRange& page, int index) const {
     const FieldDescriptor& field = screens_.currentFields[index];
     int before = -1;
-    for (const int other : known_.fieldsOnRow[field.row]) {
+    for (const int other : known_.fields.onRow(field.row)) {
       if (other < page.firstField || other > page.lastField) continue;
       const FieldDescriptor& candidate = screens_.currentFields[other];
       if (candidate.column >= field.column) continue;
@@ -126,16 +139,18 @@ class CaptionFinder {
     return before;
   }
 
-  std::string textsBetween(const PageRange& page, int row, int fromColumn, int toColumn) const {
-    std::string joined;
-    for (const int index : known_.textsOnRow[row]) {
+  void appendTextsBetween(const PageRange& page, int row, int fromColumn, int toColumn,
+                          std::string& joined) const {
+    for (const int index : known_.texts.onRow(row)) {
       if (index < page.firstText || index > page.lastText) continue;
       const ScreenText& text = screens_.currentTexts[index];
       if (text.column <= fromColumn || text.column >= toColumn) continue;
       // Two blanks between texts, as between a label and its words.
-      if (text.text != nullptr) joined += decodeScreenText(text.text) + "  ";
+      if (text.text != nullptr) {
+        appendDecodedScreenText(joined, text.text);
+        joined += "  ";
+      }
     }
-    return joined;
   }
 
   const ScreenTables& screens_;
@@ -143,13 +158,24 @@ class CaptionFinder {
   FormCaptions& known_;
 };
 
-// The texts and fields of the form by screen row, in table order, so that finding a
-// field's caption looks at its own row only.
+// The entries 0 to `last` of a table by their screen row, in table order.
+template <typename Entry>
+void indexByRow(const Entry* entries, int last, RowIndex& index) {
+  for (int i = 0; i <= last; ++i) ++index.rowStart[entries[i].row + 1];
+  for (size_t row = 1; row < index.rowStart.size(); ++row) {
+    index.rowStart[row] += index.rowStart[row - 1];
+  }
+  index.indexes.resize(static_cast<size_t>(last + 1));
+  std::array<uint16_t, 256> next{};
+  std::copy_n(index.rowStart.begin(), next.size(), next.begin());
+  for (int i = 0; i <= last; ++i) index.indexes[next[entries[i].row]++] = i;
+}
+
+// The texts and fields of the form by screen row, so that finding a field's caption looks
+// at its own row only.
 void indexRows(const ScreenTables& screens, const FormType& type, FormCaptions& known) {
-  for (int index = 0; index <= type.lastText; ++index)
-    known.textsOnRow[screens.currentTexts[index].row].push_back(index);
-  for (int index = 0; index <= type.lastField; ++index)
-    known.fieldsOnRow[screens.currentFields[index].row].push_back(index);
+  indexByRow(screens.currentTexts, type.lastText, known.texts);
+  indexByRow(screens.currentFields, type.lastField, known.fields);
   known.lines.resize(static_cast<size_t>(type.lastField + 1));
 }
 

@@ -3,8 +3,10 @@
 // its row, as the field reference shows it. Found from the loaded screen tables, each once in
 // a run and only when asked for.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,22 @@ struct ShownLine {
   std::string caption;
 };
 
+// Entries of a screen table by their screen row: those of row r are indexes[rowStart[r]] up
+// to indexes[rowStart[r + 1]], in table order.
+struct RowIndex {
+  std::array<uint16_t, 257> rowStart{};
+  std::vector<int> indexes;
+
+  std::span<const int> onRow(int row) const {
+    return std::span<const int>(indexes).subspan(rowStart[row], rowStart[row + 1] - rowStart[row]);
+  }
+};
+
 // What is known of one form type's lines: its texts and fields by screen row, and the lines
 // found so far, by field row.
 struct FormCaptions {
-  std::array<std::vector<int>, 256> textsOnRow;
-  std::array<std::vector<int>, 256> fieldsOnRow;
+  RowIndex texts;
+  RowIndex fields;
   std::vector<std::optional<ShownLine>> lines;
 };
 

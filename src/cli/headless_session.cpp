@@ -1,18 +1,13 @@
 #include "cli/headless_session.h"
 
-#include <stdlib.h>
-
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "cli/command_failure.h"
 #include "forms/message_numbers.h"
-#include "forms/screen_definition.h"
 #include "session/memory_setting.h"
 #include "session/session.h"
 #include "session/session_start.h"
-#include "session/work_file_check.h"
 
 namespace nytax::cli {
 namespace {
@@ -25,6 +20,13 @@ uint32_t memoryOf(const platform::Environment& environment) {
   return *parsed;
 }
 
+// The host's folder for temporary files: TMPDIR, or /tmp when that names no folder.
+std::filesystem::path temporaryFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  return error ? std::filesystem::path("/tmp") : folder;
+}
+
 }  // namespace
 
 HeadlessSession::HeadlessSession(const platform::Environment& environment) : drives_(environment) {
@@ -35,8 +37,8 @@ HeadlessSession::HeadlessSession(const platform::Environment& environment) : dri
   platform_->largestFreeParagraphs = memory;
   program_ = std::make_unique<Session>(*platform_);
   startSession(*program_);
-  // Until the work file is made, its drive's free space is that of the temporary folder
-  // the file goes under.
+  // The free space the checks of new copies ask of the work drive is that of the temporary
+  // folder.
   useWorkFolder(temporaryFolder());
   program_->workFilePath.clear();
   program_->openWorkFileWhenNeeded = [this] { return makeWorkFile(); };
@@ -46,57 +48,44 @@ HeadlessSession::~HeadlessSession() {
   platform::DosFiles& files = program_->files();
   if (program_->workFile >= 0) files.close(program_->workFile);
   program_->workFile = WORK_FILE_INVALID;
-  if (!workFile_.baseName.empty()) removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
 }
 
 // The options in memory name the work folder's drive as the work path; they are never
 // written back, so "RO89.OPT" keeps the user's own.
-std::string HeadlessSession::useWorkFolder(const std::filesystem::path& folder) {
+void HeadlessSession::useWorkFolder(const std::filesystem::path& folder) {
   const std::string drive = std::string(1, drives_.map(folder)) + ":";
   Options& options = program_->options;
   options.workPath.fill('\0');
   std::memcpy(options.workPath.data(), drive.data(), drive.size());
   options.workDrive = drive[0];
-  return drive;
 }
 
-void HeadlessSession::openWorkFile(char menuCharacter) {
-  menuCharacter_ = menuCharacter;
+// A file in memory is emptied without fail.
+void HeadlessSession::openWorkFile() {
   workFileFailure_.reset();
   if (program_->workFile < 0) return;
-  if (emptyWorkFile() || nytax::openWorkFile(*program_, menuCharacter)) return;
-  failOnFile(workFile_.folder.string(), shownMessage(*program_, "cannot create the work file"));
+  platform::DosFiles& files = program_->files();
+  uint32_t position = 0;
+  files.seek(program_->workFile, 0, platform::SeekOrigin::Start, position);
+  files.truncate(program_->workFile);
 }
 
+// In memory: no other process is to see it, and a return of a hundred copies pages them
+// hundreds of times, each a few system calls on a file of the disk.
 bool HeadlessSession::makeWorkFile() {
-  try {
-    workFile_ = makeCommandWorkFile(WORK_FILE_EXTENSION);
-  } catch (const CommandFailure& failure) {
-    workFileFailure_ = failure;
-    program_->notices->showMessage(MESSAGE_WORK_FILE_ERROR);
-    return false;
+  int handle = WORK_FILE_INVALID;
+  if (program_->files().createInMemory(handle) == platform::DOS_OK) {
+    program_->workFile = handle;
+    return true;
   }
-  const std::string drive = useWorkFolder(workFile_.folder);
-  program_->workFilePath = buildPath(drive, workFile_.baseName, WORK_FILE_EXTENSION);
-  if (nytax::openWorkFile(*program_, menuCharacter_)) return true;
+  program_->notices->showMessage(MESSAGE_WORK_FILE_ERROR);
   workFileFailure_ =
-      CommandFailure(EXIT_FILE_ERROR, workFile_.folder.string() + ": " +
-                                          shownMessage(*program_, "cannot create the work file"));
-  removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
-  workFile_ = CommandWorkFile{};
+      CommandFailure(EXIT_FILE_ERROR, shownMessage(*program_, "cannot create the work file"));
   return false;
 }
 
 void HeadlessSession::failIfNoWorkFile() const {
   if (workFileFailure_) throw *workFileFailure_;
-}
-
-bool HeadlessSession::emptyWorkFile() {
-  platform::DosFiles& files = program_->files();
-  uint32_t position = 0;
-  return files.seek(program_->workFile, 0, platform::SeekOrigin::Start, position) ==
-             platform::DOS_OK &&
-         files.truncate(program_->workFile) == platform::DOS_OK;
 }
 
 }  // namespace nytax::cli

@@ -33,14 +33,16 @@ HostFile mapHostFile(HostDrives& drives, const std::string& argument) {
 
 void requireSameFile(platform::DosFiles& files, const HostFile& file) {
   std::error_code error;
-  if (!std::filesystem::exists(file.host, error)) return;
+  const std::filesystem::file_status status = std::filesystem::status(file.host, error);
+  if (!std::filesystem::exists(status)) return;
   // A device, a pipe or a folder would never reach the file layer by its DOS name.
-  if (!std::filesystem::is_regular_file(file.host, error)) {
+  if (!std::filesystem::is_regular_file(status)) {
     failOnFile(file.argument, "is not a regular file");
   }
   std::filesystem::path reached;
   if (files.hostPath(file.dosPath, reached) != platform::DOS_OK) return;
-  if (!std::filesystem::equivalent(reached, file.host, error)) {
+  // The name itself reached is the file; another name is compared as a file.
+  if (reached != file.host && !std::filesystem::equivalent(reached, file.host, error)) {
     failOnFile(file.argument,
                "another file whose name differs only in case stands in the same folder");
   }

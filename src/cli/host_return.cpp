@@ -42,7 +42,7 @@ CommandFailure saveFailure(const HostFile& file, int message) {
 void loadHostReturn(HeadlessSession& session, const HostFile& file) {
   Session& program = session.program();
   requireSameFile(program.files(), file);
-  session.openWorkFile('2');
+  session.openWorkFile();
   clearReturn(program);
   nameReturn(program, file);
   LoadFailure failure;

@@ -29,7 +29,7 @@ void refuseExisting(const HostFile& output) {
 
 void startReturn(HeadlessSession& session, int formType) {
   Session& program = session.program();
-  session.openWorkFile('1');
+  session.openWorkFile();
   clearReturn(program);
   if (startNewReturn(program, formType)) return;
   failOnFile(program.formTypes[formType].fileName ? program.formTypes[formType].fileName : "",

@@ -1,6 +1,7 @@
 #include "cli/return_report.h"
 
-#include <array>
+#include <cstring>
+#include <string_view>
 
 #include "calc/recalculation.h"
 #include "cli/command_failure.h"
@@ -8,6 +9,7 @@
 #include "forms/field_kinds.h"
 #include "forms/field_value.h"
 #include "forms/form_copies.h"
+#include "forms/form_fields.h"
 #include "forms/message_numbers.h"
 #include "forms/message_texts.h"
 #include "forms/screen_definition.h"
@@ -16,24 +18,41 @@
 namespace nytax::cli {
 namespace {
 
-FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
-  FieldReport report;
+// The optional text holds `text`, or nothing for none, in the room it had.
+void assignText(std::optional<std::string>& to, std::string_view text, bool present) {
+  if (!present) {
+    to.reset();
+  } else if (to) {
+    to->assign(text);
+  } else {
+    to.emplace(text);
+  }
+}
+
+// The field's value and marks into `report`, whose texts keep the room they had.
+void readField(const FieldDescriptor& field, int row, uint8_t status, FieldReport& report) {
   report.row = row;
   report.calculated = (field.kind & FIELD_CALCULATED) != 0;
   report.kind = kindLetterOf(field.kind);
   report.status = status;
+  report.numeric = false;
+  report.number = 0;
+  report.text.clear();
   switch (report.kind) {
-    case 'A': {
-      std::array<char, 256> text{};
-      readFieldText(field, text.data());
-      report.text = text.data();
+    case 'A':
+      // Up to its terminator, as readFieldText copies it.
+      if (field.storage != nullptr) {
+        const auto* bytes = reinterpret_cast<const char*>(field.storage);
+        const void* end = std::memchr(bytes, '\0', field.width);
+        report.text.assign(bytes, end != nullptr ? static_cast<const char*>(end) - bytes
+                                                 : static_cast<std::ptrdiff_t>(field.width));
+      }
       break;
-    }
     case 'B':
     case 'Y':
       // An unset character (a zero byte) is the empty text, told apart from a blank.
       if (field.storage != nullptr && *field.storage != 0) {
-        report.text = std::string(1, static_cast<char>(*field.storage));
+        report.text.assign(1, static_cast<char>(*field.storage));
       }
       break;
     case 'I':
@@ -45,13 +64,13 @@ FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
       report.number = readFieldLong(field);
       break;
   }
-  return report;
 }
 
-}  // namespace
-
-CopyReport reportCopy(Session& program, int index, const std::string& path, FieldCaptions& captions,
-                      const std::function<bool(const FieldReport&)>& shown) {
+// The copy at `index` into `report`, made current, its fields' texts in the room they had
+// in the copy reported before: a large return is reported copy after copy in one report.
+template <typename Shown>
+void fillCopyReport(ReturnStore& program, int index, const std::string& path, FieldCaptions& captions,
+                    const Shown& shown, CopyReport& report) {
   const FormCopy& copy = program.copies[index];
   const int formType = copy.formType;
   if (!loadScreenDefinition(program, formType)) {
@@ -61,29 +80,43 @@ CopyReport reportCopy(Session& program, int index, const std::string& path, Fiel
     failOnFile(path, messageText(MESSAGE_WORK_FILE_ERROR) + 1);
   }
   const FormType& type = program.formTypes[formType];
-  CopyReport report;
   report.index = index;
   report.copy = copy;
-  report.form = type.fileName != nullptr ? type.fileName : "";
-  report.title = type.title != nullptr ? type.title : "";
+  report.form.assign(type.fileName != nullptr ? type.fileName : "");
+  report.title.assign(type.title != nullptr ? type.title : "");
+  report.parentForm.clear();
   if (copy.parentType > 0 && copy.parentType < FORM_TYPE_COUNT) {
     const char* parent = program.formTypes[copy.parentType].fileName;
-    report.parentForm = parent != nullptr ? parent : "";
+    if (parent != nullptr) report.parentForm.assign(parent);
   }
-  report.fields.reserve(type.lastField + 1);
+  report.fields.resize(type.lastField + 1);
   for (int row = 0; row <= type.lastField; ++row) {
-    FieldReport& field = report.fields.emplace_back(reportField(
-        program.screens.currentFields[row], row, program.screens.currentFieldStatus[row]));
-    if (const char* name = lineName(formType, row)) field.name = name;
-    if (!shown(field)) continue;
+    FieldReport& field = report.fields[row];
+    readField(program.screens.currentFields[row], row, program.screens.currentFieldStatus[row],
+              field);
+    const char* name = lineName(formType, row);
+    field.name = name != nullptr ? std::optional<std::string_view>(name) : std::nullopt;
+    if (!shown(field)) {
+      field.label.reset();
+      field.caption.clear();
+      continue;
+    }
     const ShownLine& line = captions.line(program, formType, row);
-    if (!line.label.empty()) field.label = line.label;
-    field.caption = line.caption;
+    assignText(field.label, line.label, !line.label.empty());
+    field.caption.assign(line.caption);
   }
+}
+
+}  // namespace
+
+CopyReport reportCopy(ReturnStore& program, int index, const std::string& path, FieldCaptions& captions,
+                      const std::function<bool(const FieldReport&)>& shown) {
+  CopyReport report;
+  fillCopyReport(program, index, path, captions, shown, report);
   return report;
 }
 
-ReturnHeading reportHeading(const Session& program) {
+ReturnHeading reportHeading(const ReturnStore& program) {
   ReturnHeading heading;
   heading.name = storedText(program.returnName);
   heading.name.erase(heading.name.find_last_not_of(' ') + 1);
@@ -92,15 +125,17 @@ ReturnHeading reportHeading(const Session& program) {
   return heading;
 }
 
-void writeReport(Session& program, const std::string& path, FieldCaptions& captions,
+void writeReport(ReturnStore& program, const std::string& path, FieldCaptions& captions,
                  ReportWriter& writer) {
   ReturnHeading heading = reportHeading(program);
   heading.saved = program.loadedSaveStamp;
   writer.begin(heading);
   try {
+    const auto shown = [&writer](const FieldReport& field) { return writer.shows(field); };
+    CopyReport report;
     for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-      writer.copy(reportCopy(program, index, path, captions,
-                             [&writer](const FieldReport& field) { return writer.shows(field); }));
+      fillCopyReport(program, index, path, captions, shown, report);
+      writer.copy(report);
     }
   } catch (...) {
     writer.abandon();
@@ -109,7 +144,7 @@ void writeReport(Session& program, const std::string& path, FieldCaptions& capti
   writer.end(resultTotals(program));
 }
 
-ReturnReport reportReturn(Session& program, const std::string& path, FieldCaptions& captions) {
+ReturnReport reportReturn(ReturnStore& program, const std::string& path, FieldCaptions& captions) {
   ReturnReport report;
   report.heading = reportHeading(program);
   report.heading.saved = program.loadedSaveStamp;

@@ -7,16 +7,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/money.h"
 #include "forms/carry_block.h"
 #include "forms/form_copy.h"
 #include "returns/return_store.h"
-
-namespace nytax {
-struct Session;
-}
 
 namespace nytax::cli {
 
@@ -25,14 +22,15 @@ class FieldCaptions;
 struct FieldReport {
   int row = 0;
   std::optional<std::string> label;  // the label the screen shows in front of the line, if any
-  std::optional<std::string> name;   // the line's name; none where lines have no names
-  std::string caption;               // the screen text of the line, where it is shown
-  bool calculated = false;           // a computed line
-  char kind = 'A';                   // the kind letter
-  bool numeric = false;              // I, N, $, %, Z and @ hold a number
-  int32_t number = 0;                // amounts in cents, percentages in basis points
-  std::string text;                  // A, B and Y: as stored, trailing blanks kept
-  uint8_t status = 0;                // the FieldStatus byte
+  // The line's name, in the generated tables of names; none where lines have no names.
+  std::optional<std::string_view> name;
+  std::string caption;      // the screen text of the line, where it is shown
+  bool calculated = false;  // a computed line
+  char kind = 'A';          // the kind letter
+  bool numeric = false;     // I, N, $, %, Z and @ hold a number
+  int32_t number = 0;       // amounts in cents, percentages in basis points
+  std::string text;         // A, B and Y: as stored, trailing blanks kept
+  uint8_t status = 0;       // the FieldStatus byte
 };
 
 struct CopyReport {
@@ -81,20 +79,20 @@ class ReportWriter {
 };
 
 // The return's name (blanks after it cut), description and carry block; no save stamp.
-ReturnHeading reportHeading(const Session& program);
+ReturnHeading reportHeading(const ReturnStore& program);
 
 // The copy at `index`, made current, each field with its label and caption when `shown`
 // says the field is shown. CommandFailure (with `path` in its text) when its form or values
 // cannot be brought in.
-CopyReport reportCopy(Session& program, int index, const std::string& path, FieldCaptions& captions,
+CopyReport reportCopy(ReturnStore& program, int index, const std::string& path, FieldCaptions& captions,
                       const std::function<bool(const FieldReport&)>& shown);
 
 // The heading (with the save stamp of the file loaded), every copy and the result.
-void writeReport(Session& program, const std::string& path, FieldCaptions& captions,
+void writeReport(ReturnStore& program, const std::string& path, FieldCaptions& captions,
                  ReportWriter& writer);
 
 // The whole report in memory, for comparing two returns.
-ReturnReport reportReturn(Session& program, const std::string& path, FieldCaptions& captions);
+ReturnReport reportReturn(ReturnStore& program, const std::string& path, FieldCaptions& captions);
 
 ResultTotals resultTotals(const FormStore& program);
 

@@ -1,7 +1,8 @@
 #include "cli/text_report.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "cli/utf8_text.h"
 #include "forms/screen_tables.h"
@@ -10,62 +11,116 @@ namespace nytax::cli {
 namespace {
 
 constexpr int CAPTION_COLUMNS = 44;
+constexpr int ROW_COLUMNS = 4;
+constexpr int LABEL_COLUMNS = 5;
 
-std::string quoted(const std::string& text) { return "\"" + utf8FromCp437(text) + "\""; }
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  appendUtf8FromCp437(out, text);
+  out += '"';
+  return out;
+}
 
-std::string withoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// A copy of a large return has a hundred lines or more, each made of a dozen pieces: they are
+// added to the end of one text, which keeps its room from copy to copy, rather than made as
+// texts of their own.
+void appendNumber(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+// The number right-aligned in `columns`, or whole where it is wider.
+void appendRightAligned(std::string& out, long long value, size_t columns) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto width = static_cast<size_t>(end - digits);
+  if (columns > width) out.append(columns - width, ' ');
+  out.append(digits, end);
 }
 
 // Padded in PC characters, each of which is one column whatever its UTF-8 length.
-std::string padded(const std::string& text, size_t columns) {
-  return utf8FromCp437(text) + std::string(columns > text.size() ? columns - text.size() : 0, ' ');
+void appendPadded(std::string& out, std::string_view text, size_t columns) {
+  appendUtf8FromCp437(out, text);
+  if (columns > text.size()) out.append(columns - text.size(), ' ');
 }
 
-std::string fieldLine(const FieldReport& field) {
-  char row[16];
-  std::snprintf(row, sizeof row, "  %4d  ", field.row);
-  const std::string line = row + padded(field.label.value_or(""), 5) + "  " +
-                           padded(field.caption, CAPTION_COLUMNS) + "  " + valueText(field) +
-                           marksText(field);
-  return withoutTrailingBlanks(line) + "\n";
+void appendTwoDecimals(std::string& out, int32_t value) {
+  const long long whole = std::llabs(static_cast<long long>(value));
+  if (value < 0) out += '-';
+  appendNumber(out, whole / 100);
+  const auto cents = static_cast<int>(whole % 100);
+  out += '.';
+  out += static_cast<char>('0' + cents / 10);
+  out += static_cast<char>('0' + cents % 10);
+}
+
+void appendValueText(std::string& out, const FieldReport& field) {
+  if (!field.numeric) {
+    appendUtf8FromCp437(out, withoutTrailingBlanks(field.text));
+  } else if (field.kind == 'I' || field.kind == 'N') {
+    appendNumber(out, field.number);
+  } else {
+    appendTwoDecimals(out, field.number);
+  }
+}
+
+// "computed", "override", "supported by copy N", two blanks before each.
+void appendMarks(std::string& out, const FieldReport& field) {
+  if (field.calculated) out += "  computed";
+  if ((field.status & STATUS_OVERRIDE) != 0) out += "  override";
+  if ((field.status & STATUS_COPY_MASK) != 0) {
+    out += "  supported by copy ";
+    appendNumber(out, field.status & STATUS_COPY_MASK);
+  }
+}
+
+// The row, the label, the caption, the value and the marks, without blanks at the end.
+void appendFieldLine(std::string& out, const FieldReport& field) {
+  const size_t start = out.size();
+  out += "  ";
+  appendRightAligned(out, field.row, ROW_COLUMNS);
+  out += "  ";
+  appendPadded(out, field.label ? std::string_view(*field.label) : std::string_view(),
+               LABEL_COLUMNS);
+  out += "  ";
+  appendPadded(out, field.caption, CAPTION_COLUMNS);
+  out += "  ";
+  appendValueText(out, field);
+  appendMarks(out, field);
+  size_t end = out.size();
+  while (end > start && out[end - 1] == ' ') --end;
+  out.resize(end);
+  out += '\n';
 }
 
 }  // namespace
 
 std::string twoDecimals(int32_t value) {
-  const long long whole = std::llabs(static_cast<long long>(value));
-  char text[24];
-  std::snprintf(text, sizeof text, "%s%lld.%02lld", value < 0 ? "-" : "", whole / 100, whole % 100);
+  std::string text;
+  appendTwoDecimals(text, value);
   return text;
 }
 
 std::string valueText(const FieldReport& field) {
-  if (!field.numeric) return utf8FromCp437(withoutTrailingBlanks(field.text));
-  if (field.kind == 'I' || field.kind == 'N') return std::to_string(field.number);
-  return twoDecimals(field.number);
-}
-
-std::string marksText(const FieldReport& field) {
-  std::string marks;
-  if (field.calculated) marks += "  computed";
-  if ((field.status & STATUS_OVERRIDE) != 0) marks += "  override";
-  if ((field.status & STATUS_COPY_MASK) != 0) {
-    marks += "  supported by copy " + std::to_string(field.status & STATUS_COPY_MASK);
-  }
-  return marks;
+  std::string text;
+  appendValueText(text, field);
+  return text;
 }
 
 bool isEmptyLine(const FieldReport& field) {
   if (field.numeric) return field.number == 0;
   // A yes/no line not answered holds the underscore it starts with.
   if (field.kind == 'Y' && field.text == "_") return true;
-  // Every line of every copy is asked: a plain look at each byte.
-  for (const char c : field.text) {
-    if (c != ' ' && c != '\0') return false;
-  }
-  return true;
+  // Every line of every copy is asked: a plain look at each byte. A blank and a zero byte
+  // differ from each other only in bit 0x20, and from every other byte elsewhere.
+  unsigned char other = 0;
+  for (const char c : field.text) other |= static_cast<unsigned char>(c) & 0xDF;
+  return other == 0;
 }
 
 std::string copyName(const CopyReport& copy) {
@@ -99,14 +154,27 @@ bool TextReportWriter::shows(const FieldReport& field) const {
   return allLines_ || !isEmptyLine(field);
 }
 
+// The copy's block is made whole, then written at once.
 void TextReportWriter::copy(const CopyReport& copy) {
-  out_ << "\nCopy " << copy.index << "  " << utf8FromCp437(copy.title) << "  " << copyName(copy);
+  block_.clear();
+  block_ += "\nCopy ";
+  appendNumber(block_, copy.index);
+  block_ += "  ";
+  appendUtf8FromCp437(block_, copy.title);
+  block_ += "  ";
+  block_ += copyName(copy);
   const std::string name = storedText(copy.copy.copyName);
-  if (name.find_first_not_of(' ') != std::string::npos) out_ << "  " << quoted(name);
-  out_ << "\n   Row  Line   " << padded("Caption", CAPTION_COLUMNS) << "  Value\n";
-  for (const FieldReport& field : copy.fields) {
-    if (shows(field)) out_ << fieldLine(field);
+  if (name.find_first_not_of(' ') != std::string::npos) {
+    block_ += "  ";
+    block_ += quoted(name);
   }
+  block_ += "\n   Row  Line   ";
+  appendPadded(block_, "Caption", CAPTION_COLUMNS);
+  block_ += "  Value\n";
+  for (const FieldReport& field : copy.fields) {
+    if (shows(field)) appendFieldLine(block_, field);
+  }
+  out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
 }
 
 void TextReportWriter::end(const ResultTotals& result) {

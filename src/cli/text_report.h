@@ -23,6 +23,7 @@ class TextReportWriter : public ReportWriter {
  private:
   std::ostream& out_;
   bool allLines_;
+  std::string block_;  // the copy being written
 };
 
 // An amount of cents (or basis points) with two decimals: "-1234.05", "0.00".
@@ -31,9 +32,6 @@ std::string twoDecimals(int32_t value);
 // The value as the table shows it: texts without their trailing blanks, counts and numbers
 // whole, amounts and percentages with two decimals.
 std::string valueText(const FieldReport& field);
-
-// "computed", "override", "supported by copy N", two blanks before each.
-std::string marksText(const FieldReport& field);
 
 // True for a line with no value: all blanks, zero, or a yes/no not answered.
 bool isEmptyLine(const FieldReport& field);

@@ -63,15 +63,21 @@ std::optional<std::string> cp437FromUtf8(std::string_view text) {
 
 std::string utf8FromCp437(std::string_view bytes) {
   std::string out;
-  for (char c : bytes) {
-    const auto byte = static_cast<uint8_t>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      out += c;
-    } else {
-      appendUtf8(out, platform::cp437Glyph(byte));
-    }
-  }
+  appendUtf8FromCp437(out, bytes);
   return out;
+}
+
+void appendUtf8FromCp437(std::string& out, std::string_view bytes) {
+  // Runs of printable ASCII, what most texts are whole, go over at once.
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(bytes[i]);
+    if (byte >= 0x20 && byte < 0x7F) continue;
+    out.append(bytes, start, i - start);
+    appendUtf8(out, platform::cp437Glyph(byte));
+    start = i + 1;
+  }
+  out.append(bytes, start, bytes.size() - start);
 }
 
 }  // namespace nytax::cli

@@ -9,6 +9,8 @@ namespace nytax::cli {
 // Printable ASCII stays as it is; every other byte becomes the UTF-8 form of the glyph the
 // PC shows for it.
 std::string utf8FromCp437(std::string_view bytes);
+// The same, added to the end of `out`.
+void appendUtf8FromCp437(std::string& out, std::string_view bytes);
 
 // The PC bytes of UTF-8 text, each character the byte whose glyph it is (the reverse of
 // `utf8FromCp437`); nothing when the text is no UTF-8 or has a character the code page

@@ -2,6 +2,7 @@
 // Reads an open file one byte at a time through a small buffer, never past its end.
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace nytax {
 namespace platform {
@@ -18,6 +19,9 @@ class ByteReader {
     byte = buffer_[position_++];
     return true;
   }
+  // The bytes before the next `end` added to `bytes`, the `end` passed over; false when the
+  // file ends first.
+  bool appendUntil(uint8_t end, std::string& bytes);
   // Whether reading stopped on a read error rather than at the end of the file.
   bool failed() const { return failed_; }
 

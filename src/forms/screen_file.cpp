@@ -58,14 +58,9 @@ struct ParsedScreen {
   int lastPage = 0;
 };
 
-// Bytes up to the next 0xFF; false when the file ends first.
+// Bytes up to the next 0xFF added to `bytes`; false when the file ends first.
 bool readUntilEndOfRecord(ByteReader& reader, std::string& bytes) {
-  uint8_t byte = 0;
-  while (reader.next(byte)) {
-    if (byte == END_OF_RECORD) return true;
-    bytes += static_cast<char>(byte);
-  }
-  return false;
+  return reader.appendUntil(END_OF_RECORD, bytes);
 }
 
 bool readPageMarker(ByteReader& reader, ParsedScreen& screen) {
@@ -78,14 +73,14 @@ bool readPageMarker(ByteReader& reader, ParsedScreen& screen) {
   return true;
 }
 
+// The text goes straight to the end of the pool.
 bool readTextRecord(ByteReader& reader, ParsedScreen& screen, const ScreenText& head) {
-  std::string text;
-  if (!readUntilEndOfRecord(reader, text)) return false;
+  const auto start = static_cast<int>(screen.textPool.size());
+  if (!readUntilEndOfRecord(reader, screen.textPool)) return false;
   if (screen.texts.size() >= screen.limits.texts) return false;
-  if (screen.textPool.size() + text.size() + 1 > TEXT_POOL_SIZE) return false;
+  if (screen.textPool.size() + 1 > TEXT_POOL_SIZE) return false;
   screen.pageLastText[screen.page] = static_cast<uint8_t>(screen.texts.size());
-  screen.texts.push_back({head, static_cast<int>(screen.textPool.size())});
-  screen.textPool += text;
+  screen.texts.push_back({head, start});
   screen.textPool += '\0';
   return true;
 }
@@ -103,12 +98,12 @@ bool readFieldTail(ByteReader& reader, ParsedScreen& screen, ParsedField& field)
   if (!reader.next(support)) return false;
   if (support == END_OF_RECORD) return true;
   field.entry.supportType = support;
-  std::string label;
-  if (!readUntilEndOfRecord(reader, label)) return false;
-  if (label.empty()) return true;
-  if (screen.labels.size() + label.size() + 1 > screen.limits.labelBytes) return false;
-  field.labelOffset = static_cast<int>(screen.labels.size());
-  screen.labels += label;
+  // The label goes straight to the end of the labels.
+  const auto start = static_cast<int>(screen.labels.size());
+  if (!readUntilEndOfRecord(reader, screen.labels)) return false;
+  if (static_cast<int>(screen.labels.size()) == start) return true;
+  if (screen.labels.size() + 1 > screen.limits.labelBytes) return false;
+  field.labelOffset = start;
   screen.labels += '\0';
   return true;
 }
@@ -265,6 +260,9 @@ bool parseScreenFile(FormStore& program, int formType, std::string_view path) {
   screen.pageFirstText = type.pageFirstText;
   screen.pageLastText = type.pageLastText;
   screen.limits = limitsOf(program, formType);
+  screen.fields.reserve(screen.limits.fields);
+  screen.texts.reserve(screen.limits.texts);
+  screen.textPool.reserve(TEXT_POOL_SIZE);
   ByteReader reader(files, handle);
   const bool complete = readScreen(reader, screen);
   files.close(handle);

@@ -13,5 +13,7 @@ constexpr std::string_view ARROW_TEXT = "==>";
 // The characters a coded text draws; a run code cut short by the end of the text draws
 // nothing.
 std::string decodeScreenText(std::string_view coded);
+// The same, added to `drawn`; the characters between two codes go over at once.
+void appendDecodedScreenText(std::string& drawn, std::string_view coded);
 
 }  // namespace nytax

@@ -20,6 +20,7 @@
 #include "platform/dos_names.h"
 #include "platform/drive_map.h"
 #include "platform/installed_data.h"
+#include "platform/memory_file.h"
 #include "platform/name_lock.h"
 #include "platform/replacement_file.h"
 
@@ -43,8 +44,11 @@ constexpr int HANDLE_LIMIT = 20;
 constexpr uint32_t LARGEST_FREE_SPACE = 0x7FFFFFFF;
 
 // A file opened only for reading is read ahead in blocks of this size, so that the many
-// small reads of a return or screen file take a few system calls.
+// small reads of a return or screen file take a few system calls. A smaller file has a block
+// of its own size, down to the smallest: a run reads a dozen files of a few kilobytes, and
+// a block of the largest size for each would move the end of the heap up and down for each.
 constexpr uint32_t READ_AHEAD_BYTES = 64 * 1024;
+constexpr uint32_t SMALLEST_READ_AHEAD_BYTES = 4 * 1024;
 
 struct OpenFile {
   int descriptor = -1;
@@ -54,6 +58,7 @@ struct OpenFile {
   // Bytes read ahead of the caller: ahead[aheadNext, aheadEnd) come next. Allocated at
   // the first refill and never cleared: only bytes read into it are served.
   std::unique_ptr<char[]> ahead;
+  uint32_t aheadBytes = READ_AHEAD_BYTES;
   uint32_t aheadNext = 0;
   uint32_t aheadEnd = 0;
   // The last read ahead met the file's end (a read that came back short): until a seek,
@@ -64,7 +69,11 @@ struct OpenFile {
   // by a write or a truncation. A new file is not yet.
   bool flushed = false;
 
+  // Set for a handle of createInMemory, which has no descriptor: the file itself.
+  std::unique_ptr<MemoryFile> memory;
+
   uint32_t aheadLeft() const { return aheadEnd - aheadNext; }
+  bool inUse() const { return descriptor >= 0 || memory != nullptr; }
 };
 
 // A counter of the fault hooks: the call that finds it at 0 fails, and so does every
@@ -95,7 +104,7 @@ int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
   while (got < count) {
     if (open.aheadLeft() == 0) {
       if (open.atEnd) return DOS_OK;
-      if (count - got >= READ_AHEAD_BYTES) {
+      if (count - got >= open.aheadBytes) {
         const uint32_t wanted = count - got;
         const ssize_t n = readFully(open.descriptor, bytes + got, wanted);
         if (n < 0) return DOS_ACCESS_DENIED;
@@ -103,12 +112,12 @@ int readAhead(OpenFile& open, char* bytes, uint32_t count, uint32_t& got) {
         open.atEnd = static_cast<uint32_t>(n) < wanted;
         return DOS_OK;
       }
-      if (!open.ahead) open.ahead = std::make_unique_for_overwrite<char[]>(READ_AHEAD_BYTES);
-      const ssize_t n = readFully(open.descriptor, open.ahead.get(), READ_AHEAD_BYTES);
+      if (!open.ahead) open.ahead = std::make_unique_for_overwrite<char[]>(open.aheadBytes);
+      const ssize_t n = readFully(open.descriptor, open.ahead.get(), open.aheadBytes);
       if (n < 0) return DOS_ACCESS_DENIED;
       open.aheadNext = 0;
       open.aheadEnd = static_cast<uint32_t>(n);
-      open.atEnd = n < static_cast<ssize_t>(READ_AHEAD_BYTES);
+      open.atEnd = n < static_cast<ssize_t>(open.aheadBytes);
       if (n == 0) return DOS_OK;
     }
     const uint32_t part = std::min(count - got, open.aheadLeft());
@@ -140,6 +149,29 @@ void flushTogether(const std::vector<ReplacementFile>& waiting,
       if (::fsync(waiting[i].descriptor) != 0) outcomes[i] = BatchOutcome::NotFlushed;
     }
   }
+}
+
+// Writes to the descriptor until `count` bytes or the disk refuses more.
+uint32_t writeToDisk(OpenFile& open, const char* bytes, uint32_t count) {
+  uint32_t written = 0;
+  while (written < count) {
+    const ssize_t n = ::write(open.descriptor, bytes + written, count - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // a full disk: DOS reports the short count, not an error
+    written += static_cast<uint32_t>(n);
+    open.flushed = false;
+  }
+  return written;
+}
+
+// As lseek: a position before the start is refused.
+int seekInMemory(MemoryFile& file, int32_t offset, SeekOrigin origin, uint32_t& position) {
+  const int64_t base = origin == SeekOrigin::Start     ? 0
+                       : origin == SeekOrigin::Current ? int64_t{file.position()}
+                                                       : int64_t{file.size()};
+  if (!file.seek(base + offset)) return DOS_ACCESS_DENIED;
+  position = file.position();
+  return DOS_OK;
 }
 
 int errorFromErrno(int error) {
@@ -235,6 +267,9 @@ struct DosFiles::Impl {
   Environment environment;
   std::vector<OpenFile> handles = std::vector<OpenFile>(HANDLE_LIMIT);
   std::vector<std::unique_ptr<NameLock>> locks;
+  // Found at the first data file opened: a run opens them by the dozen, and where the data
+  // folder is the installed one, finding it asks the host for several files.
+  std::optional<std::filesystem::path> dataFolder;
 
   // The batch of saves, once begun: the replacements waiting (their descriptors open), the
   // folders to flush once, the locks to let go at its finish.
@@ -252,12 +287,12 @@ struct DosFiles::Impl {
   OpenFile* file(int handle) {
     if (handle < FIRST_HANDLE || handle >= HANDLE_LIMIT) return nullptr;
     OpenFile& open = handles[handle];
-    return open.descriptor < 0 ? nullptr : &open;
+    return open.inUse() ? &open : nullptr;
   }
 
   int freeHandle() const {
     for (int h = FIRST_HANDLE; h < HANDLE_LIMIT; ++h) {
-      if (handles[h].descriptor < 0) return h;
+      if (!handles[h].inUse()) return h;
     }
     return -1;
   }
@@ -276,6 +311,8 @@ struct DosFiles::Impl {
     handles[slot] = OpenFile{};
     handles[slot].descriptor = descriptor;
     handles[slot].mode = mode;
+    handles[slot].aheadBytes = static_cast<uint32_t>(
+        std::clamp<off_t>(info.st_size, SMALLEST_READ_AHEAD_BYTES, READ_AHEAD_BYTES));
     handle = slot;
     return DOS_OK;
   }
@@ -356,6 +393,17 @@ int DosFiles::createReplacement(std::string_view dosPath, int& handle) {
   open.descriptor = replacement.descriptor;
   open.mode = OpenMode::ReadWrite;
   open.replacement = replacement;
+  handle = slot;
+  return DOS_OK;
+}
+
+int DosFiles::createInMemory(int& handle) {
+  const int slot = impl_->freeHandle();
+  if (slot < 0) return DOS_TOO_MANY_FILES;
+  OpenFile& open = impl_->handles[slot];
+  open = OpenFile{};
+  open.mode = OpenMode::ReadWrite;
+  open.memory = std::make_unique<MemoryFile>();
   handle = slot;
   return DOS_OK;
 }
@@ -481,6 +529,10 @@ int DosFiles::read(int handle, void* buffer, uint32_t count, uint32_t& got) {
   if (!open) return DOS_INVALID_HANDLE;
   if (open->mode == OpenMode::Write) return DOS_ACCESS_DENIED;
   auto* bytes = static_cast<char*>(buffer);
+  if (open->memory) {
+    got = open->memory->read(bytes, count);
+    return DOS_OK;
+  }
   if (open->mode == OpenMode::Read) return readAhead(*open, bytes, count, got);
   const ssize_t n = readFully(open->descriptor, bytes, count);
   if (n < 0) return DOS_ACCESS_DENIED;
@@ -497,12 +549,10 @@ int DosFiles::write(int handle, const void* buffer, uint32_t count, uint32_t& wr
   uint32_t allowed = count;
   if (writeBudget) allowed = static_cast<uint32_t>(std::min<uint64_t>(count, *writeBudget));
   const auto* bytes = static_cast<const char*>(buffer);
-  while (written < allowed) {
-    ssize_t n = ::write(open->descriptor, bytes + written, allowed - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // a full disk: DOS reports the short count, not an error
-    written += static_cast<uint32_t>(n);
-    open->flushed = false;
+  if (open->memory) {
+    written = open->memory->write(bytes, allowed);
+  } else {
+    written = writeToDisk(*open, bytes, allowed);
   }
   if (writeBudget) *writeBudget -= written;
   return DOS_OK;
@@ -511,6 +561,7 @@ int DosFiles::write(int handle, const void* buffer, uint32_t count, uint32_t& wr
 int DosFiles::seek(int handle, int32_t offset, SeekOrigin origin, uint32_t& position) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
+  if (open->memory) return seekInMemory(*open->memory, offset, origin, position);
   int whence = origin == SeekOrigin::Start     ? SEEK_SET
                : origin == SeekOrigin::Current ? SEEK_CUR
                                                : SEEK_END;
@@ -528,6 +579,10 @@ int DosFiles::truncate(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
   if (open->mode == OpenMode::Read) return DOS_ACCESS_DENIED;
+  if (open->memory) {
+    open->memory->truncate();
+    return DOS_OK;
+  }
   const off_t now = ::lseek(open->descriptor, 0, SEEK_CUR);
   if (now < 0 || ::ftruncate(open->descriptor, now) != 0) return DOS_ACCESS_DENIED;
   open->flushed = false;
@@ -539,7 +594,7 @@ int DosFiles::close(int handle) {
   if (!open) return DOS_INVALID_HANDLE;
   if (open->replacement) {
     discardReplacement(*open->replacement);
-  } else {
+  } else if (!open->memory) {
     ::close(open->descriptor);
   }
   *open = OpenFile{};
@@ -549,7 +604,7 @@ int DosFiles::close(int handle) {
 int DosFiles::commit(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return DOS_INVALID_HANDLE;
-  if (!flushToDisk) return DOS_OK;
+  if (!flushToDisk || open->memory) return DOS_OK;
   if (impl_->batching && open->replacement) return DOS_OK;  // flushed with the batch
   if (faultNow(flushesBeforeFault) || ::fsync(open->descriptor) != 0) return DOS_ACCESS_DENIED;
   open->flushed = true;
@@ -650,12 +705,14 @@ int DosFiles::freeSpace(int drive, uint32_t& bytes) {
 }
 
 std::filesystem::path DosFiles::dataFolder() const {
-  if (impl_->environment) {
-    if (auto folder = impl_->environment("NYTAX89_DATA"); folder && !folder->empty()) {
-      return *folder;
-    }
-  }
-  return installedDataFolder({NYTAX_DATA_FROM_PROGRAM, NYTAX_DATA_IN_BUILD_TREE}, NYTAX_DATA_DIR);
+  if (impl_->dataFolder) return *impl_->dataFolder;
+  std::optional<std::string> setting;
+  if (impl_->environment) setting = impl_->environment("NYTAX89_DATA");
+  impl_->dataFolder = setting && !setting->empty()
+                          ? std::filesystem::path(*setting)
+                          : installedDataFolder({NYTAX_DATA_FROM_PROGRAM, NYTAX_DATA_IN_BUILD_TREE},
+                                                NYTAX_DATA_DIR);
+  return *impl_->dataFolder;
 }
 
 const DriveMap& DosFiles::driveMap() const { return impl_->drives; }
@@ -667,8 +724,12 @@ int DosFiles::openDataFile(std::string_view name, int& handle) {
   if (error != DOS_FILE_NOT_FOUND) return error;
   std::string dosName;
   if (normalizeDosName(name, false, dosName) != DOS_OK) return DOS_PATH_NOT_FOUND;
+  // The data folder holds the files under the names the program asks for: it is searched
+  // for another case of the name only when the name itself cannot be opened.
+  const std::filesystem::path folder = dataFolder();
+  if (impl_->attach(folder / dosName, O_RDONLY, OpenMode::Read, handle) == DOS_OK) return DOS_OK;
   bool folderRead = true;
-  auto entry = impl_->drives.findEntry(dataFolder(), dosName, folderRead);
+  auto entry = impl_->drives.findEntry(folder, dosName, folderRead);
   if (!entry) return DOS_FILE_NOT_FOUND;
   return impl_->attach(*entry, O_RDONLY, OpenMode::Read, handle);
 }

@@ -84,6 +84,11 @@ class DosFiles {
   // the handle instead gives the replacement up and leaves the old file as it was.
   // DOS_ACCESS_DENIED for a folder or another file that is not an ordinary one there.
   int createReplacement(std::string_view dosPath, int& handle);
+  // Opens a new, empty file that lives in the memory of the run and goes when it is closed,
+  // for a file no other process is to see: read, write, seek, truncate and commit work on it
+  // as on a file of the disk, without a system call. DOS_TOO_MANY_FILES when no handle is
+  // free.
+  int createInMemory(int& handle);
   // Flushes and closes a handle of createReplacement and renames its file over the old
   // one. On failure the handle is closed, the new file gone and the old one untouched.
   int putInPlace(int handle);
@@ -144,7 +149,7 @@ class DosFiles {
   const Environment& environment() const;
 
   // Opens a program data file by its bare name: the current folder first, then the data
-  // folder (NYTAX89_DATA, or the installed one).
+  // folder (NYTAX89_DATA, or the installed one, found once in a run).
   int openDataFile(std::string_view name, int& handle);
   // As open and openDataFile, for reading a file whole: only a regular file of at most
   // `sizeLimit` bytes is opened, without waiting (regular_file.h). Anything else in its

@@ -13,26 +13,23 @@
 namespace nytax::platform {
 namespace {
 
-struct Slot {
-  std::array<char, PATH_MAX> path{};
-  bool folder = false;
-  // Set only once the path is whole, cleared before it is changed: the handler reads a
-  // slot while this is set.
-  volatile sig_atomic_t active = 0;
-};
-
-std::array<Slot, SIGNAL_CLEANUP_SLOTS> slots;
+// The slots' marks lie together, apart from their paths: every run that ends looks at each
+// mark, and a path takes a page of its own. A mark is set only once its path is whole and
+// cleared before the path is changed: the handler reads a slot while its mark is set.
+std::array<volatile sig_atomic_t, SIGNAL_CLEANUP_SLOTS> active{};
+std::array<bool, SIGNAL_CLEANUP_SLOTS> isFolder{};
+std::array<std::array<char, PATH_MAX>, SIGNAL_CLEANUP_SLOTS> paths{};
 
 constexpr std::array<int, 3> ENDING_SIGNALS = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::array<int, 5> CRASH_SIGNALS = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGQUIT};
 std::array<struct sigaction, CRASH_SIGNALS.size()> previousCrashActions{};
 
 void removeRegistered() {
-  for (const Slot& slot : slots) {
-    if (slot.active && !slot.folder) ::unlink(slot.path.data());
+  for (int i = 0; i < SIGNAL_CLEANUP_SLOTS; ++i) {
+    if (active[i] && !isFolder[i]) ::unlink(paths[i].data());
   }
-  for (const Slot& slot : slots) {
-    if (slot.active && slot.folder) ::rmdir(slot.path.data());
+  for (int i = 0; i < SIGNAL_CLEANUP_SLOTS; ++i) {
+    if (active[i] && isFolder[i]) ::rmdir(paths[i].data());
   }
 }
 
@@ -81,12 +78,11 @@ SignalCleanup::SignalCleanup(const std::filesystem::path& path, Kind kind) {
   const std::string text = path.string();
   if (text.empty() || text.size() >= PATH_MAX) return;
   for (int i = 0; i < SIGNAL_CLEANUP_SLOTS; ++i) {
-    Slot& slot = slots[i];
-    if (slot.active) continue;
-    std::memcpy(slot.path.data(), text.c_str(), text.size() + 1);
-    slot.folder = kind == Kind::FOLDER;
+    if (active[i]) continue;
+    std::memcpy(paths[i].data(), text.c_str(), text.size() + 1);
+    isFolder[i] = kind == Kind::FOLDER;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    slot.active = 1;
+    active[i] = 1;
     slot_ = i;
     return;
   }
@@ -96,7 +92,7 @@ SignalCleanup::~SignalCleanup() { release(); }
 
 void SignalCleanup::release() {
   if (slot_ < 0) return;
-  slots[slot_].active = 0;
+  active[slot_] = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   slot_ = -1;
 }

@@ -37,6 +37,8 @@ TEST_F(CommandErrorsTest, EachFailureHasItsStatusAndTheProgramsMessage) {
   fixture_.test().writeFile("TYPE40.NY9", unknownForm);
   putFederalReturn();
   std::filesystem::copy_file(folder() / "FED.R89", folder() / "FED.NY9");
+  // The DOS name JOINT.NY9 leads to the upper-case file, not to this one.
+  std::filesystem::copy_file(folder() / "JOINT.NY9", folder() / "Joint.ny9");
   const struct {
     std::vector<std::string> args;
     int status;
@@ -64,6 +66,10 @@ TEST_F(CommandErrorsTest, EachFailureHasItsStatusAndTheProgramsMessage) {
        2,
        "nytax89: JOINT.BAK: recalc saves a return file, whose name ends in .NY9\n"},
       {{"show", ""}, 2, "nytax89: a file name is empty\n"},
+      {{"show", "Joint.ny9"},
+       1,
+       "nytax89: Joint.ny9: another file whose name differs only in case stands in the same "
+       "folder\n"},
   };
   for (const auto& c : cases) {
     const RunResult run = runProgram(folder(), c.args);

@@ -78,6 +78,10 @@ TEST_F(FieldCaptionsTest, TheLabelInFrontOfARowIsTakenOffItsCaption) {
       {"A10B  Four characters", "", "A10B Four characters"},
       {"1a2  A letter between digits", "", "1a2 A letter between digits"},
       {"Social security number", "", "Social security number"},
+      // Runs and arrows of the screen's coding are drawn out; a run cut short draws nothing.
+      {"B  Dependents<\x03-total ^ see page 2", "B", "Dependents---total ==> see page 2"},
+      {"C  Spouse<\x05 wages<\x04.", "C", "Spouse wages"},
+      {"D  Interest<\x02", "D", "Interest"},
   };
   std::vector<std::string> texts;
   for (const auto& row : rows) texts.push_back(row.text);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -277,6 +278,115 @@ TEST_F(DosFilesTest, ReadWriteSeekAndModes) {
   ASSERT_EQ(files_.write(handle, "x", 1, count), DOS_OK);
   files_.close(handle);
   EXPECT_EQ(contents(folder_ / "DATA.BIN"), "012x");
+}
+
+// A file smaller than the largest block is read ahead in a block of its own size, or of
+// the smallest: small reads, a read as large as the file and a read past its end see the
+// file byte by byte all the same.
+TEST_F(DosFilesTest, SmallFilesAreReadAheadInBlocksOfTheirSize) {
+  for (const size_t size : {0u, 10u, 4095u, 4096u, 4097u, 6599u, 65537u}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 23);
+    put(folder_ / "FILE.BIN", bytes);
+    int handle = -1;
+    ASSERT_EQ(files_.open("C:\\FILE.BIN", OpenMode::Read, handle), DOS_OK);
+    std::string seen;
+    char buffer[7];
+    uint32_t got = 0;
+    do {
+      ASSERT_EQ(files_.read(handle, buffer, sizeof buffer, got), DOS_OK);
+      seen.append(buffer, got);
+    } while (got > 0);
+    EXPECT_EQ(seen, bytes);
+    uint32_t position = 0;
+    ASSERT_EQ(files_.seek(handle, 0, SeekOrigin::Start, position), DOS_OK);
+    std::string whole(size + 100, '\0');
+    ASSERT_EQ(files_.read(handle, whole.data(), whole.size(), got), DOS_OK);
+    EXPECT_EQ(whole.substr(0, got), bytes);
+    ASSERT_EQ(files_.read(handle, buffer, 1, got), DOS_OK);
+    EXPECT_EQ(got, 0u);
+    files_.close(handle);
+  }
+}
+
+// A file in memory answers every call as a file of the disk does, the same calls made on
+// both: writes past the end leave zeros, seeks before the start are refused, a truncation
+// cuts at the handle's place. It takes a handle of its own and leaves nothing in a folder.
+TEST_F(DosFilesTest, AFileInMemoryBehavesAsAFileOfTheDisk) {
+  int disk = -1;
+  int memory = -1;
+  ASSERT_EQ(files_.create("C:\\DISK.BIN", disk), DOS_OK);
+  ASSERT_EQ(files_.createInMemory(memory), DOS_OK);
+  EXPECT_NE(memory, disk);
+  struct Step {
+    char call;  // w write, s seek, r read, t truncate
+    std::string bytes;
+    int32_t offset;
+    SeekOrigin origin;
+  };
+  const Step steps[] = {
+      {'w', "0123456789", 0, SeekOrigin::Start},
+      {'s', "", 4, SeekOrigin::Start},
+      {'w', "ab", 0, SeekOrigin::Start},
+      {'s', "", -1, SeekOrigin::Current},
+      {'r', "", 16, SeekOrigin::Start},
+      {'r', "", 16, SeekOrigin::Start},
+      {'s', "", -3, SeekOrigin::End},
+      {'s', "", -8, SeekOrigin::Current},
+      {'s', "", 4, SeekOrigin::End},
+      {'w', "z", 0, SeekOrigin::Start},
+      {'s', "", 0, SeekOrigin::Start},
+      {'r', "", 32, SeekOrigin::Start},
+      {'s', "", 3, SeekOrigin::Start},
+      {'t', "", 0, SeekOrigin::Start},
+      {'w', "x", 0, SeekOrigin::Start},
+      {'s', "", 0, SeekOrigin::Start},
+      {'r', "", 32, SeekOrigin::Start},
+      {'s', "", 20, SeekOrigin::Start},
+      {'r', "", 4, SeekOrigin::Start},
+  };
+  const auto run = [&](int handle, const Step& step) {
+    uint32_t number = 0;
+    std::string bytes(32, '?');
+    int error = DOS_OK;
+    switch (step.call) {
+      case 'w':
+        error = files_.write(handle, step.bytes.data(), step.bytes.size(), number);
+        break;
+      case 's':
+        error = files_.seek(handle, step.offset, step.origin, number);
+        break;
+      case 'r':
+        error = files_.read(handle, bytes.data(), step.offset, number);
+        bytes.resize(number);
+        break;
+      default:
+        error = files_.truncate(handle);
+        break;
+    }
+    return std::to_string(error) + " " + std::to_string(number) +
+           (step.call == 'r' ? " " + bytes : "");
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_EQ(run(memory, steps[i]), run(disk, steps[i])) << "step " << i;
+  }
+  EXPECT_EQ(files_.commit(memory), DOS_OK);
+  EXPECT_EQ(files_.close(memory), DOS_OK);
+  EXPECT_EQ(files_.close(memory), DOS_INVALID_HANDLE);
+  files_.close(disk);
+  EXPECT_EQ(contents(folder_ / "DISK.BIN"), std::string("012x", 4));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+  // Its handle is free again, and the handles run out for files in memory as for any.
+  std::vector<int> open;
+  int handle = -1;
+  while (files_.createInMemory(handle) == DOS_OK) {
+    open.push_back(handle);
+    ASSERT_LT(open.size(), 100u);
+  }
+  EXPECT_NE(std::find(open.begin(), open.end(), memory), open.end());
+  EXPECT_EQ(files_.create("C:\\B.DAT", handle), DOS_TOO_MANY_FILES);
+  for (int h : open) EXPECT_EQ(files_.close(h), DOS_OK);
 }
 
 // A file opened for reading is read ahead of the caller; its reads and seeks still see the
