@@ -19,7 +19,7 @@ std::unique_ptr<CairoDocument> CairoDocument::open(const Nytax89PdfSetup& setup,
                                                    Nytax89PdfFontExtent& extent,
                                                    Nytax89PdfFailure* failure) {
   FontFiles files;
-  if (!findFontFiles(setup.fontFolder, files, failure)) return nullptr;
+  if (!findFontFiles(setup.fontFolder, setup.fontCacheFile, files, failure)) return nullptr;
   const uint32_t* required = setup.requiredGlyphs;
   const size_t count = setup.requiredGlyphCount;
   std::unique_ptr<FontFace> regular = FontFace::load(files.regular, required, count, failure);
