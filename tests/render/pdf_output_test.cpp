@@ -296,6 +296,11 @@ TEST(PdfModuleTest, AMissingOrBrokenModuleIsNamed) {
   const render::PdfModuleLoad broken = render::openPdfModule(folder / "broken.so");
   EXPECT_EQ(broken.table, nullptr);
   EXPECT_THAT(broken.failure, HasSubstr("broken.so"));
+  // A module that needs a function no library has is refused as it is opened, not when
+  // the function would first be called.
+  const render::PdfModuleLoad unbound = render::openPdfModule(NYTAX_UNBOUND_MODULE);
+  EXPECT_EQ(unbound.table, nullptr);
+  EXPECT_THAT(unbound.failure, HasSubstr("undefined symbol: nytax89UnboundTable"));
   EXPECT_EQ((render::PdfFailure{render::PdfFailure::About::MODULE, "", missing.failure})
                 .message("OUT.pdf"),
             "PDF output is not available (" + missing.failure + ")");
