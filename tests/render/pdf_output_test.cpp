@@ -229,6 +229,22 @@ TEST_F(PdfOutputTest, UnknownEscapeSequencesLeaveTheRestPrinted) {
   EXPECT_EQ(pclWords[0].column(), 6);
 }
 
+// The module gives cairo zlib's fastest level: the second byte of each stream's zlib
+// header says so (0x01, where zlib's default level writes 0x9C).
+TEST_F(PdfOutputTest, StreamsAreDeflatedAtZlibsFastestLevel) {
+  ASSERT_EQ(write(escPStream(SAMPLE), "ESCP.PDF"), "");
+  const std::string bytes = readBytes(folder_ / "ESCP.PDF");
+  size_t streams = 0;
+  for (size_t at = bytes.find(">>\nstream\n"); at != std::string::npos;
+       at = bytes.find(">>\nstream\n", at + 1)) {
+    const std::string header = bytes.substr(at + 10, 2);
+    EXPECT_EQ(header, "\x78\x01") << "the stream at byte " << at + 10;
+    ++streams;
+  }
+  // The pages' contents, the faces and their Unicode maps.
+  EXPECT_GE(streams, 5u);
+}
+
 TEST_F(PdfOutputTest, SourceDateEpochMakesIdenticalFiles) {
   variables_["SOURCE_DATE_EPOCH"] = "1000000000";
   ASSERT_EQ(write(escPStream(SAMPLE), "ONE.PDF"), "");
