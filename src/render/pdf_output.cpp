@@ -66,7 +66,7 @@ std::optional<std::string> pdfFontFolder(const platform::Environment& environmen
 }
 
 std::optional<std::string> pdfFontCacheFile(const platform::Environment& environment) {
-  // Only an absolute path counts, as the base directory specification has it.
+  // Only an absolute path counts, as the XDG base directory conventions have it.
   const std::optional<std::string> cacheHome = environment("XDG_CACHE_HOME");
   if (cacheHome && !cacheHome->empty() && cacheHome->front() == '/') {
     return *cacheHome + "/nytax89/fonts";
