@@ -303,6 +303,30 @@ TEST_F(PdfOutputTest, FailuresAreNamed) {
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
 }
 
+TEST(PdfFontCacheFileTest, IsInTheUsersCacheFolder) {
+  using Variables = std::map<std::string, std::string>;
+  const struct {
+    Variables variables;
+    std::optional<std::string> file;
+  } cases[] = {
+      {{{"XDG_CACHE_HOME", "/var/cache/ann"}, {"HOME", "/home/ann"}},
+       "/var/cache/ann/nytax89/fonts"},
+      {{{"HOME", "/home/ann"}}, "/home/ann/.cache/nytax89/fonts"},
+      // A relative or empty XDG_CACHE_HOME is not taken.
+      {{{"XDG_CACHE_HOME", "cache"}, {"HOME", "/home/ann"}}, "/home/ann/.cache/nytax89/fonts"},
+      {{{"XDG_CACHE_HOME", ""}, {"HOME", "/home/ann"}}, "/home/ann/.cache/nytax89/fonts"},
+      {{{"HOME", "ann"}}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const platform::Environment environment = [&c](const std::string& name) {
+      const auto found = c.variables.find(name);
+      return found == c.variables.end() ? std::nullopt : std::optional(found->second);
+    };
+    EXPECT_EQ(render::pdfFontCacheFile(environment), c.file) << c.file.value_or("none");
+  }
+}
+
 TEST(PdfModuleTest, AMissingOrBrokenModuleIsNamed) {
   const std::filesystem::path folder = makeTempFolder();
   const render::PdfModuleLoad missing = render::openPdfModule(folder / "none.so");
