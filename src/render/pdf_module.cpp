@@ -16,7 +16,10 @@ std::string interfaceMismatch(const std::filesystem::path& file, uint32_t versio
 
 PdfModuleLoad openPdfModule(const std::filesystem::path& file) {
   PdfModuleLoad load;
-  void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The module binds its own symbols as it is opened (it is linked with -z now), so that
+  // a module that does not fit the program is told here; the libraries it brings bind
+  // theirs as they are first called, for most of what they hold is never called.
+  void* handle = ::dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* reason = ::dlerror();
     load.failure = reason != nullptr ? reason : file.string() + ": cannot be opened";

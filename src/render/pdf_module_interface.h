@@ -15,7 +15,7 @@ extern "C" {
 #endif
 
 // Raised whenever the table below changes.
-#define NYTAX89_PDF_INTERFACE_VERSION 1
+#define NYTAX89_PDF_INTERFACE_VERSION 2
 // The module's one exported function: `const Nytax89PdfModule* nytax89PdfModule(void)`.
 #define NYTAX89_PDF_MODULE_ENTRY "nytax89PdfModule"
 
@@ -40,6 +40,9 @@ typedef struct {
   // The folder of DejaVuSansMono.ttf and DejaVuSansMono-Bold.ttf; NULL to ask fontconfig
   // for "DejaVu Sans Mono" and its bold face, as fc-match does.
   const char* fontFolder;
+  // The file that keeps fontconfig's answer between runs, and what it depends on; NULL for
+  // none.
+  const char* fontCacheFile;
   // Characters both faces must have a glyph for.
   const uint32_t* requiredGlyphs;
   size_t requiredGlyphCount;

@@ -25,6 +25,8 @@ bool PdfFromStream::begin() {
   info.creationTime = creation.seconds;
   if (const std::optional<std::string> fonts = pdfFontFolder(environment_))
     info.fontFolder = *fonts;
+  if (const std::optional<std::string> cache = pdfFontCacheFile(environment_))
+    info.fontCacheFile = *cache;
   writer_ = std::make_unique<PdfWriter>(*module.table, out_);
   if (!writer_->open(info)) return fail(writer_->failure());
   renderer_ = std::make_unique<StreamRenderer>(
@@ -61,6 +63,17 @@ std::optional<std::string> pdfFontFolder(const platform::Environment& environmen
   std::optional<std::string> folder = environment("NYTAX89_FONT_DIR");
   if (folder && folder->empty()) return std::nullopt;
   return folder;
+}
+
+std::optional<std::string> pdfFontCacheFile(const platform::Environment& environment) {
+  // Only an absolute path counts, as the XDG base directory conventions have it.
+  const std::optional<std::string> cacheHome = environment("XDG_CACHE_HOME");
+  if (cacheHome && !cacheHome->empty() && cacheHome->front() == '/') {
+    return *cacheHome + "/nytax89/fonts";
+  }
+  const std::optional<std::string> home = environment("HOME");
+  if (!home || home->empty() || home->front() != '/') return std::nullopt;
+  return *home + "/.cache/nytax89/fonts";
 }
 
 std::optional<PdfFailure> writePdf(std::string_view stream, PdfRequest request,

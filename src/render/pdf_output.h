@@ -26,7 +26,8 @@ struct PdfRequest {
 class PdfFromStream {
  public:
   // The environment gives SOURCE_DATE_EPOCH, the creation date of reproducible documents,
-  // and NYTAX89_FONT_DIR, a folder of the faces to use instead of fontconfig's.
+  // NYTAX89_FONT_DIR, a folder of the faces to use instead of fontconfig's, and the
+  // user's cache folder (pdfFontCacheFile).
   PdfFromStream(PdfRequest request, const platform::Environment& environment, PdfBytes out);
   ~PdfFromStream();
 
@@ -58,6 +59,10 @@ class PdfFromStream {
 // The folder NYTAX89_FONT_DIR names, where the faces are then taken from instead of where
 // fontconfig finds them.
 std::optional<std::string> pdfFontFolder(const platform::Environment& environment);
+
+// The user's cache file of where fontconfig found the faces: nytax89/fonts in the folder
+// XDG_CACHE_HOME names, or in ~/.cache; none without either.
+std::optional<std::string> pdfFontCacheFile(const platform::Environment& environment);
 
 // The whole stream at once; no failure when the document was made.
 std::optional<PdfFailure> writePdf(std::string_view stream, PdfRequest request,

@@ -8,12 +8,10 @@ bool sameStyle(const TextRun& run, const PrintedCell& cell) {
          run.script == cell.script;
 }
 
-// The cell continues the run when it stands a whole number of the run's columns after its
-// end; the columns between are blanks.
-bool continues(const TextRun& run, const PrintedCell& cell) {
-  if (!sameStyle(run, cell)) return false;
-  const int32_t end = run.x + static_cast<int32_t>(run.text.size()) * run.width;
-  return cell.x >= end && (cell.x - end) % run.width == 0;
+// The cell continues the run ending at `end` when it stands a whole number of the run's
+// columns after it; the columns between are blanks.
+bool continues(const TextRun& run, int32_t end, const PrintedCell& cell) {
+  return sameStyle(run, cell) && cell.x >= end && (cell.x - end) % run.width == 0;
 }
 
 TextRun startRun(const PrintedCell& cell) {
@@ -23,24 +21,36 @@ TextRun startRun(const PrintedCell& cell) {
   run.width = cell.width;
   run.bold = cell.bold;
   run.script = cell.script;
-  run.text = cell.glyph;
   return run;
 }
 
 }  // namespace
 
+// Each run's cells are found first, so that its text is made at its length in one step.
 std::vector<TextRun> textRuns(const RenderedPage& page) {
   std::vector<TextRun> runs;
-  for (const PrintedCell& cell : page.cells) {
-    if (cell.glyph == U' ') continue;
-    if (runs.empty() || !continues(runs.back(), cell)) {
-      runs.push_back(startRun(cell));
+  const std::vector<PrintedCell>& cells = page.cells;
+  size_t first = 0;
+  while (first < cells.size()) {
+    if (cells[first].glyph == U' ') {
+      ++first;
       continue;
     }
-    TextRun& run = runs.back();
-    const int32_t end = run.x + static_cast<int32_t>(run.text.size()) * run.width;
-    run.text.append(static_cast<size_t>((cell.x - end) / run.width), U' ');
-    run.text += cell.glyph;
+    TextRun run = startRun(cells[first]);
+    int32_t end = run.x + run.width;
+    size_t next = first + 1;
+    for (; next < cells.size(); ++next) {
+      if (cells[next].glyph == U' ') continue;
+      if (!continues(run, end, cells[next])) break;
+      end = cells[next].x + run.width;
+    }
+    run.text.assign(static_cast<size_t>((end - run.x) / run.width), U' ');
+    for (size_t i = first; i < next; ++i) {
+      if (cells[i].glyph != U' ')
+        run.text[static_cast<size_t>((cells[i].x - run.x) / run.width)] = cells[i].glyph;
+    }
+    runs.push_back(std::move(run));
+    first = next;
   }
   return runs;
 }

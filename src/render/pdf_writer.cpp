@@ -52,9 +52,11 @@ PdfWriter::~PdfWriter() {
 
 bool PdfWriter::open(const PdfDocumentInfo& info) {
   const std::string folder = info.fontFolder ? info.fontFolder->string() : "";
+  const std::string cacheFile = info.fontCacheFile ? info.fontCacheFile->string() : "";
   const std::string date = isoDate(info.creationTime);
   Nytax89PdfSetup setup{};
   setup.fontFolder = info.fontFolder ? folder.c_str() : nullptr;
+  setup.fontCacheFile = info.fontCacheFile ? cacheFile.c_str() : nullptr;
   setup.requiredGlyphs = printableCharacters().data();
   setup.requiredGlyphCount = printableCharacters().size();
   setup.pageWidth = PDF_PAGE_WIDTH;

@@ -25,6 +25,8 @@ struct PdfDocumentInfo {
   std::string creator;
   std::time_t creationTime = 0;
   std::optional<std::filesystem::path> fontFolder;  // fontconfig finds the faces without one
+  // Where fontconfig's answer is kept between runs; none for no cache.
+  std::optional<std::filesystem::path> fontCacheFile;
 };
 
 // Takes the document's next bytes; false when they could not be written.

@@ -84,16 +84,22 @@ void PrintHead::ink(uint8_t byte) {
     carriageReturn();
     lineFeed();
   }
-  PrintedCell cell;
-  cell.x = x_;
-  cell.y = y_;
-  cell.width = columnWidth;
-  // Byte 255 is the PC's non-breaking space: no ink.
-  cell.glyph = byte == 255 ? U' ' : platform::cp437Glyph(byte);
-  cell.underline = style.underline;
-  cell.bold = style.doubleStrike || style.emphasised;
-  cell.script = style.script;
-  pages_.place(cell);
+  // The printable ASCII bytes, most of a print run, are their own glyphs. Byte 255 is the
+  // PC's non-breaking space: no ink. A blank leaves none unless it is underlined.
+  const char32_t glyph = byte >= 0x20 && byte < 0x7F ? byte
+                         : byte == 255               ? U' '
+                                                     : platform::cp437Glyph(byte);
+  if (glyph != U' ' || style.underline) {
+    PrintedCell cell;
+    cell.x = x_;
+    cell.y = y_;
+    cell.width = columnWidth;
+    cell.glyph = glyph;
+    cell.underline = style.underline;
+    cell.bold = style.doubleStrike || style.emphasised;
+    cell.script = style.script;
+    pages_.place(cell);
+  }
   x_ += columnWidth;
 }
 

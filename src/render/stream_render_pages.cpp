@@ -28,10 +28,14 @@ void overprint(PrintedCell& inked, const PrintedCell& cell) {
 }  // namespace
 
 void PageAssembler::place(const PrintedCell& cell) {
-  if (cell.glyph == U' ' && !cell.underline) return;
   afterOverflow_ = false;
   if (lastLine_ == nullptr || lastY_ != cell.y) {
-    lastLine_ = &lines_[cell.y];
+    const auto [line, added] = lines_.try_emplace(cell.y);
+    if (added && !spareLines_.empty()) {
+      line->second = std::move(spareLines_.back());
+      spareLines_.pop_back();
+    }
+    lastLine_ = &line->second;
     lastY_ = cell.y;
   }
   std::vector<PrintedCell>& line = *lastLine_;
@@ -79,8 +83,14 @@ void PageAssembler::finish() {
 void PageAssembler::endCurrent() {
   RenderedPage page;
   page.marker = std::move(marker_);
-  for (const auto& [y, line] : lines_)
+  size_t cells = 0;
+  for (const auto& [y, line] : lines_) cells += line.size();
+  page.cells.reserve(cells);
+  for (auto& [y, line] : lines_) {
     page.cells.insert(page.cells.end(), line.begin(), line.end());
+    line.clear();
+    spareLines_.push_back(std::move(line));
+  }
   lines_.clear();
   lastLine_ = nullptr;
   marker_.clear();

@@ -15,7 +15,8 @@ class PageAssembler {
  public:
   explicit PageAssembler(PageHandler onPage) : onPage_(std::move(onPage)) {}
 
-  // Ink at the cell's position; a blank that is not underlined leaves none.
+  // Ink at the cell's position: a character, or an underlined blank (a blank that is not
+  // underlined leaves none, and is not placed).
   void place(const PrintedCell& cell);
 
   // A form feed: the page ends even when it is blank, as the paper is ejected; but one
@@ -39,6 +40,8 @@ class PageAssembler {
   // Each line's cells by x. A line is mostly printed from left to right, so a cell mostly
   // goes at the end of its line.
   std::map<int32_t, std::vector<PrintedCell>> lines_;
+  // The emptied lines of the pages before, whose room the next lines take.
+  std::vector<std::vector<PrintedCell>> spareLines_;
   // The line printed last, which the next cell mostly goes on.
   int32_t lastY_ = 0;
   std::vector<PrintedCell>* lastLine_ = nullptr;

@@ -229,6 +229,22 @@ TEST_F(PdfOutputTest, UnknownEscapeSequencesLeaveTheRestPrinted) {
   EXPECT_EQ(pclWords[0].column(), 6);
 }
 
+// The module gives cairo zlib's fastest level: the second byte of each stream's zlib
+// header says so (0x01, where zlib's default level writes 0x9C).
+TEST_F(PdfOutputTest, StreamsAreDeflatedAtZlibsFastestLevel) {
+  ASSERT_EQ(write(escPStream(SAMPLE), "ESCP.PDF"), "");
+  const std::string bytes = readBytes(folder_ / "ESCP.PDF");
+  size_t streams = 0;
+  for (size_t at = bytes.find(">>\nstream\n"); at != std::string::npos;
+       at = bytes.find(">>\nstream\n", at + 1)) {
+    const std::string header = bytes.substr(at + 10, 2);
+    EXPECT_EQ(header, "\x78\x01") << "the stream at byte " << at + 10;
+    ++streams;
+  }
+  // The pages' contents, the faces and their Unicode maps.
+  EXPECT_GE(streams, 5u);
+}
+
 TEST_F(PdfOutputTest, SourceDateEpochMakesIdenticalFiles) {
   variables_["SOURCE_DATE_EPOCH"] = "1000000000";
   ASSERT_EQ(write(escPStream(SAMPLE), "ONE.PDF"), "");
@@ -287,6 +303,30 @@ TEST_F(PdfOutputTest, FailuresAreNamed) {
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
 }
 
+TEST(PdfFontCacheFileTest, IsInTheUsersCacheFolder) {
+  using Variables = std::map<std::string, std::string>;
+  const struct {
+    Variables variables;
+    std::optional<std::string> file;
+  } cases[] = {
+      {{{"XDG_CACHE_HOME", "/var/cache/ann"}, {"HOME", "/home/ann"}},
+       "/var/cache/ann/nytax89/fonts"},
+      {{{"HOME", "/home/ann"}}, "/home/ann/.cache/nytax89/fonts"},
+      // A relative or empty XDG_CACHE_HOME is not taken.
+      {{{"XDG_CACHE_HOME", "cache"}, {"HOME", "/home/ann"}}, "/home/ann/.cache/nytax89/fonts"},
+      {{{"XDG_CACHE_HOME", ""}, {"HOME", "/home/ann"}}, "/home/ann/.cache/nytax89/fonts"},
+      {{{"HOME", "ann"}}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const platform::Environment environment = [&c](const std::string& name) {
+      const auto found = c.variables.find(name);
+      return found == c.variables.end() ? std::nullopt : std::optional(found->second);
+    };
+    EXPECT_EQ(render::pdfFontCacheFile(environment), c.file) << c.file.value_or("none");
+  }
+}
+
 TEST(PdfModuleTest, AMissingOrBrokenModuleIsNamed) {
   const std::filesystem::path folder = makeTempFolder();
   const render::PdfModuleLoad missing = render::openPdfModule(folder / "none.so");
@@ -296,6 +336,11 @@ TEST(PdfModuleTest, AMissingOrBrokenModuleIsNamed) {
   const render::PdfModuleLoad broken = render::openPdfModule(folder / "broken.so");
   EXPECT_EQ(broken.table, nullptr);
   EXPECT_THAT(broken.failure, HasSubstr("broken.so"));
+  // A module that needs a function no library has is refused as it is opened, not when
+  // the function would first be called.
+  const render::PdfModuleLoad unbound = render::openPdfModule(NYTAX_UNBOUND_MODULE);
+  EXPECT_EQ(unbound.table, nullptr);
+  EXPECT_THAT(unbound.failure, HasSubstr("undefined symbol: nytax89UnboundTable"));
   EXPECT_EQ((render::PdfFailure{render::PdfFailure::About::MODULE, "", missing.failure})
                 .message("OUT.pdf"),
             "PDF output is not available (" + missing.failure + ")");

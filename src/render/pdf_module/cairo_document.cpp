@@ -19,7 +19,7 @@ std::unique_ptr<CairoDocument> CairoDocument::open(const Nytax89PdfSetup& setup,
                                                    Nytax89PdfFontExtent& extent,
                                                    Nytax89PdfFailure* failure) {
   FontFiles files;
-  if (!findFontFiles(setup.fontFolder, files, failure)) return nullptr;
+  if (!findFontFiles(setup.fontFolder, setup.fontCacheFile, files, failure)) return nullptr;
   const uint32_t* required = setup.requiredGlyphs;
   const size_t count = setup.requiredGlyphCount;
   std::unique_ptr<FontFace> regular = FontFace::load(files.regular, required, count, failure);
@@ -87,24 +87,49 @@ void CairoDocument::useFont(FontFace& face, double size, double advance) {
   fontAdvance_ = advance;
 }
 
+CairoDocument::FontTexts& CairoDocument::textsOf(FontFace& face, double size, double advance) {
+  for (FontTexts& texts : texts_) {
+    if (texts.face == &face && texts.size == size && texts.advance == advance) return texts;
+    if (texts.face == nullptr) {
+      texts.face = &face;
+      texts.size = size;
+      texts.advance = advance;
+      return texts;
+    }
+  }
+  texts_.push_back({&face, size, advance, {}, {}, {}});
+  return texts_.back();
+}
+
 // Each glyph at its own place on the grid, with the characters it stands for, so that the
 // document's text is the text printed.
 void CairoDocument::showText(const Nytax89PdfText& text) {
-  if (outOfMemory_ || cairo_status(context_) != CAIRO_STATUS_SUCCESS || text.count == 0) return;
-  FontFace& face = text.bold ? *bold_ : *regular_;
-  useFont(face, text.size, text.advance);
-  glyphs_.clear();
-  clusters_.clear();
-  utf8_.clear();
+  if (outOfMemory_ || cairo_status(context_) != CAIRO_STATUS_SUCCESS) return;
+  FontTexts& texts = textsOf(text.bold ? *bold_ : *regular_, text.size, text.advance);
   for (size_t i = 0; i < text.count; ++i) {
-    const size_t before = utf8_.size();
-    appendUtf8(utf8_, text.characters[i]);
-    glyphs_.push_back({face.glyph(text.characters[i]), text.x + i * text.advance, text.y});
-    clusters_.push_back({static_cast<int>(utf8_.size() - before), 1});
+    const size_t before = texts.utf8.size();
+    appendUtf8(texts.utf8, text.characters[i]);
+    texts.glyphs.push_back(
+        {texts.face->glyph(text.characters[i]), text.x + i * text.advance, text.y});
+    texts.clusters.push_back({static_cast<int>(texts.utf8.size() - before), 1});
   }
-  cairo_show_text_glyphs(context_, utf8_.data(), static_cast<int>(utf8_.size()), glyphs_.data(),
-                         static_cast<int>(glyphs_.size()), clusters_.data(),
-                         static_cast<int>(clusters_.size()), cairo_text_cluster_flags_t{});
+}
+
+void CairoDocument::drawTexts() {
+  for (FontTexts& texts : texts_) {
+    if (texts.face == nullptr) break;
+    if (!texts.glyphs.empty()) {
+      useFont(*texts.face, texts.size, texts.advance);
+      cairo_show_text_glyphs(context_, texts.utf8.data(), static_cast<int>(texts.utf8.size()),
+                             texts.glyphs.data(), static_cast<int>(texts.glyphs.size()),
+                             texts.clusters.data(), static_cast<int>(texts.clusters.size()),
+                             cairo_text_cluster_flags_t{});
+    }
+    texts.face = nullptr;
+    texts.glyphs.clear();
+    texts.clusters.clear();
+    texts.utf8.clear();
+  }
 }
 
 void CairoDocument::strokeLine(double x0, double x1, double y) {
@@ -116,6 +141,7 @@ void CairoDocument::strokeLine(double x0, double x1, double y) {
 
 bool CairoDocument::endPage(Nytax89PdfFailure* failure) {
   if (!good(failure)) return false;
+  drawTexts();
   if (linesToStroke_) {
     cairo_set_line_width(context_, lineWidth_);
     cairo_stroke(context_);

@@ -2,6 +2,12 @@
 // A PDF document on cairo's PDF surface, drawn page by page: each page is handed to cairo
 // when it ends, and cairo writes the document's bytes as it goes. cairo's status is looked
 // at after every page and at the end; a document whose status is bad draws nothing more.
+//
+// The texts of a page are gathered by their font and drawn when the page ends, all those
+// of one font in one call: cairo's work on a text (an operation of the page to record,
+// replay and measure, and a text matrix to set for each change of font) is then done once
+// a font and page rather than once a run. The page's content holds its texts font by font,
+// each font's in the order they were printed.
 #include <cairo.h>
 
 #include <memory>
@@ -34,7 +40,19 @@ class CairoDocument {
   CairoDocument(const Nytax89PdfSetup& setup, std::unique_ptr<FontFace> regular,
                 std::unique_ptr<FontFace> bold);
   bool begin(const Nytax89PdfSetup& setup, Nytax89PdfFailure* failure);
+  // The glyphs of one font on the page, each with its characters.
+  struct FontTexts {
+    FontFace* face = nullptr;
+    double size = 0;
+    double advance = 0;
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+    std::string utf8;
+  };
+
   bool good(Nytax89PdfFailure* failure) const;
+  FontTexts& textsOf(FontFace& face, double size, double advance);
+  void drawTexts();
   void useFont(FontFace& face, double size, double advance);
   static cairo_status_t writeBytes(void* closure, const unsigned char* bytes, unsigned int length);
 
@@ -51,10 +69,9 @@ class CairoDocument {
   const FontFace* font_ = nullptr;
   double fontSize_ = 0;
   double fontAdvance_ = 0;
-  // Kept from one text to the next, so that drawing a text allocates nothing.
-  std::vector<cairo_glyph_t> glyphs_;
-  std::vector<cairo_text_cluster_t> clusters_;
-  std::string utf8_;
+  // The fonts of the page in the order of their first text; kept from page to page, so
+  // that a page mostly allocates nothing.
+  std::vector<FontTexts> texts_;
 };
 
 }  // namespace nytax::render::module

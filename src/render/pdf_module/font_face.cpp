@@ -8,6 +8,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -79,10 +80,13 @@ bool metricsFit(FT_Face face, const FontFile& file, Nytax89PdfFailure* failure) 
   return true;
 }
 
+// Fills `glyphs`, by code point, with the glyph of each character.
 bool coversCharacters(FT_Face face, const FontFile& file, const uint32_t* required, size_t count,
-                      Nytax89PdfFailure* failure) {
+                      std::vector<uint32_t>& glyphs, Nytax89PdfFailure* failure) {
+  glyphs.assign(count == 0 ? 0 : *std::max_element(required, required + count) + 1, 0);
   for (size_t i = 0; i < count; ++i) {
-    if (FT_Get_Char_Index(face, required[i]) == 0) {
+    glyphs[required[i]] = FT_Get_Char_Index(face, required[i]);
+    if (glyphs[required[i]] == 0) {
       return refuse(file, "no glyph for " + characterName(required[i]), failure);
     }
   }
@@ -99,10 +103,10 @@ FT_Fixed digitAdvance(FT_Face face) {
 }
 
 bool usable(FT_Face face, const FontFile& file, const uint32_t* required, size_t count,
-            Nytax89PdfFailure* failure) {
+            std::vector<uint32_t>& glyphs, Nytax89PdfFailure* failure) {
   if (!FT_IS_SCALABLE(face)) return refuse(file, "no outlines", failure);
   if (!metricsFit(face, file, failure)) return false;
-  if (!coversCharacters(face, file, required, count, failure)) return false;
+  if (!coversCharacters(face, file, required, count, glyphs, failure)) return false;
   if (digitAdvance(face) <= 0) return refuse(file, "glyphs of no width", failure);
   return true;
 }
@@ -124,7 +128,8 @@ std::unique_ptr<FontFace> FontFace::load(const FontFile& file, const uint32_t* r
     refuse(file, freetypeErrorText(error), failure);
     return nullptr;
   }
-  if (!usable(face, file, required, requiredCount, failure)) {
+  std::vector<uint32_t> glyphs;
+  if (!usable(face, file, required, requiredCount, glyphs, failure)) {
     FT_Done_Face(face);
     return nullptr;
   }
@@ -141,11 +146,11 @@ std::unique_ptr<FontFace> FontFace::load(const FontFile& file, const uint32_t* r
     FT_Done_Face(face);
     return nullptr;
   }
-  return std::unique_ptr<FontFace>(new FontFace(face, cairoFace));
+  return std::unique_ptr<FontFace>(new FontFace(face, cairoFace, std::move(glyphs)));
 }
 
-FontFace::FontFace(FT_Face face, cairo_font_face_t* cairoFace)
-    : face_(face), cairoFace_(cairoFace) {
+FontFace::FontFace(FT_Face face, cairo_font_face_t* cairoFace, std::vector<uint32_t> glyphs)
+    : face_(face), cairoFace_(cairoFace), glyphs_(std::move(glyphs)) {
   const double em = face->units_per_EM;
   advance_ = digitAdvance(face) / em;
   ascent_ = face->ascender / em;
@@ -154,10 +159,9 @@ FontFace::FontFace(FT_Face face, cairo_font_face_t* cairoFace)
 
 FontFace::~FontFace() { cairo_font_face_destroy(cairoFace_); }
 
-unsigned long FontFace::glyph(uint32_t character) {
-  const auto [found, added] = glyphs_.try_emplace(character, 0);
-  if (added) found->second = FT_Get_Char_Index(face_, character);
-  return found->second;
+unsigned long FontFace::glyph(uint32_t character) const {
+  if (character < glyphs_.size() && glyphs_[character] != 0) return glyphs_[character];
+  return FT_Get_Char_Index(face_, character);
 }
 
 }  // namespace nytax::render::module

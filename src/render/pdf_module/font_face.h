@@ -9,7 +9,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "font_files.h"
 
@@ -25,7 +25,7 @@ class FontFace {
   FontFace& operator=(const FontFace&) = delete;
 
   cairo_font_face_t* cairoFace() const { return cairoFace_; }
-  unsigned long glyph(uint32_t character);
+  unsigned long glyph(uint32_t character) const;
   // In ems: the advance of a digit, and how far the glyphs reach above and below the
   // baseline.
   double advance() const { return advance_; }
@@ -33,11 +33,13 @@ class FontFace {
   double descent() const { return descent_; }
 
  private:
-  FontFace(FT_Face face, cairo_font_face_t* cairoFace);
+  FontFace(FT_Face face, cairo_font_face_t* cairoFace, std::vector<uint32_t> glyphs);
 
   FT_Face face_;
   cairo_font_face_t* cairoFace_;
-  std::unordered_map<uint32_t, unsigned long> glyphs_;
+  // By code point, the glyph of every character the pages can print, looked up as the face
+  // is checked; any other is looked up as it comes.
+  std::vector<uint32_t> glyphs_;
   double advance_ = 0;
   double ascent_ = 0;
   double descent_ = 0;

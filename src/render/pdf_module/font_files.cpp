@@ -1,39 +1,10 @@
 #include "font_files.h"
 
-#include <fontconfig/fontconfig.h>
-
-#include "module_failure.h"
+#include "font_match_cache.h"
+#include "fontconfig_match.h"
 
 namespace nytax::render::module {
 namespace {
-
-constexpr const char* REGULAR_FACE = "DejaVu Sans Mono";
-constexpr const char* BOLD_FACE = "DejaVu Sans Mono:bold";
-
-bool matchFace(FcConfig* configuration, const char* name, FontFile& file,
-               Nytax89PdfFailure* failure) {
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
-  FcPattern* match = nullptr;
-  if (configuration != nullptr && pattern != nullptr &&
-      FcConfigSubstitute(configuration, pattern, FcMatchPattern)) {
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    match = FcFontMatch(configuration, pattern, &result);
-  }
-  FcChar8* path = nullptr;
-  const bool found = match != nullptr &&
-                     FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-                     path != nullptr;
-  if (found) {
-    file.path = reinterpret_cast<const char*>(path);
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &file.index) != FcResultMatch) file.index = 0;
-  } else {
-    fail(failure, NYTAX89_PDF_FONT_FAILURE, name, "fontconfig finds no font");
-  }
-  if (match != nullptr) FcPatternDestroy(match);
-  if (pattern != nullptr) FcPatternDestroy(pattern);
-  return found;
-}
 
 struct MatchedFaces {
   FontFiles files;
@@ -41,31 +12,42 @@ struct MatchedFaces {
   Nytax89PdfFailure failure{};
 };
 
+MatchedFaces matchFaces(const char* cacheFile) {
+  MatchedFaces faces;
+  if (cacheFile != nullptr) {
+    if (const std::optional<FontFiles> cached = cachedFontMatch(cacheFile)) {
+      faces.files = *cached;
+      faces.found = true;
+      return faces;
+    }
+  }
+  FontMatch match;
+  faces.found = matchWithFontconfig(match, &faces.failure);
+  if (!faces.found) return faces;
+  faces.files = match.files;
+  if (cacheFile != nullptr) keepFontMatch(cacheFile, match);
+  return faces;
+}
+
 // What fontconfig finds, asked once a process: reading the user's font configuration is
 // most of the cost of finding a font, and the answer does not change while a return is
 // printed.
-const MatchedFaces& matchedFaces() {
-  static const MatchedFaces matched = [] {
-    MatchedFaces faces;
-    FcConfig* configuration = FcInitLoadConfigAndFonts();
-    faces.found = matchFace(configuration, REGULAR_FACE, faces.files.regular, &faces.failure) &&
-                  matchFace(configuration, BOLD_FACE, faces.files.bold, &faces.failure);
-    if (configuration != nullptr) FcConfigDestroy(configuration);
-    return faces;
-  }();
+const MatchedFaces& matchedFaces(const char* cacheFile) {
+  static const MatchedFaces matched = matchFaces(cacheFile);
   return matched;
 }
 
 }  // namespace
 
-bool findFontFiles(const char* folder, FontFiles& files, Nytax89PdfFailure* failure) {
+bool findFontFiles(const char* folder, const char* cacheFile, FontFiles& files,
+                   Nytax89PdfFailure* failure) {
   if (folder != nullptr) {
     const std::string prefix = std::string(folder) + "/";
     files.regular = {prefix + "DejaVuSansMono.ttf", 0};
     files.bold = {prefix + "DejaVuSansMono-Bold.ttf", 0};
     return true;
   }
-  const MatchedFaces& matched = matchedFaces();
+  const MatchedFaces& matched = matchedFaces(cacheFile);
   if (!matched.found) {
     *failure = matched.failure;
     return false;

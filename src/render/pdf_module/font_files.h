@@ -1,7 +1,7 @@
 #pragma once
 // Where the two faces of the PDF pages are: in the folder the user named, or where
-// fontconfig finds "DejaVu Sans Mono" and its bold face, with the user's font settings
-// applied as fc-match applies them.
+// fontconfig finds "DejaVu Sans Mono" and its bold face (fontconfig_match.h), its answer
+// kept between runs in a cache file (font_match_cache.h).
 #include <string>
 
 #include "render/pdf_module_interface.h"
@@ -18,7 +18,9 @@ struct FontFiles {
   FontFile bold;
 };
 
-// False with `failure` filled when fontconfig finds no font at all.
-bool findFontFiles(const char* folder, FontFiles& files, Nytax89PdfFailure* failure);
+// False with `failure` filled when fontconfig finds no font at all. `cacheFile` is NULL
+// where there is no cache.
+bool findFontFiles(const char* folder, const char* cacheFile, FontFiles& files,
+                   Nytax89PdfFailure* failure);
 
 }  // namespace nytax::render::module
