@@ -58,6 +58,7 @@ bool OutputFile::open(const std::filesystem::path& path, const std::vector<FileI
     if (S_ISDIR(info.st_mode)) return fail(std::strerror(EISDIR));
     return fail("not a regular file, a character device or a FIFO");
   }
+  const EndingSignalsHeld held;
   if (!openReplacement(path, replacement_)) return fail(std::strerror(errno));
   descriptor_ = replacement_.descriptor;
   cleanup_ = std::make_unique<SignalCleanup>(replacement_.temporary);

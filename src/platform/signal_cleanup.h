@@ -8,6 +8,12 @@
 //
 //   installSignalCleanup();                        // once, at the start of the run
 //   SignalCleanup cleanup(temporaryPath);          // while the file exists
+//
+// A file whose name is known only once it is made (a fresh temporary name) is made and
+// registered while EndingSignalsHeld holds the ending signals back, so that none can land
+// between the two.
+#include <signal.h>
+
 #include <filesystem>
 
 namespace nytax::platform {
@@ -34,6 +40,19 @@ class SignalCleanup {
 
  private:
   int slot_ = -1;
+};
+
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives; one that came meanwhile is taken
+// when it goes.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_{};
 };
 
 }  // namespace nytax::platform
