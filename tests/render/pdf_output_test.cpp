@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 
 #include "render/pdf_module.h"
 #include "render/pdf_poppler.h"
@@ -97,6 +98,24 @@ TEST_F(PdfOutputTest, EscPPagesShowEachTextAtItsColumnAndLine) {
   EXPECT_EQ(info.at("Creator"), std::string("nytax89 ") + NYTAX_VERSION);
   EXPECT_THAT(info.at("Page size"), HasSubstr("612 x 792"));
   expectSampleWords(folder_ / "ESCP.PDF");
+}
+
+// A reader that copies in the order of the page's content (pdftotext -raw, many viewers)
+// gets a line that mixes plain, bold and condensed print as it was printed.
+TEST_F(PdfOutputTest, TextIsCopiedInTheOrderItWasPrinted) {
+  const std::vector<Placement> mixed = {
+      {1, 1, 1, "FIRST"},
+      {1, 1, 10, "SECOND", Mark::BOLD},
+      {1, 1, 20, "THIRD"},
+      {1, 1, 30, "FOURTH", Mark::CONDENSED},
+      {1, 2, 1, "FIFTH", Mark::BOLD},
+  };
+  ASSERT_EQ(write(escPStream(mixed), "MIXED.PDF"), "");
+  std::string words;
+  std::istringstream text(
+      commandOutput("pdftotext -raw " + quotedPath(folder_ / "MIXED.PDF") + " -"));
+  for (std::string word; text >> word;) words += word + " ";
+  EXPECT_EQ(words, "FIRST SECOND THIRD FOURTH FIFTH ");
 }
 
 TEST_F(PdfOutputTest, PclPagesShowTheSameTextsAtTheSamePlaces) {

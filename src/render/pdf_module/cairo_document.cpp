@@ -87,49 +87,38 @@ void CairoDocument::useFont(FontFace& face, double size, double advance) {
   fontAdvance_ = advance;
 }
 
-CairoDocument::FontTexts& CairoDocument::textsOf(FontFace& face, double size, double advance) {
-  for (FontTexts& texts : texts_) {
-    if (texts.face == &face && texts.size == size && texts.advance == advance) return texts;
-    if (texts.face == nullptr) {
-      texts.face = &face;
-      texts.size = size;
-      texts.advance = advance;
-      return texts;
-    }
-  }
-  texts_.push_back({&face, size, advance, {}, {}, {}});
-  return texts_.back();
-}
-
 // Each glyph at its own place on the grid, with the characters it stands for, so that the
-// document's text is the text printed.
+// document's text is the text printed. Texts of one font that follow each other go to cairo
+// in one call; a text of another font first draws those gathered.
 void CairoDocument::showText(const Nytax89PdfText& text) {
   if (outOfMemory_ || cairo_status(context_) != CAIRO_STATUS_SUCCESS) return;
-  FontTexts& texts = textsOf(text.bold ? *bold_ : *regular_, text.size, text.advance);
+  FontFace& face = text.bold ? *bold_ : *regular_;
+  if (texts_.face != &face || texts_.size != text.size || texts_.advance != text.advance) {
+    drawTexts();
+    texts_.face = &face;
+    texts_.size = text.size;
+    texts_.advance = text.advance;
+  }
   for (size_t i = 0; i < text.count; ++i) {
-    const size_t before = texts.utf8.size();
-    appendUtf8(texts.utf8, text.characters[i]);
-    texts.glyphs.push_back(
-        {texts.face->glyph(text.characters[i]), text.x + i * text.advance, text.y});
-    texts.clusters.push_back({static_cast<int>(texts.utf8.size() - before), 1});
+    const size_t before = texts_.utf8.size();
+    appendUtf8(texts_.utf8, text.characters[i]);
+    texts_.glyphs.push_back({face.glyph(text.characters[i]), text.x + i * text.advance, text.y});
+    texts_.clusters.push_back({static_cast<int>(texts_.utf8.size() - before), 1});
   }
 }
 
 void CairoDocument::drawTexts() {
-  for (FontTexts& texts : texts_) {
-    if (texts.face == nullptr) break;
-    if (!texts.glyphs.empty()) {
-      useFont(*texts.face, texts.size, texts.advance);
-      cairo_show_text_glyphs(context_, texts.utf8.data(), static_cast<int>(texts.utf8.size()),
-                             texts.glyphs.data(), static_cast<int>(texts.glyphs.size()),
-                             texts.clusters.data(), static_cast<int>(texts.clusters.size()),
-                             cairo_text_cluster_flags_t{});
-    }
-    texts.face = nullptr;
-    texts.glyphs.clear();
-    texts.clusters.clear();
-    texts.utf8.clear();
+  if (texts_.face != nullptr && !texts_.glyphs.empty()) {
+    useFont(*texts_.face, texts_.size, texts_.advance);
+    cairo_show_text_glyphs(context_, texts_.utf8.data(), static_cast<int>(texts_.utf8.size()),
+                           texts_.glyphs.data(), static_cast<int>(texts_.glyphs.size()),
+                           texts_.clusters.data(), static_cast<int>(texts_.clusters.size()),
+                           cairo_text_cluster_flags_t{});
   }
+  texts_.face = nullptr;
+  texts_.glyphs.clear();
+  texts_.clusters.clear();
+  texts_.utf8.clear();
 }
 
 void CairoDocument::strokeLine(double x0, double x1, double y) {

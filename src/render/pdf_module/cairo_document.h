@@ -3,11 +3,11 @@
 // when it ends, and cairo writes the document's bytes as it goes. cairo's status is looked
 // at after every page and at the end; a document whose status is bad draws nothing more.
 //
-// The texts of a page are gathered by their font and drawn when the page ends, all those
-// of one font in one call: cairo's work on a text (an operation of the page to record,
-// replay and measure, and a text matrix to set for each change of font) is then done once
-// a font and page rather than once a run. The page's content holds its texts font by font,
-// each font's in the order they were printed.
+// The texts of a page that follow each other in one font are gathered and drawn in one
+// call: cairo's work on a text (an operation of the page to record, replay and measure, and
+// a text matrix to set for each change of font) is then done once for the whole run of that
+// font rather than once a text. The page's content holds its texts in the order they were
+// printed, so that a reader that copies the text in content order copies it as printed.
 #include <cairo.h>
 
 #include <memory>
@@ -40,7 +40,7 @@ class CairoDocument {
   CairoDocument(const Nytax89PdfSetup& setup, std::unique_ptr<FontFace> regular,
                 std::unique_ptr<FontFace> bold);
   bool begin(const Nytax89PdfSetup& setup, Nytax89PdfFailure* failure);
-  // The glyphs of one font on the page, each with its characters.
+  // The glyphs of one font gathered on the page, each with its characters.
   struct FontTexts {
     FontFace* face = nullptr;
     double size = 0;
@@ -51,7 +51,6 @@ class CairoDocument {
   };
 
   bool good(Nytax89PdfFailure* failure) const;
-  FontTexts& textsOf(FontFace& face, double size, double advance);
   void drawTexts();
   void useFont(FontFace& face, double size, double advance);
   static cairo_status_t writeBytes(void* closure, const unsigned char* bytes, unsigned int length);
@@ -69,9 +68,9 @@ class CairoDocument {
   const FontFace* font_ = nullptr;
   double fontSize_ = 0;
   double fontAdvance_ = 0;
-  // The fonts of the page in the order of their first text; kept from page to page, so
+  // The texts gathered and not yet drawn; their room is kept from one run to the next, so
   // that a page mostly allocates nothing.
-  std::vector<FontTexts> texts_;
+  FontTexts texts_;
 };
 
 }  // namespace nytax::render::module
