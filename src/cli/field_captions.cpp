@@ -155,14 +155,14 @@ void indexRows(const ScreenTables& screens, const FormType& type, FormCaptions& 
 
 }  // namespace
 
-const ShownLine& FieldCaptions::line(FormStore& program, int formType, int row) {
-  const FormType& type = program.formTypes[formType];
+const ShownLine& FieldCaptions::line(FormStore& forms, int formType, int row) {
+  const FormType& type = forms.formTypes[formType];
   std::unique_ptr<FormCaptions>& known = forms_[formType];
   if (!known) {
     known = std::make_unique<FormCaptions>();
-    indexRows(program.screens, type, *known);
+    indexRows(forms.screens, type, *known);
   }
-  return CaptionFinder(program.screens, type, *known).line(row);
+  return CaptionFinder(forms.screens, type, *known).line(row);
 }
 
 }  // namespace nytax::cli

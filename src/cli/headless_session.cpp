@@ -33,19 +33,19 @@ HeadlessSession::HeadlessSession(const platform::Environment& environment) : dri
       console_,
       std::make_unique<platform::DosFiles>(std::filesystem::current_path(), drives_.environment()));
   platform_->largestFreeParagraphs = memory;
-  program_ = std::make_unique<Session>(*platform_);
-  startSession(*program_);
+  session_ = std::make_unique<Session>(*platform_);
+  startSession(*session_);
   // Until the work file is made, its drive's free space is that of the temporary folder
   // the file goes under.
   useWorkFolder(temporaryFolder());
-  program_->workFilePath.clear();
-  program_->openWorkFileWhenNeeded = [this] { return makeWorkFile(); };
+  session_->workFilePath.clear();
+  session_->openWorkFileWhenNeeded = [this] { return makeWorkFile(); };
 }
 
 HeadlessSession::~HeadlessSession() {
-  platform::DosFiles& files = program_->files();
-  if (program_->workFile >= 0) files.close(program_->workFile);
-  program_->workFile = WORK_FILE_INVALID;
+  platform::DosFiles& files = session_->files();
+  if (session_->workFile >= 0) files.close(session_->workFile);
+  session_->workFile = WORK_FILE_INVALID;
   if (!workFile_.baseName.empty()) removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
 }
 
@@ -53,7 +53,7 @@ HeadlessSession::~HeadlessSession() {
 // written back, so "RO89.OPT" keeps the user's own.
 std::string HeadlessSession::useWorkFolder(const std::filesystem::path& folder) {
   const std::string drive = std::string(1, drives_.map(folder)) + ":";
-  Options& options = program_->options;
+  Options& options = session_->options;
   options.workPath.fill('\0');
   std::memcpy(options.workPath.data(), drive.data(), drive.size());
   options.workDrive = drive[0];
@@ -63,9 +63,9 @@ std::string HeadlessSession::useWorkFolder(const std::filesystem::path& folder) 
 void HeadlessSession::openWorkFile(char menuCharacter) {
   menuCharacter_ = menuCharacter;
   workFileFailure_.reset();
-  if (program_->workFile < 0) return;
-  if (emptyWorkFile() || nytax::openWorkFile(*program_, menuCharacter)) return;
-  failOnFile(workFile_.folder.string(), shownMessage(*program_, "cannot create the work file"));
+  if (session_->workFile < 0) return;
+  if (emptyWorkFile() || nytax::openWorkFile(*session_, menuCharacter)) return;
+  failOnFile(workFile_.folder.string(), shownMessage(*session_, "cannot create the work file"));
 }
 
 bool HeadlessSession::makeWorkFile() {
@@ -73,15 +73,15 @@ bool HeadlessSession::makeWorkFile() {
     workFile_ = makeCommandWorkFile(WORK_FILE_EXTENSION);
   } catch (const CommandFailure& failure) {
     workFileFailure_ = failure;
-    program_->notices->showMessage(MESSAGE_WORK_FILE_ERROR);
+    session_->notices->showMessage(MESSAGE_WORK_FILE_ERROR);
     return false;
   }
   const std::string drive = useWorkFolder(workFile_.folder);
-  program_->workFilePath = buildPath(drive, workFile_.baseName, WORK_FILE_EXTENSION);
-  if (nytax::openWorkFile(*program_, menuCharacter_)) return true;
+  session_->workFilePath = buildPath(drive, workFile_.baseName, WORK_FILE_EXTENSION);
+  if (nytax::openWorkFile(*session_, menuCharacter_)) return true;
   workFileFailure_ =
       CommandFailure(EXIT_FILE_ERROR, workFile_.folder.string() + ": " +
-                                          shownMessage(*program_, "cannot create the work file"));
+                                          shownMessage(*session_, "cannot create the work file"));
   removeCommandWorkFile(workFile_, WORK_FILE_EXTENSION);
   workFile_ = CommandWorkFile{};
   return false;
@@ -92,11 +92,11 @@ void HeadlessSession::failIfNoWorkFile() const {
 }
 
 bool HeadlessSession::emptyWorkFile() {
-  platform::DosFiles& files = program_->files();
+  platform::DosFiles& files = session_->files();
   uint32_t position = 0;
-  return files.seek(program_->workFile, 0, platform::SeekOrigin::Start, position) ==
+  return files.seek(session_->workFile, 0, platform::SeekOrigin::Start, position) ==
              platform::DOS_OK &&
-         files.truncate(program_->workFile) == platform::DOS_OK;
+         files.truncate(session_->workFile) == platform::DOS_OK;
 }
 
 }  // namespace nytax::cli

@@ -50,79 +50,79 @@ FieldReport reportField(const FieldDescriptor& field, int row, uint8_t status) {
 
 }  // namespace
 
-CopyReport reportCopy(Session& program, int index, const std::string& path, FieldCaptions& captions,
+CopyReport reportCopy(Session& session, int index, const std::string& path, FieldCaptions& captions,
                       const std::function<bool(const FieldReport&)>& shown) {
-  const FormCopy& copy = program.copies[index];
+  const FormCopy& copy = session.copies[index];
   const int formType = copy.formType;
-  if (!loadScreenDefinition(program, formType)) {
+  if (!loadScreenDefinition(session, formType)) {
     failOnFile(path, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1);
   }
-  if (!switchResidentCopy(program, formType, index)) {
+  if (!switchResidentCopy(session, formType, index)) {
     failOnFile(path, messageText(MESSAGE_WORK_FILE_ERROR) + 1);
   }
-  const FormType& type = program.formTypes[formType];
+  const FormType& type = session.formTypes[formType];
   CopyReport report;
   report.index = index;
   report.copy = copy;
   report.form = type.fileName != nullptr ? type.fileName : "";
   report.title = type.title != nullptr ? type.title : "";
   if (copy.parentType > 0 && copy.parentType < FORM_TYPE_COUNT) {
-    const char* parent = program.formTypes[copy.parentType].fileName;
+    const char* parent = session.formTypes[copy.parentType].fileName;
     report.parentForm = parent != nullptr ? parent : "";
   }
   report.fields.reserve(type.lastField + 1);
   for (int row = 0; row <= type.lastField; ++row) {
     FieldReport& field = report.fields.emplace_back(reportField(
-        program.screens.currentFields[row], row, program.screens.currentFieldStatus[row]));
+        session.screens.currentFields[row], row, session.screens.currentFieldStatus[row]));
     if (const char* name = lineName(formType, row)) field.name = name;
     if (!shown(field)) continue;
-    const ShownLine& line = captions.line(program, formType, row);
+    const ShownLine& line = captions.line(session, formType, row);
     if (!line.label.empty()) field.label = line.label;
     field.caption = line.caption;
   }
   return report;
 }
 
-ReturnHeading reportHeading(const Session& program) {
+ReturnHeading reportHeading(const Session& session) {
   ReturnHeading heading;
-  heading.name = storedText(program.returnName);
+  heading.name = storedText(session.returnName);
   heading.name.erase(heading.name.find_last_not_of(' ') + 1);
-  heading.description = storedText(program.returnDescription);
-  heading.carry = program.carry;
+  heading.description = storedText(session.returnDescription);
+  heading.carry = session.carry;
   return heading;
 }
 
-void writeReport(Session& program, const std::string& path, FieldCaptions& captions,
+void writeReport(Session& session, const std::string& path, FieldCaptions& captions,
                  ReportWriter& writer) {
-  ReturnHeading heading = reportHeading(program);
-  heading.saved = program.loadedSaveStamp;
+  ReturnHeading heading = reportHeading(session);
+  heading.saved = session.loadedSaveStamp;
   writer.begin(heading);
   try {
-    for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-      writer.copy(reportCopy(program, index, path, captions,
+    for (int index = 0; index <= session.copies.lastCopyIndex; ++index) {
+      writer.copy(reportCopy(session, index, path, captions,
                              [&writer](const FieldReport& field) { return writer.shows(field); }));
     }
   } catch (...) {
     writer.abandon();
     throw;
   }
-  writer.end(resultTotals(program));
+  writer.end(resultTotals(session));
 }
 
-ReturnReport reportReturn(Session& program, const std::string& path, FieldCaptions& captions) {
+ReturnReport reportReturn(Session& session, const std::string& path, FieldCaptions& captions) {
   ReturnReport report;
-  report.heading = reportHeading(program);
-  report.heading.saved = program.loadedSaveStamp;
-  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+  report.heading = reportHeading(session);
+  report.heading.saved = session.loadedSaveStamp;
+  for (int index = 0; index <= session.copies.lastCopyIndex; ++index) {
     report.copies.push_back(
-        reportCopy(program, index, path, captions, [](const FieldReport&) { return true; }));
+        reportCopy(session, index, path, captions, [](const FieldReport&) { return true; }));
   }
-  report.result = resultTotals(program);
+  report.result = resultTotals(session);
   return report;
 }
 
-ResultTotals resultTotals(const FormStore& program) {
-  const ReturnResult result = returnResult(program);
+ResultTotals resultTotals(const FormStore& forms) {
+  const ReturnResult result = returnResult(forms);
   ResultTotals totals;
   totals.tax = result.totalTax;
   if (result.overpayment > 0) {

@@ -37,9 +37,9 @@ bool isInitialValue(const FieldDescriptor& field) {
 
 int fieldValueBytes(const FieldDescriptor& field) { return kindValueSize(field.kind, field.width); }
 
-void appendFieldRecord(const ReturnStore& program, int fieldNumber, std::vector<uint8_t>& records) {
-  const FieldDescriptor& field = program.screens.currentFields[fieldNumber];
-  const uint8_t status = program.screens.currentFieldStatus[fieldNumber];
+void appendFieldRecord(const ReturnStore& returns, int fieldNumber, std::vector<uint8_t>& records) {
+  const FieldDescriptor& field = returns.screens.currentFields[fieldNumber];
+  const uint8_t status = returns.screens.currentFieldStatus[fieldNumber];
   const bool changed = !isInitialValue(field);
   if (!changed && status == 0) return;
   const bool text = kindLetterOf(field.kind) == 'A';

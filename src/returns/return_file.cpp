@@ -61,11 +61,11 @@ FormCopy decodeFormCopy(const uint8_t* in) {
   return copy;
 }
 
-std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& program) {
+std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& returns) {
   std::array<uint8_t, HEADER_RECORD_LENGTH> record{};
   putUint16(record.data(), HEADER_RECORD_LENGTH);
   record[2] = RECORD_HEADER;
-  const platform::DateTime now = program.platform.console.now();
+  const platform::DateTime now = returns.platform.console.now();
   uint8_t* date = record.data() + HEADER_DATE;
   putTwoDigits(date, now.month);
   date[2] = '/';
@@ -76,14 +76,14 @@ std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& program
   putTwoDigits(time, now.hour);
   time[2] = ':';
   putTwoDigits(time + 3, now.minute);
-  std::memcpy(record.data() + HEADER_DESCRIPTION, program.returnDescription.data(),
+  std::memcpy(record.data() + HEADER_DESCRIPTION, returns.returnDescription.data(),
               DESCRIPTION_LENGTH);
   return record;
 }
 
 bool ReturnRecordReader::read(uint8_t* out, uint32_t count, uint32_t& got) {
   got = 0;
-  const bool ok = program_.files().read(handle_, out, count, got) == platform::DOS_OK;
+  const bool ok = returns_.files().read(handle_, out, count, got) == platform::DOS_OK;
   position_ += got;
   if (!ok) damage_ = Damage::ReadError;
   return ok;
@@ -118,10 +118,10 @@ bool ReturnRecordReader::readTrailing(uint8_t* out, uint32_t count) {
   return got == count;
 }
 
-bool readHeaderDescription(const ReturnRecordReader& reader, ReturnStore& program) {
+bool readHeaderDescription(const ReturnRecordReader& reader, ReturnStore& returns) {
   if (reader.payloadSize() < HEADER_PAYLOAD_DESCRIPTION + DESCRIPTION_LENGTH) return false;
   const uint8_t* text = reader.payload() + HEADER_PAYLOAD_DESCRIPTION;
-  auto& description = program.returnDescription;
+  auto& description = returns.returnDescription;
   description.fill(0);
   for (int i = 0; i < DESCRIPTION_LENGTH && text[i] != 0; ++i) {
     description[i] = static_cast<char>(text[i]);
