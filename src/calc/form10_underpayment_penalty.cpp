@@ -79,7 +79,7 @@ std::string_view dateText(const FormStore& forms, int row) {
 }
 
 void storeLittleEndian(FormStore& forms, int offset, uint32_t value, int size) {
-  writeLittleEndian(&forms.data.paged[offset], size, value);
+  platform::writeLittleEndian(&forms.data.paged[offset], size, value);
 }
 
 void storeDateText(FormStore& forms, int offset, std::string_view text) {

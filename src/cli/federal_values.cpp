@@ -28,7 +28,7 @@ std::string littleEndian(uint32_t value, int size) {
 uint32_t valueNumber(const std::string& value, int count) {
   uint8_t bytes[4] = {};
   std::memcpy(bytes, value.data(), std::min<size_t>(value.size(), count));
-  return count == 2 ? getUint16(bytes) : getUint32(bytes);
+  return count == 2 ? platform::getUint16(bytes) : platform::getUint32(bytes);
 }
 
 std::optional<int64_t> jsonWhole(const Json& value) {

@@ -31,12 +31,12 @@ uint8_t* placeOf(FormStore& forms, int formType, int row, int size) {
 
 Money readMoney(const FormStore& forms, int formType, int row) {
   const uint8_t* place = placeOf(forms, formType, row, 4);
-  return place ? static_cast<Money>(readLittleEndian(place, 4)) : 0;
+  return place ? static_cast<Money>(platform::readLittleEndian(place, 4)) : 0;
 }
 
 void writeMoney(FormStore& forms, int formType, int row, Money value) {
   if (uint8_t* place = placeOf(forms, formType, row, 4)) {
-    writeLittleEndian(place, 4, static_cast<uint32_t>(value));
+    platform::writeLittleEndian(place, 4, static_cast<uint32_t>(value));
   }
   const int copyIndex = isMainForm(formType) ? 0 : forms.formTypes[formType].residentCopy;
   forms.tooLargeLines.noteWritten(formType, copyIndex, row);
@@ -44,12 +44,12 @@ void writeMoney(FormStore& forms, int formType, int row, Money value) {
 
 int16_t readShort(const FormStore& forms, int formType, int row) {
   const uint8_t* place = placeOf(forms, formType, row, 2);
-  return place ? static_cast<int16_t>(readLittleEndian(place, 2)) : 0;
+  return place ? static_cast<int16_t>(platform::readLittleEndian(place, 2)) : 0;
 }
 
 void writeShort(FormStore& forms, int formType, int row, int16_t value) {
   if (uint8_t* place = placeOf(forms, formType, row, 2)) {
-    writeLittleEndian(place, 2, static_cast<uint16_t>(value));
+    platform::writeLittleEndian(place, 2, static_cast<uint16_t>(value));
   }
 }
 

@@ -23,12 +23,12 @@ constexpr uint16_t NO_OFFSET = 0xFFFF;
 constexpr int STORAGE_OFFSET_IN_FIELD = 7;
 
 void putOffset(uint8_t*& out, uint16_t value) {
-  putUint16(out, value);
+  platform::putUint16(out, value);
   out += 2;
 }
 
 uint16_t takeOffset(const uint8_t*& in) {
-  const uint16_t value = getUint16(in);
+  const uint16_t value = platform::getUint16(in);
   in += 2;
   return value;
 }
@@ -159,7 +159,7 @@ uint8_t* fieldStorageOf(FormStore& forms, int formType, int row) {
   if (!type.cachedTextPool.valid) return nullptr;
   const uint8_t* storage = forms.data.pagingBlock.data() + type.cachedFields.offset +
                            row * CACHED_FIELD_BYTES + STORAGE_OFFSET_IN_FIELD;
-  return pointerAt(dataAreaOf(forms, formType), getUint16(storage));
+  return pointerAt(dataAreaOf(forms, formType), platform::getUint16(storage));
 }
 
 }  // namespace nytax

@@ -29,7 +29,7 @@ bool skipCarry(ReturnRecordReader& reader) {
 bool readField(const ReturnRecordReader& reader, FederalReturn& federal) {
   if (federal.copies.empty() || reader.payloadSize() < FIELD_PAYLOAD_HEAD) return false;
   FederalFieldRecord field;
-  field.number = getUint16(reader.payload());
+  field.number = platform::getUint16(reader.payload());
   field.kind = reader.payload()[2];
   field.status = reader.payload()[3];
   field.value = payloadBytes(reader, FIELD_PAYLOAD_HEAD, reader.payloadSize() - FIELD_PAYLOAD_HEAD);

@@ -77,12 +77,12 @@ std::string valueText(const uint8_t* value, int size, int count) {
 
 int32_t valueAmount(const uint8_t* value, int size) {
   const std::string bytes = valueText(value, size, 4);
-  return static_cast<int32_t>(getUint32(reinterpret_cast<const uint8_t*>(bytes.data())));
+  return static_cast<int32_t>(platform::getUint32(reinterpret_cast<const uint8_t*>(bytes.data())));
 }
 
 int16_t valueShort(const uint8_t* value, int size) {
   const std::string bytes = valueText(value, size, 2);
-  return static_cast<int16_t>(getUint16(reinterpret_cast<const uint8_t*>(bytes.data())));
+  return static_cast<int16_t>(platform::getUint16(reinterpret_cast<const uint8_t*>(bytes.data())));
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -180,16 +180,17 @@ bool storeValue(ReturnStore& returns, int rowIndex, const uint8_t* value, int si
       if (room < 2) return true;
       int16_t amount = valueShort(value, size);
       if (add)
-        amount = static_cast<int16_t>(amount + static_cast<int16_t>(getUint16(field.storage)));
-      putUint16(field.storage, static_cast<uint16_t>(amount));
+        amount =
+            static_cast<int16_t>(amount + static_cast<int16_t>(platform::getUint16(field.storage)));
+      platform::putUint16(field.storage, static_cast<uint16_t>(amount));
       return true;
     }
     default: {
       if (room < 4) return true;
-      const int32_t stored = add ? static_cast<int32_t>(getUint32(field.storage)) : 0;
+      const int32_t stored = add ? static_cast<int32_t>(platform::getUint32(field.storage)) : 0;
       const auto amount = sumInRange(valueAmount(value, size), stored);
       if (!amount) return false;
-      putUint32(field.storage, static_cast<uint32_t>(*amount));
+      platform::putUint32(field.storage, static_cast<uint32_t>(*amount));
       return true;
     }
   }
@@ -210,7 +211,7 @@ bool primeField(Priming& priming) {
   ReturnStore& returns = priming.returns;
   const ReturnRecordReader& reader = priming.reader;
   if (reader.payloadSize() < FIELD_PAYLOAD_HEAD) return false;
-  const int rowIndex = findRow(priming.federalForm, getUint16(reader.payload()));
+  const int rowIndex = findRow(priming.federalForm, platform::getUint16(reader.payload()));
   if (rowIndex < 0) return true;
   const PrimeMapRow& row = PRIME_MAP[rowIndex];
   const PrimeTarget& target = targetOf(returns, row);
@@ -275,8 +276,8 @@ bool readFederalRecords(Priming& priming) {
 }
 
 void putMainAmount(ReturnStore& returns, int row, int32_t amount) {
-  putUint32(returns.data.resident.data() + fieldOffset(FORM_RESIDENT, row),
-            static_cast<uint32_t>(amount));
+  platform::putUint32(returns.data.resident.data() + fieldOffset(FORM_RESIDENT, row),
+                      static_cast<uint32_t>(amount));
 }
 
 void finishMainForm(ReturnStore& returns, const Priming& priming) {

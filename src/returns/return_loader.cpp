@@ -190,7 +190,7 @@ void Loader::readField() {
     return;
   }
   const uint8_t* payload = reader.payload();
-  const int fieldNumber = getUint16(payload);
+  const int fieldNumber = platform::getUint16(payload);
   const uint8_t kind = payload[2];
   const uint8_t status = payload[3];
   const int valueBytes = reader.payloadSize() - FIELD_PAYLOAD_HEAD;

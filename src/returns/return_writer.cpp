@@ -47,7 +47,7 @@ void addHeadRecords(Writer& writer) {
   const auto header = buildHeaderRecord(writer.returns);
   writer.add(header.data(), header.size());
   uint8_t carry[CARRY_RECORD_LENGTH];
-  putUint16(carry, CARRY_RECORD_LENGTH);
+  platform::putUint16(carry, CARRY_RECORD_LENGTH);
   carry[2] = RECORD_CARRY;
   writer.add(carry, sizeof carry);
   writer.add(writer.returns.carry.bytes.data(), CARRY_BLOCK_SIZE);
@@ -56,7 +56,7 @@ void addHeadRecords(Writer& writer) {
 void writeCopy(Writer& writer, int index) {
   ReturnStore& returns = writer.returns;
   std::array<uint8_t, COPY_RECORD_LENGTH> record{};
-  putUint16(record.data(), COPY_RECORD_LENGTH);
+  platform::putUint16(record.data(), COPY_RECORD_LENGTH);
   record[2] = RECORD_COPY;
   encodeFormCopy(returns.copies[index], record.data() + 3);
   writer.add(record.data(), record.size());

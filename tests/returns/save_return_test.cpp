@@ -365,7 +365,7 @@ TEST_F(SaveReturnTest, TheCopyThatWasCurrentIsCurrentAgain) {
   ASSERT_EQ(save(REPLACE_OVERWRITE), 1);
   EXPECT_EQ(program().screens.screenTablesType, testing::SUPPORT_TYPE);
   EXPECT_EQ(program().formTypes[testing::SUPPORT_TYPE].residentCopy, first);
-  EXPECT_EQ(getUint32(program().screens.currentFields[0].storage), 1234u);
+  EXPECT_EQ(platform::getUint32(program().screens.currentFields[0].storage), 1234u);
 }
 
 }  // namespace
