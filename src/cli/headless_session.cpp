@@ -52,7 +52,7 @@ HeadlessSession::~HeadlessSession() {
 // The options in memory name the work folder's drive as the work path; they are never
 // written back, so "RO89.OPT" keeps the user's own.
 std::string HeadlessSession::useWorkFolder(const std::filesystem::path& folder) {
-  const std::string drive = std::string(1, drives_.map(folder)) + ":";
+  std::string drive = std::string(1, drives_.map(folder)) + ":";
   Options& options = session_->options;
   options.workPath.fill('\0');
   std::memcpy(options.workPath.data(), drive.data(), drive.size());
