@@ -284,6 +284,7 @@ TEST_F(SaveReturnTest, ACrashAtAnyStepOfABatchLeavesEachReturnAsItWasOrAsSaved) 
   putOldReturns();
   ASSERT_EQ(saveBatchCrashingAt(-1), FINISHED);
   std::vector<std::string> saved;
+  saved.reserve(names.size());
   for (const std::string& name : names) saved.push_back(file(name + ".NY9"));
   // A return's header holds the time it was saved: compared after it.
   const auto sameReturn = [](const std::string& a, const std::string& b) {
