@@ -27,9 +27,8 @@ std::string littleEndian(uint32_t value, int size) {
 
 // The first `count` bytes of the value, missing ones as zero bytes.
 uint32_t valueNumber(const std::string& value, int count) {
-  uint8_t bytes[4] = {};
-  std::copy_n(value.begin(), std::min<size_t>(value.size(), count), bytes);
-  return count == 2 ? platform::getUint16(bytes) : platform::getUint32(bytes);
+  const int size = std::min(static_cast<int>(value.size()), count);
+  return platform::readLittleEndian(reinterpret_cast<const uint8_t*>(value.data()), size);
 }
 
 std::optional<int64_t> jsonWhole(const Json& value) {

@@ -5,7 +5,7 @@
 
 namespace nytax::platform {
 
-// The unsigned value of `size` bytes (1 to 4) at `at`.
+// The unsigned value of `size` bytes (at most 4) at `at`.
 inline uint32_t readLittleEndian(const uint8_t* at, int size) {
   uint32_t value = 0;
   for (int i = size - 1; i >= 0; --i) value = (value << 8) | at[i];
