@@ -1,12 +1,14 @@
-# Thin wrapper over CMake: `make run` builds and starts the program in ../work (a folder
-# next to the checkout),
-# `make test` builds the sanitizer configuration and runs every test, builds the Release
-# configuration with warnings as errors, then the short fuzz runs when clang is installed; `make fuzz` runs each fuzz target for FUZZ_SECONDS.
+# Thin wrapper over CMake: `make run` builds and starts the program in ../work (a folder next
+# to the checkout); `make test` builds the sanitizer configuration and runs every test, builds
+# the Release configuration with warnings as errors, runs the short fuzz runs when clang is
+# installed, then `make lint`; `make fuzz` runs each fuzz target for FUZZ_SECONDS.
 BUILD      ?= build
 TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
 # The Release configuration, built with warnings as errors by `make test`.
 WERROR_BUILD ?= build-werror
+# The compile database of `make lint`.
+LINT_BUILD ?= build-lint
 WORK       ?= $(abspath $(CURDIR)/../work)
 JOBS       ?= $(shell nproc)
 # Seconds of each fuzz target: in `make fuzz`, and in the test run.
@@ -16,7 +18,7 @@ FUZZ_TEST_SECONDS ?= 3
 FUZZ_JOBS  ?= 4
 CLANGXX    := $(shell command -v clang++ 2>/dev/null)
 
-.PHONY: run test build deps clean bench fuzz fuzz-build fuzz-test werror
+.PHONY: run test build deps clean bench fuzz fuzz-build fuzz-test werror lint
 
 deps:
 	@scripts/install-deps.sh
@@ -35,6 +37,7 @@ test: deps
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory werror
 	@$(MAKE) --no-print-directory fuzz-test
+	@$(MAKE) --no-print-directory lint
 
 # The optimiser finds what a debug build does not (truncations, overlaps): the Release
 # configuration, tests and benchmarks included, must build without a warning.
@@ -42,6 +45,14 @@ werror: deps
 	cmake -S . -B $(WERROR_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNYTAX_WERROR=ON \
 	  -DNYTAX_BENCH=ON
 	cmake --build $(WERROR_BUILD) -j $(JOBS)
+
+# clang-tidy and clang-format over every source (scripts/lint.py). The compile database is
+# clang's, so that it holds the fuzz targets too; only the generated headers are built.
+lint: deps
+	cmake -S . -B $(LINT_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DNYTAX_FUZZ=ON -DNYTAX_BENCH=ON
+	cmake --build $(LINT_BUILD) -j $(JOBS) --target nytax_form_lines nytax_federal_field_table
+	scripts/lint.py $(LINT_BUILD) $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNYTAX_BENCH=ON -DNYTAX_TESTS=OFF
@@ -73,4 +84,4 @@ else
 endif
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(WERROR_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(WERROR_BUILD) $(LINT_BUILD) build-bench

@@ -63,6 +63,8 @@ void oneRun(benchmark::State& state, const std::string& command) {
 
 void separateRuns(benchmark::State& state, const std::string& command) {
   for (auto _ : state) {
+    // operator+ on a temporary string appends to it in place.
+    // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
     for (const std::string& name : returns().names) run(command + " " + name);
   }
   state.counters["returnsPerSecond"] =

@@ -81,11 +81,11 @@ void prepareSampleReturn(TestProgram& test) {
 
 std::string printRun(Program& program) {
   MemorySink sink;
-  program.print.sink = &sink;
+  program.run.sink = &sink;
   program.options.printFlags[PRINT_TO_FILE] = 'Y';
   selectAllCopies(program);
   if (printReturn(program) != PRINT_DONE) fail("the print run did not finish");
-  program.print.sink = nullptr;
+  program.run.sink = nullptr;
   return sink.bytes;
 }
 

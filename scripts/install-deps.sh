@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev tmux libcli11-dev nlohmann-json3-dev libcairo2-dev libfreetype-dev
           libfontconfig-dev zlib1g-dev fontconfig fonts-dejavu-core poppler-utils qpdf hyperfine
-          time)
+          time clang clang-tidy clang-format python3)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -14,6 +14,6 @@ struct CreditsAttachment {
   bool minimumTaxAfterLine9;
 };
 
-void computeCreditsAndTaxes(FormStore& program, const CreditsAttachment& attachment);
+void computeCreditsAndTaxes(FormStore& forms, const CreditsAttachment& attachment);
 
 }  // namespace nytax

@@ -43,21 +43,21 @@ Money standardDeduction(char filingStatus, bool claimedAsDependent) {
   }
 }
 
-Money itemizedReduction(FormStore& program, char filingStatus, Money adjustedGrossIncome,
+Money itemizedReduction(FormStore& forms, char filingStatus, Money adjustedGrossIncome,
                         Money itemizedTotal) {
   const Money threshold = reductionThreshold(filingStatus);
   if (threshold < 0 || adjustedGrossIncome < threshold) return 0;
   if (adjustedGrossIncome > REDUCTION_BAND_END) {
-    return applyBasisPoints(program, itemizedTotal, 2000);
+    return applyBasisPoints(forms, itemizedTotal, 2000);
   }
-  const Money tenth = applyBasisPoints(program, itemizedTotal, 1000);
+  const Money tenth = applyBasisPoints(forms, itemizedTotal, 1000);
   if (adjustedGrossIncome >= REDUCTION_BAND_START) {
     const BasisPoints r =
-        ratioInBasisPoints(program, adjustedGrossIncome - REDUCTION_BAND_START, REDUCTION_PHASE_IN);
-    return addMoney(program, tenth, applyBasisPoints(program, tenth, r));
+        ratioInBasisPoints(forms, adjustedGrossIncome - REDUCTION_BAND_START, REDUCTION_PHASE_IN);
+    return addMoney(forms, tenth, applyBasisPoints(forms, tenth, r));
   }
   const Money over = std::min(adjustedGrossIncome - threshold, REDUCTION_PHASE_IN);
-  return applyBasisPoints(program, tenth, ratioInBasisPoints(program, over, REDUCTION_PHASE_IN));
+  return applyBasisPoints(forms, tenth, ratioInBasisPoints(forms, over, REDUCTION_PHASE_IN));
 }
 
 }  // namespace nytax

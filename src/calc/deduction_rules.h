@@ -14,7 +14,7 @@ Money standardDeduction(char filingStatus, bool claimedAsDependent);
 
 // The reduction of the itemized total for the adjusted gross income. Nothing is reduced
 // while the status is not one of '1' to '5'.
-Money itemizedReduction(FormStore& program, char filingStatus, Money adjustedGrossIncome,
+Money itemizedReduction(FormStore& forms, char filingStatus, Money adjustedGrossIncome,
                         Money itemizedTotal);
 
 }  // namespace nytax

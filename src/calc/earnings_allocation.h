@@ -24,7 +24,7 @@ struct DaysWorkedLines {
 
 // The days worked, those inside the city, their share and the wages times that share.
 // Returns the allocated wages.
-Money allocateWagesByDays(FormStore& program, int formType, const DaysWorkedLines& rows);
+Money allocateWagesByDays(FormStore& forms, int formType, const DaysWorkedLines& rows);
 
 // An allocation factor: its amount everywhere and inside the city, and the share inside.
 struct AllocationFactor {
@@ -49,7 +49,7 @@ struct EarningsFactorLines {
 
 // `averageFirst` passes the average as the first operand of the percentage step (the order
 // changes its rounding). Returns the allocated earnings.
-Money allocateEarningsByFactors(FormStore& program, int formType, const EarningsFactorLines& rows,
+Money allocateEarningsByFactors(FormStore& forms, int formType, const EarningsFactorLines& rows,
                                 bool averageFirst);
 
 // Both allocations of a form and the lines their results replace.
@@ -62,7 +62,7 @@ struct EarningsAllocationLines {
 
 // Allocates the wages and the self-employment earnings; only a positive allocation replaces
 // the typed amount.
-void allocateEarnings(FormStore& program, int formType, const EarningsAllocationLines& rows,
+void allocateEarnings(FormStore& forms, int formType, const EarningsAllocationLines& rows,
                       bool averageFirst);
 
 }  // namespace nytax

@@ -5,13 +5,13 @@
 
 namespace nytax {
 
-Money taxAboveExclusion(FormStore& program, int formType, const ExclusionLines& rows,
-                        Money earnings, Money excluded, BasisPoints rate) {
-  writeMoney(program, formType, rows.exclusion, excluded);
-  const Money taxable = notBelowZero(subtractMoney(program, earnings, excluded));
-  writeMoney(program, formType, rows.taxable, taxable);
-  const Money tax = applyBasisPoints(program, taxable, rate);
-  writeMoney(program, formType, rows.tax, tax);
+Money taxAboveExclusion(FormStore& forms, int formType, const ExclusionLines& rows, Money earnings,
+                        Money excluded, BasisPoints rate) {
+  writeMoney(forms, formType, rows.exclusion, excluded);
+  const Money taxable = notBelowZero(subtractMoney(forms, earnings, excluded));
+  writeMoney(forms, formType, rows.taxable, taxable);
+  const Money tax = applyBasisPoints(forms, taxable, rate);
+  writeMoney(forms, formType, rows.tax, tax);
   return tax;
 }
 

@@ -14,7 +14,7 @@ struct ExclusionLines {
 
 // The part of `earnings` above the exclusion is not below 0; its tax is at `rate`. Returns
 // the tax.
-Money taxAboveExclusion(FormStore& program, int formType, const ExclusionLines& rows,
-                        Money earnings, Money excluded, BasisPoints rate);
+Money taxAboveExclusion(FormStore& forms, int formType, const ExclusionLines& rows, Money earnings,
+                        Money excluded, BasisPoints rate);
 
 }  // namespace nytax

@@ -72,111 +72,108 @@ constexpr std::array<int, INSTALLMENTS> ESTIMATE_ROWS = {first_payment, second_p
 constexpr std::array<int, INSTALLMENTS> ESTIMATE_DATE_ROWS = {
     first_payment_date, second_payment_date, third_payment_date, fourth_payment_date};
 
-Money line(const FormStore& program, int row) { return readMoney(program, TYPE, row); }
+Money line(const FormStore& forms, int row) { return readMoney(forms, TYPE, row); }
 
-std::string_view dateText(const FormStore& program, int row) {
-  return readText(program, TYPE, row).substr(0, DATE_LENGTH);
+std::string_view dateText(const FormStore& forms, int row) {
+  return readText(forms, TYPE, row).substr(0, DATE_LENGTH);
 }
 
-void storeLittleEndian(FormStore& program, int offset, uint32_t value, int size) {
-  writeLittleEndian(&program.data.paged[offset], size, value);
+void storeLittleEndian(FormStore& forms, int offset, uint32_t value, int size) {
+  platform::writeLittleEndian(&forms.data.paged[offset], size, value);
 }
 
-void storeDateText(FormStore& program, int offset, std::string_view text) {
+void storeDateText(FormStore& forms, int offset, std::string_view text) {
   for (size_t i = 0; i < static_cast<size_t>(DATE_ROOM); ++i) {
-    program.data.paged[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : 0;
+    forms.data.paged[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : 0;
   }
 }
 
-Money withholdingOnMainForm(FormStore& program) {
+Money withholdingOnMainForm(FormStore& forms) {
   // The nonresident form keeps its withholding lines at the same places.
   namespace it201 = lines::it201;
   return sumMoneyRows(
-      program, it201::TYPE,
+      forms, it201::TYPE,
       {it201::state_tax_withheld, it201::city_tax_withheld, it201::yonkers_tax_withheld});
 }
 
 // The dated payments as they stand before this run refreshes them.
-void collectDatedPayments(const FormStore& program, PaymentEvents& events) {
+void collectDatedPayments(const FormStore& forms, PaymentEvents& events) {
   for (int k = 0; k < INSTALLMENTS; ++k) {
-    events[FIRST_ESTIMATE_EVENT + k] = {dayNumber(dateText(program, ESTIMATE_DATE_ROWS[k])),
-                                        line(program, ESTIMATE_ROWS[k])};
+    events[FIRST_ESTIMATE_EVENT + k] = {dayNumber(dateText(forms, ESTIMATE_DATE_ROWS[k])),
+                                        line(forms, ESTIMATE_ROWS[k])};
   }
-  events[FIRST_ESTIMATE_EVENT + 4] = {dayNumber(dateText(program, filing_date)),
-                                      line(program, return_payment)};
+  events[FIRST_ESTIMATE_EVENT + 4] = {dayNumber(dateText(forms, filing_date)),
+                                      line(forms, return_payment)};
 }
 
-void refreshPayments(FormStore& program) {
-  writeMoney(program, TYPE, withholding, withholdingOnMainForm(program));
-  if (hasCopies(program, lines::estimated_payments::TYPE)) {
-    writeMoney(program, TYPE, overpayment_applied, program.carry.estimatedPayment(0));
+void refreshPayments(FormStore& forms) {
+  writeMoney(forms, TYPE, withholding, withholdingOnMainForm(forms));
+  if (hasCopies(forms, lines::estimated_payments::TYPE)) {
+    writeMoney(forms, TYPE, overpayment_applied, forms.carry.estimatedPayment(0));
     for (int k = 0; k < INSTALLMENTS; ++k) {
-      writeMoney(program, TYPE, ESTIMATE_ROWS[k], program.carry.estimatedPayment(k + 1));
+      writeMoney(forms, TYPE, ESTIMATE_ROWS[k], forms.carry.estimatedPayment(k + 1));
     }
   }
-  if (!leftAlone(program, TYPE, return_payment)) {
+  if (!leftAlone(forms, TYPE, return_payment)) {
     // Tax less payments (the nonresident form keeps both lines at the same places).
     namespace it201 = lines::it201;
-    writeMoney(
-        program, TYPE, return_payment,
-        notBelowZero(subtractMoney(program, readMoney(program, it201::TYPE, it201::total_taxes),
-                                   readMoney(program, it201::TYPE, it201::total_payments))));
+    writeMoney(forms, TYPE, return_payment,
+               notBelowZero(subtractMoney(forms, readMoney(forms, it201::TYPE, it201::total_taxes),
+                                          readMoney(forms, it201::TYPE, it201::total_payments))));
   }
 }
 
 // Tax, 90 % of it, withholding, tax after withholding and the required annual payment.
-void computeRequiredPayment(FormStore& program) {
+void computeRequiredPayment(FormStore& forms) {
   // The total tax less other amounts and the property tax credit; in a nonresident return
   // its total tax less other amounts, and the value at the place of the property tax credit.
   namespace it201 = lines::it201;
   const Money tax =
-      subtractMoney(program,
-                    subtractMoney(program, readMoney(program, it201::TYPE, it201::total_taxes),
-                                  readMoney(program, it201::TYPE, it201::other_amounts)),
-                    readMoney(program, it201::TYPE, it201::property_tax_credit));
-  writeMoney(program, TYPE, lines::it2105_9::tax, tax);
-  const Money required = applyBasisPoints(program, tax, REQUIRED_SHARE);
-  writeMoney(program, TYPE, required_share_of_tax, required);
-  writeMoney(program, TYPE, tax_withheld, withholdingOnMainForm(program));
-  writeMoney(program, TYPE, tax_after_withholding,
-             notBelowZero(subtractMoney(program, tax, line(program, tax_withheld))));
-  const Money priorYear = line(program, prior_year_tax);
-  writeMoney(program, TYPE, required_annual_payment,
+      subtractMoney(forms,
+                    subtractMoney(forms, readMoney(forms, it201::TYPE, it201::total_taxes),
+                                  readMoney(forms, it201::TYPE, it201::other_amounts)),
+                    readMoney(forms, it201::TYPE, it201::property_tax_credit));
+  writeMoney(forms, TYPE, lines::it2105_9::tax, tax);
+  const Money required = applyBasisPoints(forms, tax, REQUIRED_SHARE);
+  writeMoney(forms, TYPE, required_share_of_tax, required);
+  writeMoney(forms, TYPE, tax_withheld, withholdingOnMainForm(forms));
+  writeMoney(forms, TYPE, tax_after_withholding,
+             notBelowZero(subtractMoney(forms, tax, line(forms, tax_withheld))));
+  const Money priorYear = line(forms, prior_year_tax);
+  writeMoney(forms, TYPE, required_annual_payment,
              priorYear == 0 ? required : std::min(required, priorYear));
 }
 
-void computeInstallmentsUsed(FormStore& program) {
-  const Money annual = line(program, required_annual_payment);
-  const Money quarter = applyBasisPoints(program, annual, INSTALLMENT_SHARE);
-  for (int k = 0; k < 3; ++k) writeMoney(program, TYPE, gridRow(REQUIRED, k), quarter);
-  writeMoney(program, TYPE, gridRow(REQUIRED, 3),
-             subtractMoney(program, annual,
-                           addMoney(program, addMoney(program, quarter, quarter), quarter)));
+void computeInstallmentsUsed(FormStore& forms) {
+  const Money annual = line(forms, required_annual_payment);
+  const Money quarter = applyBasisPoints(forms, annual, INSTALLMENT_SHARE);
+  for (int k = 0; k < 3; ++k) writeMoney(forms, TYPE, gridRow(REQUIRED, k), quarter);
+  writeMoney(
+      forms, TYPE, gridRow(REQUIRED, 3),
+      subtractMoney(forms, annual, addMoney(forms, addMoney(forms, quarter, quarter), quarter)));
 
-  const bool annualized = line(program, gridRow(ANNUALIZED, 0)) != 0;
+  const bool annualized = line(forms, gridRow(ANNUALIZED, 0)) != 0;
   if (annualized) {
-    const Money firstTwo = addMoney(program, line(program, gridRow(ANNUALIZED, 0)),
-                                    line(program, gridRow(ANNUALIZED, 1)));
-    writeMoney(program, TYPE, gridRow(ANNUALIZED, 3),
-               subtractMoney(program, subtractMoney(program, annual, firstTwo),
-                             line(program, gridRow(ANNUALIZED, 2))));
+    const Money firstTwo =
+        addMoney(forms, line(forms, gridRow(ANNUALIZED, 0)), line(forms, gridRow(ANNUALIZED, 1)));
+    writeMoney(forms, TYPE, gridRow(ANNUALIZED, 3),
+               subtractMoney(forms, subtractMoney(forms, annual, firstTwo),
+                             line(forms, gridRow(ANNUALIZED, 2))));
   }
   const GridLine source = annualized ? ANNUALIZED : REQUIRED;
   for (int k = 0; k < INSTALLMENTS; ++k) {
-    writeMoney(program, TYPE, gridRow(USED, k), line(program, gridRow(source, k)));
+    writeMoney(forms, TYPE, gridRow(USED, k), line(forms, gridRow(source, k)));
   }
 }
 
 // Withholding and the typed further amount are taken as paid in four equal parts at the due
 // dates, the first with the amount counted with the first installment.
-void addSpreadPayments(FormStore& program, PaymentEvents& events) {
-  const Money spread =
-      addMoney(program, line(program, withholding), line(program, other_even_payments));
-  const Money quarter = applyBasisPoints(program, spread, INSTALLMENT_SHARE);
+void addSpreadPayments(FormStore& forms, PaymentEvents& events) {
+  const Money spread = addMoney(forms, line(forms, withholding), line(forms, other_even_payments));
+  const Money quarter = applyBasisPoints(forms, spread, INSTALLMENT_SHARE);
   const std::array<Money, INSTALLMENTS> amounts = {
-      addMoney(program, quarter, line(program, overpayment_applied)), quarter, quarter,
-      subtractMoney(program, spread,
-                    addMoney(program, addMoney(program, quarter, quarter), quarter))};
+      addMoney(forms, quarter, line(forms, overpayment_applied)), quarter, quarter,
+      subtractMoney(forms, spread, addMoney(forms, addMoney(forms, quarter, quarter), quarter))};
   for (int k = 0; k < INSTALLMENTS; ++k) {
     events[FIRST_SPREAD_EVENT + k] = {dayNumber(DUE_DATES[k]), amounts[k]};
   }
@@ -191,45 +188,44 @@ int installmentOfDay(int16_t day) {
 
 // Payments per period (the latest event stays out), balances carried from column to column,
 // and the underpayment of each installment.
-void computeBalances(FormStore& program, const PaymentEvents& sorted) {
+void computeBalances(FormStore& forms, const PaymentEvents& sorted) {
   std::array<Money, INSTALLMENTS> paid{};
   for (int i = 0; i < PAYMENT_EVENT_COUNT - 1; ++i) {
     Money& sum = paid[installmentOfDay(sorted[i].day)];
-    sum = addMoney(program, sum, sorted[i].amount);
+    sum = addMoney(forms, sum, sorted[i].amount);
   }
   Money carried = 0;
   for (int k = 0; k < INSTALLMENTS; ++k) {
-    writeMoney(program, TYPE, gridRow(PAID, k), paid[k]);
-    writeMoney(program, TYPE, gridRow(CARRIED_IN, k), carried);
-    const Money available = addMoney(program, paid[k], carried);
-    writeMoney(program, TYPE, gridRow(AVAILABLE, k), available);
-    const Money balance = subtractMoney(program, available, line(program, gridRow(USED, k)));
-    writeMoney(program, TYPE, gridRow(BALANCE, k), balance);
-    writeMoney(program, TYPE, underpaymentRow(k),
-               balance < 0 ? subtractMoney(program, 0, balance) : 0);
+    writeMoney(forms, TYPE, gridRow(PAID, k), paid[k]);
+    writeMoney(forms, TYPE, gridRow(CARRIED_IN, k), carried);
+    const Money available = addMoney(forms, paid[k], carried);
+    writeMoney(forms, TYPE, gridRow(AVAILABLE, k), available);
+    const Money balance = subtractMoney(forms, available, line(forms, gridRow(USED, k)));
+    writeMoney(forms, TYPE, gridRow(BALANCE, k), balance);
+    writeMoney(forms, TYPE, underpaymentRow(k), balance < 0 ? subtractMoney(forms, 0, balance) : 0);
     carried = balance;
   }
 }
 
 // The day each installment was paid, consuming the sorted payments in order.
-std::array<int16_t, INSTALLMENTS> paymentDays(FormStore& program, PaymentEvents events) {
+std::array<int16_t, INSTALLMENTS> paymentDays(FormStore& forms, PaymentEvents events) {
   std::array<int16_t, INSTALLMENTS> paidOn{};
   const int16_t returnDue = dayNumber(RETURN_DUE_DATE);
   for (int k = 0; k < INSTALLMENTS; ++k) {
-    Money open = line(program, gridRow(USED, k));
+    Money open = line(forms, gridRow(USED, k));
     const int16_t due = dayNumber(DUE_DATES[k]);
     int16_t day = returnDue;
     for (int j = 0; open > 0 && j < PAYMENT_EVENT_COUNT; ++j) {
       PaymentEvent& event = events[j];
       if (event.amount <= open) {
         if (event.amount != 0) {
-          open = subtractMoney(program, open, event.amount);
+          open = subtractMoney(forms, open, event.amount);
           event.amount = 0;
           day = event.day;
         }
       } else {
         if (day == returnDue || day <= due) day = event.day;
-        event.amount = subtractMoney(program, event.amount, open);
+        event.amount = subtractMoney(forms, event.amount, open);
         open = 0;
       }
     }
@@ -240,14 +236,14 @@ std::array<int16_t, INSTALLMENTS> paymentDays(FormStore& program, PaymentEvents 
 
 // The text of a date the installment was paid on: one of the payment dates, a due date, or
 // else the filing date.
-std::string_view paymentDateText(const FormStore& program, int16_t day) {
+std::string_view paymentDateText(const FormStore& forms, int16_t day) {
   for (int row : ESTIMATE_DATE_ROWS) {
-    if (dayNumber(dateText(program, row)) == day) return dateText(program, row);
+    if (dayNumber(dateText(forms, row)) == day) return dateText(forms, row);
   }
   for (std::string_view due : DUE_DATES) {
     if (dayNumber(due) == day) return due;
   }
-  return dateText(program, filing_date);
+  return dateText(forms, filing_date);
 }
 
 int16_t daysInPeriod(const RatePeriod& period, int16_t due, int16_t paid) {
@@ -258,66 +254,66 @@ int16_t daysInPeriod(const RatePeriod& period, int16_t due, int16_t paid) {
 
 // Interest on the underpayment for the days: the 32-bit product of amount and days, then one
 // single-precision step each for the rate and the days of the year.
-Money interest(const FormStore& program, Money underpayment, int16_t days, float annualRate) {
+Money interest(const FormStore& forms, Money underpayment, int16_t days, float annualRate) {
   const auto product =
       static_cast<int32_t>(static_cast<uint32_t>(underpayment) * static_cast<uint32_t>(days));
   const float charged = toSingle(product) * annualRate;
   const float daily = charged / DAYS_PER_YEAR;
-  return roundMoney(program, truncateToInt32(daily));
+  return roundMoney(forms, truncateToInt32(daily));
 }
 
-Money chargePenalties(FormStore& program, const std::array<int16_t, INSTALLMENTS>& paidOn) {
+Money chargePenalties(FormStore& forms, const std::array<int16_t, INSTALLMENTS>& paidOn) {
   Money total = 0;
   for (int k = 0; k < INSTALLMENTS; ++k) {
-    const Money underpayment = line(program, underpaymentRow(k));
+    const Money underpayment = line(forms, underpaymentRow(k));
     const int16_t due = dayNumber(DUE_DATES[k]);
     for (size_t n = 0; n < RATE_PERIODS.size(); ++n) {
       const int period = static_cast<int>(n);
       const int16_t days = daysInPeriod(RATE_PERIODS[n], due, paidOn[k]);
-      storeLittleEndian(program, dayCountOffset(period, k), static_cast<uint16_t>(days), 2);
-      const Money penalty = interest(program, underpayment, days, RATE_PERIODS[n].annualRate);
-      storeLittleEndian(program, penaltyOffset(period, k), static_cast<uint32_t>(penalty), 4);
-      total = addMoney(program, total, penalty);
+      storeLittleEndian(forms, dayCountOffset(period, k), static_cast<uint16_t>(days), 2);
+      const Money penalty = interest(forms, underpayment, days, RATE_PERIODS[n].annualRate);
+      storeLittleEndian(forms, penaltyOffset(period, k), static_cast<uint32_t>(penalty), 4);
+      total = addMoney(forms, total, penalty);
     }
   }
   return total;
 }
 
-void storePaymentDates(FormStore& program, const std::array<int16_t, INSTALLMENTS>& paidOn) {
+void storePaymentDates(FormStore& forms, const std::array<int16_t, INSTALLMENTS>& paidOn) {
   for (int k = 0; k < INSTALLMENTS; ++k) {
-    const bool underpaid = line(program, underpaymentRow(k)) != 0;
+    const bool underpaid = line(forms, underpaymentRow(k)) != 0;
     // The text is copied before the slot is written: it may be the filing date's own text.
-    const std::string text(underpaid ? paymentDateText(program, paidOn[k]) : BLANK_DATE);
-    storeDateText(program, paymentDateOffset(k), text);
+    const std::string text(underpaid ? paymentDateText(forms, paidOn[k]) : BLANK_DATE);
+    storeDateText(forms, paymentDateOffset(k), text);
   }
 }
 
 }  // namespace
 
-void computeForm10(FormStore& program) {
-  selectFormType(program, TYPE);
-  if (dateText(program, filing_date) == BLANK_DATE) {
-    writeText(program, TYPE, filing_date, RETURN_DUE_DATE);
+void computeForm10(FormStore& forms) {
+  selectFormType(forms, TYPE);
+  if (dateText(forms, filing_date) == BLANK_DATE) {
+    writeText(forms, TYPE, filing_date, RETURN_DUE_DATE);
   }
   PaymentEvents events{};
-  collectDatedPayments(program, events);
-  refreshPayments(program);
-  computeRequiredPayment(program);
-  if (line(program, tax_after_withholding) < PENALTY_THRESHOLD) {
-    writeMoney(program, lines::it201::TYPE, lines::it201::penalty, 0);
+  collectDatedPayments(forms, events);
+  refreshPayments(forms);
+  computeRequiredPayment(forms);
+  if (line(forms, tax_after_withholding) < PENALTY_THRESHOLD) {
+    writeMoney(forms, lines::it201::TYPE, lines::it201::penalty, 0);
     return;
   }
-  computeInstallmentsUsed(program);
-  addSpreadPayments(program, events);
+  computeInstallmentsUsed(forms);
+  addSpreadPayments(forms, events);
   sortPaymentEvents(events);
-  computeBalances(program, events);
-  const std::array<int16_t, INSTALLMENTS> paidOn = paymentDays(program, events);
-  storePaymentDates(program, paidOn);
+  computeBalances(forms, events);
+  const std::array<int16_t, INSTALLMENTS> paidOn = paymentDays(forms, events);
+  storePaymentDates(forms, paidOn);
 
-  const Money total = chargePenalties(program, paidOn);
-  writeMoney(program, TYPE, total_penalty, total);
+  const Money total = chargePenalties(forms, paidOn);
+  writeMoney(forms, TYPE, total_penalty, total);
   // The main form's penalty line (the nonresident form's is at the same place).
-  writeMoney(program, lines::it201::TYPE, lines::it201::penalty, total);
+  writeMoney(forms, lines::it201::TYPE, lines::it201::penalty, total);
 }
 
 }  // namespace nytax

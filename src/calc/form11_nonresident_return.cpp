@@ -70,10 +70,10 @@ Money taxLessCarriedCredits(MainFormLines& f, const CarryBlock& carry) {
 }
 
 void computeCredits(MainFormLines& f) {
-  FormStore& program = f.program();
-  const CarryBlock& carry = program.carry;
-  Money credit = applyBasisPoints(program, f.get(federal_care_credit), 2000);
-  if (hasCopies(program, lines::it203_att::TYPE)) {
+  FormStore& forms = f.forms();
+  const CarryBlock& carry = forms.carry;
+  Money credit = applyBasisPoints(forms, f.get(federal_care_credit), 2000);
+  if (hasCopies(forms, lines::it203_att::TYPE)) {
     credit = notBelowZero(std::min(credit, taxLessCarriedCredits(f, carry)));
   } else {
     credit = std::min(credit, f.get(state_tax));
@@ -85,27 +85,27 @@ void computeCredits(MainFormLines& f) {
     const Money table = f.add(row.base, f.multiply(row.perExemption, f.count(federal_exemptions)));
     Money household = std::min(table, taxLessCarriedCredits(f, carry));
     if (status == '3') household /= 2;
-    f.set(state_household_credit, roundMoney(program, household));
+    f.set(state_household_credit, roundMoney(forms, household));
   }
   f.set(total_credits, f.add(f.get(care_credit), f.get(state_household_credit)));
   f.set(tax_after_credits, notBelowZero(f.subtract(f.get(state_tax), f.get(total_credits))));
 }
 
 void allocateTax(MainFormLines& f) {
-  f.set(income_percentage, ratioInBasisPoints(f.program(), f.get(adjusted_gross_income_new_york),
+  f.set(income_percentage, ratioInBasisPoints(f.forms(), f.get(adjusted_gross_income_new_york),
                                               f.get(adjusted_gross_income_federal)));
   f.set(allocated_state_tax,
-        applyBasisPoints(f.program(), f.get(tax_after_credits), f.get(income_percentage)));
+        applyBasisPoints(f.forms(), f.get(tax_after_credits), f.get(income_percentage)));
   f.set(allocated_tax_after_credits,
         notBelowZero(f.subtract(f.get(allocated_state_tax), f.get(other_credits))));
   f.set(total_state_taxes, f.add(f.get(allocated_tax_after_credits), f.get(other_state_taxes)));
 }
 
 void computeLocalTaxes(MainFormLines& f) {
-  FormStore& program = f.program();
+  FormStore& forms = f.forms();
   sumEarningsTaxCopies(f, lines::nyc203::TYPE, city_earnings_tax);
   sumEarningsTaxCopies(f, lines::y203::TYPE, yonkers_earnings_tax);
-  if (hasCopies(program, lines::estimated_payments::TYPE)) computeForm8(program);
+  if (hasCopies(forms, lines::estimated_payments::TYPE)) computeForm8(forms);
   f.set(total_local_taxes,
         f.sum({city_earnings_tax, other_city_taxes, yonkers_earnings_tax, other_local_taxes}));
   f.set(total_taxes, f.sum({total_state_taxes, total_local_taxes, other_amounts}));
@@ -116,14 +116,14 @@ void computeRefundOrBalanceDue(MainFormLines& f) {
         f.sum({state_tax_withheld, city_tax_withheld, yonkers_tax_withheld, estimated_payments}));
   settlePayments(
       f, {total_payments, total_taxes, overpayment, refund, applied_to_next_year, balance_due});
-  if (hasCopies(f.program(), lines::it2105_9::TYPE)) computeForm10(f.program());
+  if (hasCopies(f.forms(), lines::it2105_9::TYPE)) computeForm10(f.forms());
   f.setFlag(penalty_included, f.get(penalty) > 0 ? 'X' : ' ');
 }
 
 }  // namespace
 
-void computeForm11(FormStore& program) {
-  MainFormLines f(program, TYPE);
+void computeForm11(FormStore& forms) {
+  MainFormLines f(forms, TYPE);
   markStatementLines(f, {{other_income_federal, other_income_description},
                          {federal_adjustments_federal, federal_adjustments_description},
                          {other_additions, other_additions_description},
@@ -137,7 +137,7 @@ void computeForm11(FormStore& program) {
   chooseDeduction(f);
   computeTaxableIncome(
       f, {income_less_deduction, dependents, dependent_exemptions, taxable_income, state_tax});
-  if (hasCopies(program, lines::it203_att::TYPE)) computeForm12(program);
+  if (hasCopies(forms, lines::it203_att::TYPE)) computeForm12(forms);
   computeCredits(f);
   allocateTax(f);
   computeLocalTaxes(f);

@@ -7,10 +7,10 @@
 
 namespace nytax {
 
-void computeForm12(FormStore& program) {
+void computeForm12(FormStore& forms) {
   using namespace lines::it203;
-  computeCreditsAndTaxes(program, {lines::it203_att::TYPE, TYPE, other_credits, other_state_taxes,
-                                   other_city_taxes, true});
+  computeCreditsAndTaxes(forms, {lines::it203_att::TYPE, TYPE, other_credits, other_state_taxes,
+                                 other_city_taxes, true});
 }
 
 }  // namespace nytax

@@ -54,9 +54,9 @@ void chooseDeduction(MainFormLines& f) {
 }
 
 void computeTwentyPercentCredit(MainFormLines& f) {
-  const CarryBlock& carry = f.program().carry;
-  Money credit = applyBasisPoints(f.program(), f.get(federal_care_credit), 2000);
-  if (hasCopies(f.program(), lines::it201_att::TYPE)) {
+  const CarryBlock& carry = f.forms().carry;
+  Money credit = applyBasisPoints(f.forms(), f.get(federal_care_credit), 2000);
+  if (hasCopies(f.forms(), lines::it201_att::TYPE)) {
     const Money limit = f.subtract(f.subtract(f.get(state_tax), carry.attachedOtherStateCredit()),
                                    carry.attachedAccumulationCredit());
     credit = notBelowZero(std::min(credit, limit));
@@ -68,7 +68,7 @@ void computeTwentyPercentCredit(MainFormLines& f) {
 
 void computeStateHouseholdCredit(MainFormLines& f) {
   if (f.leftAlone(state_household_credit)) return;
-  const CarryBlock& carry = f.program().carry;
+  const CarryBlock& carry = f.forms().carry;
   const char status = f.filingStatus();
   const HouseholdCredit row = stateHouseholdCredit(status, f.get(federal_adjusted_gross_income));
   Money credit = f.add(row.base, f.multiply(row.perExemption, f.count(federal_exemptions)));
@@ -76,7 +76,7 @@ void computeStateHouseholdCredit(MainFormLines& f) {
   limit = f.subtract(limit, carry.attachedAccumulationCredit());
   limit = f.subtract(limit, carry.attachedInvestmentCredit());
   limit = notBelowZero(f.subtract(limit, f.get(care_credit)));
-  if (status == '3') credit = roundMoney(f.program(), credit / 2);
+  if (status == '3') credit = roundMoney(f.forms(), credit / 2);
   f.set(state_household_credit, f.claimedAsDependent() ? 0 : std::min(credit, limit));
 }
 
@@ -90,13 +90,13 @@ void computeCityTax(MainFormLines& f) {
   const bool cityResident = f.flag(city_resident) == 'Y';
   if (!f.leftAlone(city_resident_tax)) {
     f.set(city_resident_tax,
-          cityResident ? computeScheduleTax(f.program(), f.get(taxable_income), CITY_TAX) : 0);
+          cityResident ? computeScheduleTax(f.forms(), f.get(taxable_income), CITY_TAX) : 0);
   }
   if (!f.leftAlone(city_household_credit)) {
     const char status = f.filingStatus();
     const Money amount = cityHouseholdCredit(status, f.get(federal_adjusted_gross_income));
     Money credit = status == '1' ? amount : f.multiply(amount, f.count(federal_exemptions));
-    if (status == '3') credit = applyBasisPoints(f.program(), credit, 5000);
+    if (status == '3') credit = applyBasisPoints(f.forms(), credit, 5000);
     credit = std::min(credit, f.get(city_resident_tax));
     if (f.claimedAsDependent() || !cityResident) credit = 0;
     f.set(city_household_credit, credit);
@@ -106,17 +106,17 @@ void computeCityTax(MainFormLines& f) {
 }
 
 void computeLocalTaxes(MainFormLines& f) {
-  FormStore& program = f.program();
+  FormStore& forms = f.forms();
   sumEarningsTaxCopies(f, lines::nyc203::TYPE, city_earnings_tax);
-  if (hasCopies(program, lines::it214::TYPE)) {
-    computeForm4(program);
+  if (hasCopies(forms, lines::it214::TYPE)) {
+    computeForm4(forms);
     f.set(property_tax_credit,
-          readMoney(program, lines::it214::TYPE, lines::it214::real_property_tax_credit));
+          readMoney(forms, lines::it214::TYPE, lines::it214::real_property_tax_credit));
   }
   if (!f.leftAlone(yonkers_surcharge)) {
     const Money base = f.subtract(f.get(total_state_taxes), f.get(property_tax_credit));
     f.set(yonkers_surcharge,
-          f.flag(yonkers_resident) == 'Y' ? applyBasisPoints(program, base, 1500) : 0);
+          f.flag(yonkers_resident) == 'Y' ? applyBasisPoints(forms, base, 1500) : 0);
   }
   sumEarningsTaxCopies(f, lines::y203::TYPE, yonkers_earnings_tax);
   f.set(total_city_yonkers_taxes,
@@ -126,19 +126,19 @@ void computeLocalTaxes(MainFormLines& f) {
 }
 
 void computeRefundOrBalanceDue(MainFormLines& f) {
-  if (hasCopies(f.program(), lines::estimated_payments::TYPE)) computeForm8(f.program());
+  if (hasCopies(f.forms(), lines::estimated_payments::TYPE)) computeForm8(f.forms());
   f.set(total_payments, f.sum({property_tax_credit, state_tax_withheld, city_tax_withheld,
                                yonkers_tax_withheld, estimated_payments}));
   settlePayments(
       f, {total_payments, total_taxes, overpayment, refund, applied_to_next_year, balance_due});
-  if (hasCopies(f.program(), lines::it2105_9::TYPE)) computeForm10(f.program());
+  if (hasCopies(f.forms(), lines::it2105_9::TYPE)) computeForm10(f.forms());
   f.setFlag(penalty_included, f.get(penalty) > 0 ? 'X' : ' ');
 }
 
 }  // namespace
 
-void computeForm1(FormStore& program) {
-  MainFormLines f(program, TYPE);
+void computeForm1(FormStore& forms) {
+  MainFormLines f(forms, TYPE);
   markStatementLines(f, {{other_income, other_income_description},
                          {federal_adjustments, federal_adjustments_description},
                          {other_additions, other_additions_description},
@@ -152,7 +152,7 @@ void computeForm1(FormStore& program) {
   chooseDeduction(f);
   computeTaxableIncome(
       f, {income_less_deduction, dependents, dependent_exemptions, taxable_income, state_tax});
-  if (hasCopies(program, lines::it201_att::TYPE)) computeForm2(program);
+  if (hasCopies(forms, lines::it201_att::TYPE)) computeForm2(forms);
   computeTwentyPercentCredit(f);
   computeStateHouseholdCredit(f);
   computeStateTaxAfterCredits(f);

@@ -15,73 +15,73 @@ namespace {
 // Forms 2 and 12 share one layout: the resident attachment's names serve both.
 namespace attachment_lines = lines::it201_att;
 
-void takeOtherStateCredit(FormStore& program, int form) {
-  computeForm9(program);
-  selectFormType(program, form);
-  writeMoney(program, form, attachment_lines::other_state_credit, program.carry.otherStateCredit());
-  writeMoney(program, form, attachment_lines::other_state_credit_excess,
-             program.carry.otherStateExcess());
+void takeOtherStateCredit(FormStore& forms, int form) {
+  computeForm9(forms);
+  selectFormType(forms, form);
+  writeMoney(forms, form, attachment_lines::other_state_credit, forms.carry.otherStateCredit());
+  writeMoney(forms, form, attachment_lines::other_state_credit_excess,
+             forms.carry.otherStateExcess());
 }
 
-void takeMinimumTax(FormStore& program, int form) {
-  if (!hasCopies(program, lines::it220::TYPE)) return;
-  computeForm3(program);
-  selectFormType(program, form);
-  writeMoney(program, form, attachment_lines::minimum_tax, program.carry.minimumTaxState());
-  writeMoney(program, form, attachment_lines::city_minimum_tax, program.carry.minimumTaxCity());
+void takeMinimumTax(FormStore& forms, int form) {
+  if (!hasCopies(forms, lines::it220::TYPE)) return;
+  computeForm3(forms);
+  selectFormType(forms, form);
+  writeMoney(forms, form, attachment_lines::minimum_tax, forms.carry.minimumTaxState());
+  writeMoney(forms, form, attachment_lines::city_minimum_tax, forms.carry.minimumTaxCity());
 }
 
-void carryCreditLines(FormStore& program, int form) {
-  CarryBlock& carry = program.carry;
+void carryCreditLines(FormStore& forms, int form) {
+  CarryBlock& carry = forms.carry;
   using namespace attachment_lines;
-  carry.setAttachedOtherStateCredit(readMoney(program, form, other_state_credit));
-  carry.setAttachedAccumulationCredit(readMoney(program, form, accumulation_distribution_credit));
-  carry.setAttachedInvestmentCredit(readMoney(program, form, investment_credit));
-  carry.setAttachedMortgageRecordingCredit(readMoney(program, form, mortgage_recording_tax_credit));
-  carry.setAttachedOtherCredits(readMoney(program, form, other_credits));
+  carry.setAttachedOtherStateCredit(readMoney(forms, form, other_state_credit));
+  carry.setAttachedAccumulationCredit(readMoney(forms, form, accumulation_distribution_credit));
+  carry.setAttachedInvestmentCredit(readMoney(forms, form, investment_credit));
+  carry.setAttachedMortgageRecordingCredit(readMoney(forms, form, mortgage_recording_tax_credit));
+  carry.setAttachedOtherCredits(readMoney(forms, form, other_credits));
 }
 
 }  // namespace
 
-void computeCreditsAndTaxes(FormStore& program, const CreditsAttachment& attachment) {
+void computeCreditsAndTaxes(FormStore& forms, const CreditsAttachment& attachment) {
   using namespace attachment_lines;
   const int form = attachment.formType;
-  selectFormType(program, form);
-  if (hasCopies(program, lines::it112r::TYPE)) takeOtherStateCredit(program, form);
+  selectFormType(forms, form);
+  if (hasCopies(forms, lines::it112r::TYPE)) takeOtherStateCredit(forms, form);
 
   const Money credits =
-      sumMoneyRows(program, form,
+      sumMoneyRows(forms, form,
                    {other_state_credit, accumulation_distribution_credit, investment_credit,
                     mortgage_recording_tax_credit, solar_wind_energy_credit, other_credits});
-  writeMoney(program, form, total_credits, credits);
-  writeMoney(program, attachment.mainForm, attachment.creditsLine, credits);
+  writeMoney(forms, form, total_credits, credits);
+  writeMoney(forms, attachment.mainForm, attachment.creditsLine, credits);
 
-  if (!attachment.minimumTaxAfterLine9) takeMinimumTax(program, form);
+  if (!attachment.minimumTaxAfterLine9) takeMinimumTax(forms, form);
   writeMoney(
-      program, form, accumulation_distribution_tax_due,
-      notBelowZero(subtractMoney(program, readMoney(program, form, accumulation_distribution_tax),
-                                 readMoney(program, form, trust_paid_tax))));
-  if (attachment.minimumTaxAfterLine9) takeMinimumTax(program, form);
+      forms, form, accumulation_distribution_tax_due,
+      notBelowZero(subtractMoney(forms, readMoney(forms, form, accumulation_distribution_tax),
+                                 readMoney(forms, form, trust_paid_tax))));
+  if (attachment.minimumTaxAfterLine9) takeMinimumTax(forms, form);
 
   const Money otherTaxes =
-      sumMoneyRows(program, form,
+      sumMoneyRows(forms, form,
                    {accumulation_distribution_tax_due, minimum_tax, lump_sum_tax,
                     investment_credit_addback, other_state_credit_excess});
-  writeMoney(program, form, total_other_taxes, otherTaxes);
-  writeMoney(program, attachment.mainForm, attachment.otherTaxesLine, otherTaxes);
+  writeMoney(forms, form, total_other_taxes, otherTaxes);
+  writeMoney(forms, attachment.mainForm, attachment.otherTaxesLine, otherTaxes);
 
   const Money cityTaxes =
-      sumMoneyRows(program, form, {part_year_city_tax, city_minimum_tax, city_lump_sum_tax});
-  writeMoney(program, form, total_city_taxes, cityTaxes);
-  writeMoney(program, attachment.mainForm, attachment.cityTaxesLine, cityTaxes);
+      sumMoneyRows(forms, form, {part_year_city_tax, city_minimum_tax, city_lump_sum_tax});
+  writeMoney(forms, form, total_city_taxes, cityTaxes);
+  writeMoney(forms, attachment.mainForm, attachment.cityTaxesLine, cityTaxes);
 
-  carryCreditLines(program, form);
+  carryCreditLines(forms, form);
 }
 
-void computeForm2(FormStore& program) {
+void computeForm2(FormStore& forms) {
   using namespace lines::it201;
-  computeCreditsAndTaxes(program, {lines::it201_att::TYPE, TYPE, other_credits, other_state_taxes,
-                                   other_city_taxes, false});
+  computeCreditsAndTaxes(forms, {lines::it201_att::TYPE, TYPE, other_credits, other_state_taxes,
+                                 other_city_taxes, false});
 }
 
 }  // namespace nytax

@@ -42,13 +42,13 @@ constexpr MaximumCredit ELDERLY_MAXIMUM = {37500, 1700};
 constexpr MaximumCredit OTHER_MAXIMUM = {7500, 200};
 constexpr Money INCOME_STEP = 100000;
 
-bool marked(const FormStore& program, int row) { return readChar(program, TYPE, row) == 'X'; }
+bool marked(const FormStore& forms, int row) { return readChar(forms, TYPE, row) == 'X'; }
 
-Money line(const FormStore& program, int row) { return readMoney(program, TYPE, row); }
+Money line(const FormStore& forms, int row) { return readMoney(forms, TYPE, row); }
 
-void markOne(FormStore& program, bool first, int firstRow, int secondRow) {
-  writeChar(program, TYPE, firstRow, first ? 'X' : ' ');
-  writeChar(program, TYPE, secondRow, first ? ' ' : 'X');
+void markOne(FormStore& forms, bool first, int firstRow, int secondRow) {
+  writeChar(forms, TYPE, firstRow, first ? 'X' : ' ');
+  writeChar(forms, TYPE, secondRow, first ? ' ' : 'X');
 }
 
 BasisPoints incomePercentage(Money income) {
@@ -67,97 +67,94 @@ Money maximumCredit(Money income, bool elderly) {
 }
 
 // Property tax paid, and the part of the rent that counts as property tax.
-void computePropertyTax(FormStore& program) {
-  writeMoney(program, TYPE, total_real_property_taxes,
-             sumMoneyRows(program, TYPE,
+void computePropertyTax(FormStore& forms) {
+  writeMoney(forms, TYPE, total_real_property_taxes,
+             sumMoneyRows(forms, TYPE,
                           {real_property_taxes, cooperative_share_of_taxes, special_assessments}));
-  markOne(program, line(program, special_assessments) == 0, special_assessments_included_no,
+  markOne(forms, line(forms, special_assessments) == 0, special_assessments_included_no,
           special_assessments_included_yes);
-  if (line(program, rent_for_services_percentage) > PERCENTAGE_LIMIT) {
-    writeMoney(program, TYPE, rent_for_services_percentage, PERCENTAGE_LIMIT);
+  if (line(forms, rent_for_services_percentage) > PERCENTAGE_LIMIT) {
+    writeMoney(forms, TYPE, rent_for_services_percentage, PERCENTAGE_LIMIT);
   }
-  const Money rent = line(program, rent_paid);
-  const Money excluded =
-      applyBasisPoints(program, rent, line(program, rent_for_services_percentage));
-  writeMoney(program, TYPE, rent_for_services, excluded);
-  writeMoney(program, TYPE, adjusted_rent, subtractMoney(program, rent, excluded));
-  Money rentEquivalent = applyBasisPoints(program, line(program, adjusted_rent), RENT_FACTOR);
+  const Money rent = line(forms, rent_paid);
+  const Money excluded = applyBasisPoints(forms, rent, line(forms, rent_for_services_percentage));
+  writeMoney(forms, TYPE, rent_for_services, excluded);
+  writeMoney(forms, TYPE, adjusted_rent, subtractMoney(forms, rent, excluded));
+  Money rentEquivalent = applyBasisPoints(forms, line(forms, adjusted_rent), RENT_FACTOR);
   if (rentEquivalent > RENT_EQUIVALENT_CEILING) rentEquivalent = 0;
-  writeMoney(program, TYPE, rent_as_property_tax, rentEquivalent);
+  writeMoney(forms, TYPE, rent_as_property_tax, rentEquivalent);
 }
 
 // Household income: the main form's federal adjusted gross income and additions (the
 // nonresident form has them at the same places) and the typed other income.
-void computeHouseholdIncome(FormStore& program) {
+void computeHouseholdIncome(FormStore& forms) {
   namespace it201 = lines::it201;
-  writeMoney(program, TYPE, federal_adjusted_gross_income,
-             readMoney(program, it201::TYPE, it201::federal_adjusted_gross_income));
-  writeMoney(program, TYPE, new_york_additions,
-             sumMoneyRows(program, it201::TYPE,
+  writeMoney(forms, TYPE, federal_adjusted_gross_income,
+             readMoney(forms, it201::TYPE, it201::federal_adjusted_gross_income));
+  writeMoney(forms, TYPE, new_york_additions,
+             sumMoneyRows(forms, it201::TYPE,
                           {it201::other_state_bond_interest, it201::public_employee_retirement,
                            it201::other_additions}));
   const Money income = sumMoneyRows(
-      program, TYPE,
+      forms, TYPE,
       {federal_adjusted_gross_income, new_york_additions, social_security_not_in_income,
        pensions_not_in_income, public_assistance, other_members_income, other_income});
-  writeMoney(program, TYPE, total_income, income);
-  writeMoney(program, TYPE, household_gross_income, income);
+  writeMoney(forms, TYPE, total_income, income);
+  writeMoney(forms, TYPE, household_gross_income, income);
 }
 
-void clearRows(FormStore& program, int first, int last) {
-  for (int row = first; row <= last; ++row) writeMoney(program, TYPE, row, 0);
+void clearRows(FormStore& forms, int first, int last) {
+  for (int row = first; row <= last; ++row) writeMoney(forms, TYPE, row, 0);
 }
 
-void computeCredit(FormStore& program) {
-  const Money income = line(program, household_gross_income);
+void computeCredit(FormStore& forms) {
+  const Money income = line(forms, household_gross_income);
   const BasisPoints percentage = incomePercentage(income);
-  writeMoney(program, TYPE, income_percentage, percentage);
-  const Money incomeShare = applyBasisPoints(program, income, percentage);
-  writeMoney(program, TYPE, income_share, incomeShare);
-  const Money excess =
-      notBelowZero(subtractMoney(program, line(program, taxes_and_rent), incomeShare));
-  writeMoney(program, TYPE, excess_real_property_tax, excess);
+  writeMoney(forms, TYPE, income_percentage, percentage);
+  const Money incomeShare = applyBasisPoints(forms, income, percentage);
+  writeMoney(forms, TYPE, income_share, incomeShare);
+  const Money excess = notBelowZero(subtractMoney(forms, line(forms, taxes_and_rent), incomeShare));
+  writeMoney(forms, TYPE, excess_real_property_tax, excess);
   const BasisPoints share =
-      marked(program, special_assessments_included_yes) ? RENTER_SHARE : OWNER_SHARE;
-  const Money credit = applyBasisPoints(program, excess, share);
-  writeMoney(program, TYPE, credit_share, credit);
-  const Money maximum =
-      roundMoney(program, maximumCredit(income, marked(program, aged_65_or_older)));
-  writeMoney(program, TYPE, maximum_credit, maximum);
+      marked(forms, special_assessments_included_yes) ? RENTER_SHARE : OWNER_SHARE;
+  const Money credit = applyBasisPoints(forms, excess, share);
+  writeMoney(forms, TYPE, credit_share, credit);
+  const Money maximum = roundMoney(forms, maximumCredit(income, marked(forms, aged_65_or_older)));
+  writeMoney(forms, TYPE, maximum_credit, maximum);
   const Money allowed = std::min(credit, maximum);
-  writeMoney(program, TYPE, allowed_credit, allowed);
+  writeMoney(forms, TYPE, allowed_credit, allowed);
   // A claimed amount put on the line stands when it is below the allowed credit.
-  if (!leftAlone(program, TYPE, real_property_tax_credit) ||
-      line(program, real_property_tax_credit) >= allowed) {
-    writeMoney(program, TYPE, real_property_tax_credit, allowed);
+  if (!leftAlone(forms, TYPE, real_property_tax_credit) ||
+      line(forms, real_property_tax_credit) >= allowed) {
+    writeMoney(forms, TYPE, real_property_tax_credit, allowed);
   }
 }
 
 }  // namespace
 
-void computeForm4(FormStore& program) {
-  selectFormType(program, TYPE);
+void computeForm4(FormStore& forms) {
+  selectFormType(forms, TYPE);
   // Whether the filer can be claimed as another taxpayer's dependent (the nonresident form
   // keeps the line in the same row).
-  markOne(program, readChar(program, lines::it201::TYPE, lines::it201::claimed_as_dependent) == 'Y',
+  markOne(forms, readChar(forms, lines::it201::TYPE, lines::it201::claimed_as_dependent) == 'Y',
           claimed_as_dependent_yes, claimed_as_dependent_no);
-  if (marked(program, resident_all_year_no) || marked(program, same_residence_six_months_no) ||
-      marked(program, property_over_limit_yes) || marked(program, claimed_as_dependent_yes)) {
-    writeMoney(program, TYPE, allowed_credit, 0);
-    writeMoney(program, TYPE, real_property_tax_credit, 0);
+  if (marked(forms, resident_all_year_no) || marked(forms, same_residence_six_months_no) ||
+      marked(forms, property_over_limit_yes) || marked(forms, claimed_as_dependent_yes)) {
+    writeMoney(forms, TYPE, allowed_credit, 0);
+    writeMoney(forms, TYPE, real_property_tax_credit, 0);
     return;
   }
-  computePropertyTax(program);
-  computeHouseholdIncome(program);
-  if (!leftAlone(program, TYPE, taxes_and_rent)) {
-    writeMoney(program, TYPE, taxes_and_rent,
-               sumMoneyRows(program, TYPE, {total_real_property_taxes, rent_as_property_tax}));
+  computePropertyTax(forms);
+  computeHouseholdIncome(forms);
+  if (!leftAlone(forms, TYPE, taxes_and_rent)) {
+    writeMoney(forms, TYPE, taxes_and_rent,
+               sumMoneyRows(forms, TYPE, {total_real_property_taxes, rent_as_property_tax}));
   }
-  if (line(program, household_gross_income) > HOUSEHOLD_INCOME_LIMIT) {
-    clearRows(program, income_percentage, real_property_tax_credit);
+  if (line(forms, household_gross_income) > HOUSEHOLD_INCOME_LIMIT) {
+    clearRows(forms, income_percentage, real_property_tax_credit);
     return;
   }
-  computeCredit(program);
+  computeCredit(forms);
 }
 
 }  // namespace nytax

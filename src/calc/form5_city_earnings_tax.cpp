@@ -25,10 +25,9 @@ Money exclusion(Money earnings) {
 }
 
 // Tax on the earnings of `earningsRow`, with its own exclusion, taxable part and tax.
-Money taxEarnings(FormStore& program, int earningsRow, const ExclusionLines& rows,
-                  BasisPoints rate) {
-  const Money earnings = readMoney(program, TYPE, earningsRow);
-  return taxAboveExclusion(program, TYPE, rows, earnings, exclusion(earnings), rate);
+Money taxEarnings(FormStore& forms, int earningsRow, const ExclusionLines& rows, BasisPoints rate) {
+  const Money earnings = readMoney(forms, TYPE, earningsRow);
+  return taxAboveExclusion(forms, TYPE, rows, earnings, exclusion(earnings), rate);
 }
 
 constexpr DaysWorkedLines DAYS_WORKED = {
@@ -58,18 +57,18 @@ constexpr EarningsAllocationLines ALLOCATION = {DAYS_WORKED, EARNINGS_FACTORS, w
 
 }  // namespace
 
-void computeForm5(FormStore& program, int copyNumber) {
-  selectFormType(program, TYPE);
-  allocateEarnings(program, TYPE, ALLOCATION, false);
+void computeForm5(FormStore& forms, int copyNumber) {
+  selectFormType(forms, TYPE);
+  allocateEarnings(forms, TYPE, ALLOCATION, false);
   const Money tax = addMoney(
-      program, taxEarnings(program, wages, {wages_exclusion, taxable_wages, wages_tax}, WAGES_RATE),
-      taxEarnings(program, self_employment,
+      forms, taxEarnings(forms, wages, {wages_exclusion, taxable_wages, wages_tax}, WAGES_RATE),
+      taxEarnings(forms, self_employment,
                   {self_employment_exclusion, taxable_self_employment, self_employment_tax},
                   SELF_EMPLOYMENT_RATE));
-  writeMoney(program, TYPE, earnings_tax, tax);
+  writeMoney(forms, TYPE, earnings_tax, tax);
   if (isCarriedEarningsCopy(copyNumber)) {
-    program.carry.setCityEarningsCode(copyNumber, readChar(program, TYPE, earner));
-    program.carry.setCityEarningsTax(copyNumber, tax);
+    forms.carry.setCityEarningsCode(copyNumber, readChar(forms, TYPE, earner));
+    forms.carry.setCityEarningsTax(copyNumber, tax);
   }
 }
 

@@ -52,17 +52,17 @@ constexpr EarningsAllocationLines ALLOCATION = {DAYS_WORKED, EARNINGS_FACTORS, w
 
 }  // namespace
 
-void computeForm6(FormStore& program, int copyNumber) {
-  selectFormType(program, TYPE);
-  allocateEarnings(program, TYPE, ALLOCATION, true);
-  const Money total = sumMoneyRows(program, TYPE, {wages, self_employment});
-  writeMoney(program, TYPE, total_earnings, total);
+void computeForm6(FormStore& forms, int copyNumber) {
+  selectFormType(forms, TYPE);
+  allocateEarnings(forms, TYPE, ALLOCATION, true);
+  const Money total = sumMoneyRows(forms, TYPE, {wages, self_employment});
+  writeMoney(forms, TYPE, total_earnings, total);
   const Money tax =
-      taxAboveExclusion(program, TYPE, {earnings_exclusion, taxable_earnings, earnings_tax}, total,
+      taxAboveExclusion(forms, TYPE, {earnings_exclusion, taxable_earnings, earnings_tax}, total,
                         exclusion(total), RATE);
   if (isCarriedEarningsCopy(copyNumber)) {
-    program.carry.setYonkersEarningsCode(copyNumber, readChar(program, TYPE, earner));
-    program.carry.setYonkersEarningsTax(copyNumber, tax);
+    forms.carry.setYonkersEarningsCode(copyNumber, readChar(forms, TYPE, earner));
+    forms.carry.setYonkersEarningsTax(copyNumber, tax);
   }
 }
 

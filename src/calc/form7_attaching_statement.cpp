@@ -19,12 +19,12 @@ constexpr int LINES_PER_PAGE = 15;
 // Shown on every page: the totals of the three pages share one place.
 constexpr int TOTAL_ROW = lines::statement::total_page_3;
 
-Money statementTotal(FormStore& program) {
+Money statementTotal(FormStore& forms) {
   Money total = 0;
   for (int page = 0; page < PAGES; ++page) {
     for (int k = 0; k < LINES_PER_PAGE; ++k) {
       const int row = ROWS_PER_PAGE * page + lines::statement::amount_1 + 2 * k;
-      total = addMoney(program, total, readMoney(program, FORM_STATEMENT, row));
+      total = addMoney(forms, total, readMoney(forms, FORM_STATEMENT, row));
     }
   }
   return total;
@@ -40,35 +40,35 @@ void storeAmount(uint8_t* place, Money value) {
 // The line is found in the parent form's cached tables where it can be: a return's
 // statements mostly stand on lines of other forms, and making the parent's tables resident
 // and the statement's again for each one cost more than all the rest of its computation.
-void storeInParentLine(FormStore& program, const FormCopy& statement, Money total) {
+void storeInParentLine(FormStore& forms, const FormCopy& statement, Money total) {
   if (statement.parentField >= FORM_FIELD_CAPACITY) return;
   const int parentType = statement.parentType;
-  const int parent = nthCopyOfType(program, parentType, statement.parentCopyNumber);
+  const int parent = nthCopyOfType(forms, parentType, statement.parentCopyNumber);
   if (parent < 0) return;
-  uint8_t* place = fieldStorageOf(program, parentType, statement.parentField);
+  uint8_t* place = fieldStorageOf(forms, parentType, statement.parentField);
   if (place != nullptr) {
-    selectFormType(program, parentType);
-  } else if (loadScreenDefinition(program, parentType)) {
-    place = program.screens.formFields[statement.parentField].storage;
+    selectFormType(forms, parentType);
+  } else if (loadScreenDefinition(forms, parentType)) {
+    place = forms.screens.formFields[statement.parentField].storage;
   } else {
     return;
   }
-  switchResidentCopy(program, parentType, parent);
+  switchResidentCopy(forms, parentType, parent);
   if (place != nullptr) storeAmount(place, total);
 }
 
 }  // namespace
 
-void computeForm7(FormStore& program, int copyIndex) {
-  selectFormType(program, FORM_STATEMENT);
-  const Money total = statementTotal(program);
-  writeMoney(program, FORM_STATEMENT, TOTAL_ROW, total);
+void computeForm7(FormStore& forms, int copyIndex) {
+  selectFormType(forms, FORM_STATEMENT);
+  const Money total = statementTotal(forms);
+  writeMoney(forms, FORM_STATEMENT, TOTAL_ROW, total);
 
-  const FormCopy statement = program.copies[copyIndex];
-  storeInParentLine(program, statement, total);
+  const FormCopy statement = forms.copies[copyIndex];
+  storeInParentLine(forms, statement, total);
 
-  loadScreenDefinition(program, FORM_STATEMENT);
-  switchResidentCopy(program, FORM_STATEMENT, copyIndex);
+  loadScreenDefinition(forms, FORM_STATEMENT);
+  switchResidentCopy(forms, FORM_STATEMENT, copyIndex);
 }
 
 }  // namespace nytax

@@ -13,17 +13,16 @@ namespace {
 using namespace lines::estimated_payments;
 }  // namespace
 
-void computeForm8(FormStore& program) {
-  selectFormType(program, TYPE);
-  const Money total = sumMoneyRows(program, TYPE,
+void computeForm8(FormStore& forms) {
+  selectFormType(forms, TYPE);
+  const Money total = sumMoneyRows(forms, TYPE,
                                    {overpayment_applied, first_installment, second_installment,
                                     third_installment, fourth_installment, extension_payment});
-  writeMoney(program, TYPE, total_payments, total);
+  writeMoney(forms, TYPE, total_payments, total);
   // The resident form's estimated payments line; the nonresident form's is at the same place.
-  writeMoney(program, lines::it201::TYPE, lines::it201::estimated_payments, total);
+  writeMoney(forms, lines::it201::TYPE, lines::it201::estimated_payments, total);
   for (int payment = 0; payment < CARRIED_ESTIMATED_PAYMENTS; ++payment) {
-    program.carry.setEstimatedPayment(payment,
-                                      readMoney(program, TYPE, overpayment_applied + payment));
+    forms.carry.setEstimatedPayment(payment, readMoney(forms, TYPE, overpayment_applied + payment));
   }
 }
 

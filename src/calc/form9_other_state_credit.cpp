@@ -68,32 +68,31 @@ Money stepFor(const std::array<CreditStep, N>& steps, Money income) {
   return 0;
 }
 
-Money householdCreditBase(const FormStore& program) {
+Money householdCreditBase(const FormStore& forms) {
   namespace it201 = lines::it201;
-  const Money income = readMoney(program, it201::TYPE, it201::federal_adjusted_gross_income);
-  return readChar(program, it201::TYPE, it201::filing_status) == '1' ? stepFor(SINGLE_BASE, income)
-                                                                     : stepFor(OTHER_BASE, income);
+  const Money income = readMoney(forms, it201::TYPE, it201::federal_adjusted_gross_income);
+  return readChar(forms, it201::TYPE, it201::filing_status) == '1' ? stepFor(SINGLE_BASE, income)
+                                                                   : stepFor(OTHER_BASE, income);
 }
 
-Money line(const FormStore& program, int row) { return readMoney(program, TYPE, row); }
+Money line(const FormStore& forms, int row) { return readMoney(forms, TYPE, row); }
 
-void storeDifference(FormStore& program, int target, int minuend, int subtrahend) {
-  writeMoney(
-      program, TYPE, target,
-      notBelowZero(subtractMoney(program, line(program, minuend), line(program, subtrahend))));
+void storeDifference(FormStore& forms, int target, int minuend, int subtrahend) {
+  writeMoney(forms, TYPE, target,
+             notBelowZero(subtractMoney(forms, line(forms, minuend), line(forms, subtrahend))));
 }
 
-void copyIncomeLines(FormStore& program) {
+void copyIncomeLines(FormStore& forms) {
   // The federal column is every other row from line 1's.
   for (size_t k = 0; k < INCOME_LINES.size(); ++k) {
-    writeMoney(program, TYPE, wages_federal + static_cast<int>(2 * k),
-               readMoney(program, lines::it201::TYPE, INCOME_LINES[k]));
+    writeMoney(forms, TYPE, wages_federal + static_cast<int>(2 * k),
+               readMoney(forms, lines::it201::TYPE, INCOME_LINES[k]));
   }
 }
 
-void computeIncomeColumns(FormStore& program) {
-  writeMoney(program, TYPE, total_income_other_state,
-             sumMoneyRows(program, TYPE,
+void computeIncomeColumns(FormStore& forms) {
+  writeMoney(forms, TYPE, total_income_other_state,
+             sumMoneyRows(forms, TYPE,
                           {wages_other_state, taxable_interest_other_state, dividends_other_state,
                            taxable_tax_refunds_other_state, alimony_received_other_state,
                            business_income_other_state, capital_gain_other_state,
@@ -102,101 +101,100 @@ void computeIncomeColumns(FormStore& program) {
                            rents_royalties_partnerships_other_state, farm_income_other_state,
                            unemployment_compensation_other_state,
                            taxable_social_security_other_state, other_income_other_state}));
-  storeDifference(program, adjusted_gross_income_other_state, total_income_other_state,
+  storeDifference(forms, adjusted_gross_income_other_state, total_income_other_state,
                   adjustments_other_state);
   // The main form's additions less its subtractions (the nonresident form keeps them at the
   // same places).
   namespace it201 = lines::it201;
   writeMoney(
-      program, TYPE, new_york_modifications,
-      subtractMoney(program,
-                    sumMoneyRows(program, it201::TYPE,
+      forms, TYPE, new_york_modifications,
+      subtractMoney(forms,
+                    sumMoneyRows(forms, it201::TYPE,
                                  {it201::other_state_bond_interest,
                                   it201::public_employee_retirement, it201::other_additions}),
-                    readMoney(program, it201::TYPE, it201::total_subtractions)));
-  writeMoney(program, TYPE, income_with_modifications_federal,
-             sumMoneyRows(program, TYPE, {adjusted_gross_income_federal, new_york_modifications}));
-  writeMoney(program, TYPE, income_with_modifications_other_state,
-             line(program, adjusted_gross_income_other_state));
+                    readMoney(forms, it201::TYPE, it201::total_subtractions)));
+  writeMoney(forms, TYPE, income_with_modifications_federal,
+             sumMoneyRows(forms, TYPE, {adjusted_gross_income_federal, new_york_modifications}));
+  writeMoney(forms, TYPE, income_with_modifications_other_state,
+             line(forms, adjusted_gross_income_other_state));
   writeMoney(
-      program, TYPE, credit_income_federal,
-      sumMoneyRows(program, TYPE, {income_with_modifications_federal, other_adjustments_federal}));
-  writeMoney(program, TYPE, credit_income_other_state,
-             sumMoneyRows(program, TYPE,
+      forms, TYPE, credit_income_federal,
+      sumMoneyRows(forms, TYPE, {income_with_modifications_federal, other_adjustments_federal}));
+  writeMoney(forms, TYPE, credit_income_other_state,
+             sumMoneyRows(forms, TYPE,
                           {income_with_modifications_other_state, other_adjustments_other_state}));
 }
 
 // The New York tax the credit is measured against: the main form's state tax less the
 // household credit base and the child care credit (the nonresident form keeps both lines at
 // the same places).
-Money taxBeforeCredit(FormStore& program) {
+Money taxBeforeCredit(FormStore& forms) {
   namespace it201 = lines::it201;
-  return subtractMoney(program,
-                       subtractMoney(program, readMoney(program, it201::TYPE, it201::state_tax),
-                                     householdCreditBase(program)),
-                       readMoney(program, it201::TYPE, it201::care_credit));
+  return subtractMoney(forms,
+                       subtractMoney(forms, readMoney(forms, it201::TYPE, it201::state_tax),
+                                     householdCreditBase(forms)),
+                       readMoney(forms, it201::TYPE, it201::care_credit));
 }
 
-void computeStateCredit(FormStore& program) {
-  if (!leftAlone(program, TYPE, new_york_tax)) {
-    writeMoney(program, TYPE, new_york_tax, taxBeforeCredit(program));
+void computeStateCredit(FormStore& forms) {
+  if (!leftAlone(forms, TYPE, new_york_tax)) {
+    writeMoney(forms, TYPE, new_york_tax, taxBeforeCredit(forms));
   }
-  const BasisPoints share = ratioInBasisPoints(program, line(program, credit_income_other_state),
-                                               line(program, credit_income_federal));
-  writeMoney(program, TYPE, income_share, share);
-  const Money limit = applyBasisPoints(program, line(program, new_york_tax), share);
-  writeMoney(program, TYPE, limited_new_york_tax, limit);
-  writeMoney(program, TYPE, state_credit, std::min(line(program, other_state_tax_paid), limit));
+  const BasisPoints share = ratioInBasisPoints(forms, line(forms, credit_income_other_state),
+                                               line(forms, credit_income_federal));
+  writeMoney(forms, TYPE, income_share, share);
+  const Money limit = applyBasisPoints(forms, line(forms, new_york_tax), share);
+  writeMoney(forms, TYPE, limited_new_york_tax, limit);
+  writeMoney(forms, TYPE, state_credit, std::min(line(forms, other_state_tax_paid), limit));
 }
 
-void computeLocalCredit(FormStore& program) {
-  writeMoney(program, TYPE, locality_reductions,
-             sumMoneyRows(program, TYPE, {locality_credits, locality_other_reductions}));
-  storeDifference(program, locality_tax_after_reductions, locality_tax_paid, locality_reductions);
-  writeMoney(program, TYPE, locality_tax_with_earlier_years,
-             sumMoneyRows(program, TYPE, {locality_tax_after_reductions, earlier_years_tax}));
-  storeDifference(program, locality_net_tax, locality_tax_with_earlier_years, locality_refunds);
-  if (!leftAlone(program, TYPE, locality_new_york_tax)) {
-    writeMoney(program, TYPE, locality_new_york_tax, line(program, new_york_tax));
+void computeLocalCredit(FormStore& forms) {
+  writeMoney(forms, TYPE, locality_reductions,
+             sumMoneyRows(forms, TYPE, {locality_credits, locality_other_reductions}));
+  storeDifference(forms, locality_tax_after_reductions, locality_tax_paid, locality_reductions);
+  writeMoney(forms, TYPE, locality_tax_with_earlier_years,
+             sumMoneyRows(forms, TYPE, {locality_tax_after_reductions, earlier_years_tax}));
+  storeDifference(forms, locality_net_tax, locality_tax_with_earlier_years, locality_refunds);
+  if (!leftAlone(forms, TYPE, locality_new_york_tax)) {
+    writeMoney(forms, TYPE, locality_new_york_tax, line(forms, new_york_tax));
   }
-  const BasisPoints share = ratioInBasisPoints(program, line(program, credit_income_other_state),
-                                               line(program, credit_income_federal));
-  writeMoney(program, TYPE, locality_income_share, share);
-  writeMoney(program, TYPE, locality_limited_tax,
-             applyBasisPoints(program, line(program, locality_new_york_tax), share));
+  const BasisPoints share = ratioInBasisPoints(forms, line(forms, credit_income_other_state),
+                                               line(forms, credit_income_federal));
+  writeMoney(forms, TYPE, locality_income_share, share);
+  writeMoney(forms, TYPE, locality_limited_tax,
+             applyBasisPoints(forms, line(forms, locality_new_york_tax), share));
   const Money smaller =
-      std::min(line(program, locality_tax_after_reductions), line(program, locality_net_tax));
-  writeMoney(program, TYPE, locality_smallest_amount,
-             std::min(line(program, locality_limited_tax), smaller));
-  writeMoney(program, TYPE, earlier_years_tax_again, line(program, earlier_years_tax));
-  writeMoney(program, TYPE, locality_refunds_again, line(program, locality_refunds));
-  storeDifference(program, earlier_years_net_tax, earlier_years_tax_again, locality_refunds_again);
-  writeMoney(program, TYPE, locality_credit_before_refunds,
-             sumMoneyRows(program, TYPE, {locality_smallest_amount, earlier_years_net_tax}));
-  storeDifference(program, locality_credit, locality_credit_before_refunds,
-                  earlier_credit_refunded);
-  storeDifference(program, credit_excess, earlier_credit_refunded, locality_credit_before_refunds);
+      std::min(line(forms, locality_tax_after_reductions), line(forms, locality_net_tax));
+  writeMoney(forms, TYPE, locality_smallest_amount,
+             std::min(line(forms, locality_limited_tax), smaller));
+  writeMoney(forms, TYPE, earlier_years_tax_again, line(forms, earlier_years_tax));
+  writeMoney(forms, TYPE, locality_refunds_again, line(forms, locality_refunds));
+  storeDifference(forms, earlier_years_net_tax, earlier_years_tax_again, locality_refunds_again);
+  writeMoney(forms, TYPE, locality_credit_before_refunds,
+             sumMoneyRows(forms, TYPE, {locality_smallest_amount, earlier_years_net_tax}));
+  storeDifference(forms, locality_credit, locality_credit_before_refunds, earlier_credit_refunded);
+  storeDifference(forms, credit_excess, earlier_credit_refunded, locality_credit_before_refunds);
 }
 
-void clearLocalCredit(FormStore& program) {
-  for (int row = locality_credits; row <= credit_excess; ++row) writeMoney(program, TYPE, row, 0);
+void clearLocalCredit(FormStore& forms) {
+  for (int row = locality_credits; row <= credit_excess; ++row) writeMoney(forms, TYPE, row, 0);
 }
 
 }  // namespace
 
-void computeForm9(FormStore& program) {
-  selectFormType(program, TYPE);
-  copyIncomeLines(program);
-  computeIncomeColumns(program);
-  computeStateCredit(program);
-  if (line(program, locality_tax_paid) > 0) {
-    computeLocalCredit(program);
+void computeForm9(FormStore& forms) {
+  selectFormType(forms, TYPE);
+  copyIncomeLines(forms);
+  computeIncomeColumns(forms);
+  computeStateCredit(forms);
+  if (line(forms, locality_tax_paid) > 0) {
+    computeLocalCredit(forms);
   } else {
-    clearLocalCredit(program);
+    clearLocalCredit(forms);
   }
-  program.carry.setOtherStateCredit(
-      addMoney(program, line(program, state_credit), line(program, locality_credit)));
-  program.carry.setOtherStateExcess(line(program, credit_excess));
+  forms.carry.setOtherStateCredit(
+      addMoney(forms, line(forms, state_credit), line(forms, locality_credit)));
+  forms.carry.setOtherStateExcess(line(forms, credit_excess));
 }
 
 }  // namespace nytax

@@ -24,22 +24,21 @@ inline int16_t subtractCounts(int16_t a, int16_t b) {
 }
 
 // The sum of amount rows of one form type.
-inline Money sumMoneyRows(FormStore& program, int formType, std::initializer_list<int> rows) {
+inline Money sumMoneyRows(FormStore& forms, int formType, std::initializer_list<int> rows) {
   Money sum = 0;
-  for (int row : rows) sum = addMoney(program, sum, readMoney(program, formType, row));
+  for (int row : rows) sum = addMoney(forms, sum, readMoney(forms, formType, row));
   return sum;
 }
 
 // The sum of 16-bit count rows of one form type.
-inline int16_t sumCountRows(const FormStore& program, int formType,
-                            std::initializer_list<int> rows) {
+inline int16_t sumCountRows(const FormStore& forms, int formType, std::initializer_list<int> rows) {
   int16_t sum = 0;
-  for (int row : rows) sum = addCounts(sum, readShort(program, formType, row));
+  for (int row : rows) sum = addCounts(sum, readShort(forms, formType, row));
   return sum;
 }
 
-inline bool hasCopies(const FormStore& program, int formType) {
-  return program.formTypes[formType].copyCount != 0;
+inline bool hasCopies(const FormStore& forms, int formType) {
+  return forms.formTypes[formType].copyCount != 0;
 }
 
 }  // namespace nytax

@@ -11,7 +11,7 @@
 namespace nytax {
 
 bool MainFormLines::showsStatementMark(int row) const {
-  const std::string_view shown = readText(program_, formType_, row);
+  const std::string_view shown = readText(forms_, formType_, row);
   const std::string_view mark =
       SEE_STATEMENT_TEXT.substr(0, SEE_STATEMENT_TEXT.find_last_not_of(' ') + 1);
   if (shown.substr(0, mark.size()) != mark) return false;
@@ -19,14 +19,14 @@ bool MainFormLines::showsStatementMark(int row) const {
 }
 
 void sumEarningsTaxCopies(MainFormLines& lines, int formType, int row) {
-  const FormStore& program = lines.program();
-  const int copies = program.formTypes[formType].copyCount;
+  const FormStore& forms = lines.forms();
+  const int copies = forms.formTypes[formType].copyCount;
   if (copies == 0) return;
   const bool city = formType == nytax::lines::nyc203::TYPE;
   Money total = 0;
   for (int copy = 1; copy <= copies; ++copy) {
     const Money tax =
-        city ? program.carry.cityEarningsTax(copy) : program.carry.yonkersEarningsTax(copy);
+        city ? forms.carry.cityEarningsTax(copy) : forms.carry.yonkersEarningsTax(copy);
     total = lines.add(total, tax);
   }
   lines.set(row, total);
@@ -51,7 +51,7 @@ void computeItemizedDeduction(MainFormLines& f, int incomeRow, const ItemizedDed
   f.set(rows.lessIncomeTaxes,
         notBelowZero(f.subtract(f.get(rows.federalTotal), f.get(rows.incomeTaxes))));
   f.set(rows.withAdditions, f.add(f.get(rows.lessIncomeTaxes), f.get(rows.additions)));
-  f.set(rows.reduction, itemizedReduction(f.program(), f.filingStatus(), f.get(incomeRow),
+  f.set(rows.reduction, itemizedReduction(f.forms(), f.filingStatus(), f.get(incomeRow),
                                           f.get(rows.withAdditions)));
   f.set(rows.deduction, notBelowZero(f.subtract(f.get(rows.withAdditions), f.get(rows.reduction))));
 }
@@ -63,7 +63,7 @@ void computeTaxableIncome(MainFormLines& f, const TaxableIncomeLines& rows) {
     f.set(rows.taxableIncome, notBelowZero(f.subtract(f.get(rows.incomeLessDeduction),
                                                       f.get(rows.dependentExemptions))));
   }
-  f.set(rows.stateTax, computeScheduleTax(f.program(), f.get(rows.taxableIncome), STATE_TAX));
+  f.set(rows.stateTax, computeScheduleTax(f.forms(), f.get(rows.taxableIncome), STATE_TAX));
 }
 
 void settlePayments(MainFormLines& f, const SettlementLines& rows) {

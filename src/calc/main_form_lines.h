@@ -13,16 +13,16 @@ struct FormStore;
 
 class MainFormLines {
  public:
-  MainFormLines(FormStore& program, int formType) : program_(program), formType_(formType) {}
+  MainFormLines(FormStore& forms, int formType) : forms_(forms), formType_(formType) {}
 
-  FormStore& program() { return program_; }
-  Money get(int row) const { return readMoney(program_, formType_, row); }
-  void set(int row, Money value) { writeMoney(program_, formType_, row, value); }
-  int16_t count(int row) const { return readShort(program_, formType_, row); }
-  char flag(int row) const { return readChar(program_, formType_, row); }
-  void setFlag(int row, char value) { writeChar(program_, formType_, row, value); }
-  void setText(int row, std::string_view text) { writeText(program_, formType_, row, text); }
-  bool leftAlone(int row) const { return nytax::leftAlone(program_, formType_, row); }
+  FormStore& forms() { return forms_; }
+  Money get(int row) const { return readMoney(forms_, formType_, row); }
+  void set(int row, Money value) { writeMoney(forms_, formType_, row, value); }
+  int16_t count(int row) const { return readShort(forms_, formType_, row); }
+  char flag(int row) const { return readChar(forms_, formType_, row); }
+  void setFlag(int row, char value) { writeChar(forms_, formType_, row, value); }
+  void setText(int row, std::string_view text) { writeText(forms_, formType_, row, text); }
+  bool leftAlone(int row) const { return nytax::leftAlone(forms_, formType_, row); }
   // The description line holds the mark of a statement ("See Statement").
   bool showsStatementMark(int row) const;
 
@@ -32,10 +32,10 @@ class MainFormLines {
   char filingStatus() const { return flag(lines::it201::filing_status); }
   bool claimedAsDependent() const { return flag(lines::it201::claimed_as_dependent) == 'Y'; }
 
-  // The arithmetic of the computations on this form's program.
-  Money add(Money a, Money b) { return addMoney(program_, a, b); }
-  Money subtract(Money a, Money b) { return subtractMoney(program_, a, b); }
-  Money multiply(Money a, int32_t count) { return multiplyMoney(program_, a, count); }
+  // The arithmetic of the computations on the form store.
+  Money add(Money a, Money b) { return addMoney(forms_, a, b); }
+  Money subtract(Money a, Money b) { return subtractMoney(forms_, a, b); }
+  Money multiply(Money a, int32_t count) { return multiplyMoney(forms_, a, count); }
 
   Money sum(std::initializer_list<int> rows) {
     Money total = 0;
@@ -44,7 +44,7 @@ class MainFormLines {
   }
 
  private:
-  FormStore& program_;
+  FormStore& forms_;
   int formType_;
 };
 

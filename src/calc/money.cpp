@@ -6,15 +6,15 @@
 namespace nytax {
 namespace {
 
-Money keptInRange(FormStore& program, int64_t exact) {
-  if (!fitsAmountRange(exact)) program.tooLargeLines.notePastRange();
+Money keptInRange(FormStore& forms, int64_t exact) {
+  if (!fitsAmountRange(exact)) forms.tooLargeLines.notePastRange();
   return clampToAmountRange(exact);
 }
 
 // A float step's result truncated toward zero. Every result of these steps lies well within
 // 64 bits, so the truncation is exact before the range is applied.
-Money truncatedInRange(FormStore& program, float value) {
-  return keptInRange(program, static_cast<int64_t>(value));
+Money truncatedInRange(FormStore& forms, float value) {
+  return keptInRange(forms, static_cast<int64_t>(value));
 }
 
 float ratioProduct(Money part, Money whole) {
@@ -24,20 +24,20 @@ float ratioProduct(Money part, Money whole) {
 
 }  // namespace
 
-Money addMoney(FormStore& program, Money a, Money b) {
-  return keptInRange(program, int64_t{a} + int64_t{b});
+Money addMoney(FormStore& forms, Money a, Money b) {
+  return keptInRange(forms, int64_t{a} + int64_t{b});
 }
 
-Money subtractMoney(FormStore& program, Money a, Money b) {
-  return keptInRange(program, int64_t{a} - int64_t{b});
+Money subtractMoney(FormStore& forms, Money a, Money b) {
+  return keptInRange(forms, int64_t{a} - int64_t{b});
 }
 
-Money multiplyMoney(FormStore& program, Money a, int32_t count) {
-  return keptInRange(program, int64_t{a} * int64_t{count});
+Money multiplyMoney(FormStore& forms, Money a, int32_t count) {
+  return keptInRange(forms, int64_t{a} * int64_t{count});
 }
 
-Money roundMoney(const FormStore& program, Money value) {
-  if (program.options.roundToDollars != 'Y') return value;
+Money roundMoney(const FormStore& forms, Money value) {
+  if (forms.options.roundToDollars != 'Y') return value;
   return roundToWholeDollars(value);
 }
 
@@ -50,15 +50,15 @@ Money roundToWholeDollars(Money value) {
   return static_cast<Money>(negative ? 0u - magnitude : magnitude);
 }
 
-BasisPoints ratioInBasisPoints(FormStore& program, Money part, Money whole) {
+BasisPoints ratioInBasisPoints(FormStore& forms, Money part, Money whole) {
   if (whole == 0) return 0;
-  return truncatedInRange(program, ratioProduct(part, whole));
+  return truncatedInRange(forms, ratioProduct(part, whole));
 }
 
-Money applyBasisPoints(FormStore& program, int32_t a, int32_t b) {
+Money applyBasisPoints(FormStore& forms, int32_t a, int32_t b) {
   const float fraction = toSingle(a) / 10000.0f;
   const float product = multiplyStep(fraction, b);
-  return roundMoney(program, truncatedInRange(program, product + 0.5f));
+  return roundMoney(forms, truncatedInRange(forms, product + 0.5f));
 }
 
 }  // namespace nytax

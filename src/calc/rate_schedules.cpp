@@ -75,10 +75,10 @@ const RateScheduleRow& findScheduleRow(const RateSchedule& schedule, Money incom
   return schedule[i == 0 ? 0 : i - 1];
 }
 
-Money computeScheduleTax(const FormStore& program, Money income, TaxKind kind) {
+Money computeScheduleTax(const FormStore& forms, Money income, TaxKind kind) {
   if (income <= 0) return 0;
   const RateSchedule* schedule =
-      rateScheduleFor(kind, readChar(program, FORM_RESIDENT, FILING_STATUS_ROW));
+      rateScheduleFor(kind, readChar(forms, FORM_RESIDENT, FILING_STATUS_ROW));
   if (!schedule) return 0;
   if (income < TAX_TABLE_LIMIT) {
     income = income - income % TAX_BRACKET_WIDTH + TAX_BRACKET_MIDPOINT;
@@ -89,7 +89,7 @@ Money computeScheduleTax(const FormStore& program, Money income, TaxKind kind) {
   t = addStep(t, row.baseTax);
   const Money tax = truncateToInt32(t);
   if (income < TAX_TABLE_LIMIT) return roundToWholeDollars(tax);
-  return roundMoney(program, tax);
+  return roundMoney(forms, tax);
 }
 
 }  // namespace nytax

@@ -37,6 +37,6 @@ const RateScheduleRow& findScheduleRow(const RateSchedule& schedule, Money incom
 
 // The tax on a taxable income for the filing status of the main form (0 while the status
 // is not one of '1' to '5').
-Money computeScheduleTax(const FormStore& program, Money income, TaxKind kind);
+Money computeScheduleTax(const FormStore& forms, Money income, TaxKind kind);
 
 }  // namespace nytax

@@ -10,14 +10,14 @@
 namespace nytax {
 namespace {
 
-void clearLines(FormStore& program, int formType, std::initializer_list<int> rows) {
-  for (int row : rows) writeMoney(program, formType, row, 0);
+void clearLines(FormStore& forms, int formType, std::initializer_list<int> rows) {
+  for (int row : rows) writeMoney(forms, formType, row, 0);
 }
 
 // A main form's lines are cleared only in the return of that main form: the two share the
 // resident area, place for place only in part.
-void clearMainLines(FormStore& program, int mainForm, std::initializer_list<int> rows) {
-  if (program.copies[0].formType == mainForm) clearLines(program, mainForm, rows);
+void clearMainLines(FormStore& forms, int mainForm, std::initializer_list<int> rows) {
+  if (forms.copies[0].formType == mainForm) clearLines(forms, mainForm, rows);
 }
 
 void clearCreditLines(CarryBlock& carry) {
@@ -30,31 +30,31 @@ void clearCreditLines(CarryBlock& carry) {
 
 }  // namespace
 
-void forgetResultsInParent(FormStore& program, int formType, int parentType) {
+void forgetResultsInParent(FormStore& forms, int formType, int parentType) {
   if (parentType != lines::it201_att::TYPE && parentType != lines::it203_att::TYPE) return;
   // The minimum taxes (state and city) and the other state's credit and excess.
   // The two attachment forms keep these lines at the same places.
   if (formType == lines::it220::TYPE) {
-    clearLines(program, parentType,
+    clearLines(forms, parentType,
                {lines::it201_att::minimum_tax, lines::it201_att::city_minimum_tax});
   }
   if (formType == lines::it112r::TYPE) {
-    clearLines(program, parentType,
+    clearLines(forms, parentType,
                {lines::it201_att::other_state_credit, lines::it201_att::other_state_credit_excess});
   }
 }
 
-void forgetReturnResults(FormStore& program, int formType) {
-  CarryBlock& carry = program.carry;
+void forgetReturnResults(FormStore& forms, int formType) {
+  CarryBlock& carry = forms.carry;
   switch (formType) {
     case lines::it201_att::TYPE:
-      clearMainLines(program, FORM_RESIDENT,
+      clearMainLines(forms, FORM_RESIDENT,
                      {lines::it201::other_credits, lines::it201::other_state_taxes,
                       lines::it201::other_city_taxes});
       clearCreditLines(carry);
       break;
     case lines::it203_att::TYPE:
-      clearMainLines(program, FORM_NONRESIDENT,
+      clearMainLines(forms, FORM_NONRESIDENT,
                      {lines::it203::other_credits, lines::it203::other_state_taxes,
                       lines::it203::other_city_taxes});
       clearCreditLines(carry);
@@ -74,8 +74,8 @@ void forgetReturnResults(FormStore& program, int formType) {
       break;
     case lines::it203b::TYPE:
       // The wages and, on the nonresident return, the New York wages.
-      clearMainLines(program, FORM_RESIDENT, {lines::it201::wages});
-      clearMainLines(program, FORM_NONRESIDENT,
+      clearMainLines(forms, FORM_RESIDENT, {lines::it201::wages});
+      clearMainLines(forms, FORM_NONRESIDENT,
                      {lines::it203::wages_federal, lines::it203::wages_new_york});
       break;
     default:
@@ -83,8 +83,8 @@ void forgetReturnResults(FormStore& program, int formType) {
   }
 }
 
-void forgetCopyResults(FormStore& program, int formType, int copyNumber) {
-  CarryBlock& carry = program.carry;
+void forgetCopyResults(FormStore& forms, int formType, int copyNumber) {
+  CarryBlock& carry = forms.carry;
   if (formType == lines::nyc203::TYPE) {
     carry.setCityEarningsCode(copyNumber, ' ');
     carry.setCityEarningsTax(copyNumber, 0);

@@ -7,12 +7,12 @@ namespace nytax {
 struct FormStore;
 
 // The lines of the parent copy that the form fills; the parent copy must be current.
-void forgetResultsInParent(FormStore& program, int formType, int parentType);
+void forgetResultsInParent(FormStore& forms, int formType, int parentType);
 
 // The main form's lines and the carried values that the form fills.
-void forgetReturnResults(FormStore& program, int formType);
+void forgetReturnResults(FormStore& forms, int formType);
 
 // The carried results of one copy number of the city or Yonkers earnings tax forms.
-void forgetCopyResults(FormStore& program, int formType, int copyNumber);
+void forgetCopyResults(FormStore& forms, int formType, int copyNumber);
 
 }  // namespace nytax

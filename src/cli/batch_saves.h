@@ -21,7 +21,7 @@ constexpr size_t SAVES_AT_ONCE = 1000;
 
 class BatchSaves {
  public:
-  explicit BatchSaves(HeadlessSession& session);
+  explicit BatchSaves(HeadlessSession& headless);
 
   // Saves the open return as `file` (see saveHostReturn), to be put in place with the batch.
   void save(const HostFile& file, bool keepBackup);
@@ -31,7 +31,7 @@ class BatchSaves {
   std::vector<CommandFailure> finishBefore(const HostFile* next);
 
  private:
-  HeadlessSession& session_;
+  HeadlessSession& headless_;
   size_t atOnce_;
   std::vector<HostFile> waiting_;
   std::set<std::string> waitingHosts_;  // the host paths of waiting_

@@ -116,15 +116,15 @@ void writeDocument(JsonOutput& json, const std::string& file, const std::vector<
 
 int runCheck(const CheckRequest& request, const platform::Environment& environment,
              std::ostream& out) {
-  HeadlessSession session(environment);
+  HeadlessSession headless(environment);
   FieldCaptions captions;
   bool problems = false;
   const int worst =
-      runOnEachFile(session, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
+      runOnEachFile(headless, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
         loadHostReturn(s, file);
-        Session& program = s.program();
-        recalculateAll(program);
-        const std::vector<Finding> findings = checkReturn(program, captions, file.argument);
+        Session& session = s.session();
+        recalculateAll(session);
+        const std::vector<Finding> findings = checkReturn(session, captions, file.argument);
         const bool problem = std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
           return f.severity == Severity::Problem;
         });

@@ -13,6 +13,6 @@ namespace nytax::cli {
 
 // The message of the check that fails for field `row` of the current copy of `formType`;
 // none when the value passes.
-std::optional<std::string> failedFieldCheck(Session& program, int formType, int row);
+std::optional<std::string> failedFieldCheck(Session& session, int formType, int row);
 
 }  // namespace nytax::cli

@@ -30,23 +30,23 @@ constexpr char JOINT_RETURN = '2';
 constexpr const char* NUMBER_WORDS[] = {"APPLIED", "NRA", "DECEDENT"};
 
 struct CopyCheck {
-  Session& program;
+  Session& session;
   FieldCaptions& captions;
   int index;
   int formType;
   std::vector<Finding>& findings;
 
-  const FieldDescriptor& field(int row) const { return program.screens.currentFields[row]; }
+  const FieldDescriptor& field(int row) const { return session.screens.currentFields[row]; }
 
   void add(Severity severity, int row, const std::string& text) {
     Finding finding;
     finding.severity = severity;
     finding.copyIndex = index;
-    const char* form = program.formTypes[formType].fileName;
+    const char* form = session.formTypes[formType].fileName;
     finding.form = form != nullptr ? form : "";
-    finding.copyNumber = program.copies[index].copyNumber;
+    finding.copyNumber = session.copies[index].copyNumber;
     finding.row = row;
-    const ShownLine& shown = captions.line(program, formType, row);
+    const ShownLine& shown = captions.line(session, formType, row);
     if (!shown.label.empty()) finding.label = shown.label;
     if (const char* name = lineName(formType, row)) finding.name = name;
     finding.caption = shown.caption;
@@ -128,7 +128,7 @@ void checkQuestions(CopyCheck& check) {
   if (isUnanswered(check.character(it201::filing_status))) {
     check.add(Severity::Problem, it201::filing_status, "unanswered");
   }
-  const int lastField = check.program.formTypes[check.formType].lastField;
+  const int lastField = check.session.formTypes[check.formType].lastField;
   for (int row = 0; row <= lastField; ++row) {
     if (kindLetterOf(check.field(row).kind) != 'Y') continue;
     const char answer = check.character(row);
@@ -141,25 +141,25 @@ void checkQuestions(CopyCheck& check) {
 
 // A supporting copy none of whose lines the user fills holds no value.
 bool holdsNoValue(const CopyCheck& check) {
-  const int lastField = check.program.formTypes[check.formType].lastField;
+  const int lastField = check.session.formTypes[check.formType].lastField;
   for (int row = 0; row <= lastField; ++row) {
     const FieldDescriptor& field = check.field(row);
     if ((field.kind & (FIELD_CALCULATED | FIELD_SKIP)) != 0) continue;
-    if (!isInitialValue(field) || check.program.screens.currentFieldStatus[row] != 0) return false;
+    if (!isInitialValue(field) || check.session.screens.currentFieldStatus[row] != 0) return false;
   }
   return true;
 }
 
 // A finding of the whole supporting copy, told by the line it is attached to.
 void addCopyFinding(CopyCheck& check, const std::string& text) {
-  const FormCopy& copy = check.program.copies[check.index];
+  const FormCopy& copy = check.session.copies[check.index];
   Finding finding;
   finding.copyIndex = check.index;
-  const char* form = check.program.formTypes[check.formType].fileName;
+  const char* form = check.session.formTypes[check.formType].fileName;
   finding.form = form != nullptr ? form : "";
   finding.copyNumber = copy.copyNumber;
   const char* parent = copy.parentType < FORM_TYPE_COUNT
-                           ? check.program.formTypes[copy.parentType].fileName
+                           ? check.session.formTypes[copy.parentType].fileName
                            : nullptr;
   finding.parentForm = parent != nullptr ? parent : "";
   finding.parentCopyNumber = copy.parentCopyNumber;
@@ -175,7 +175,7 @@ void checkEmptyCopy(CopyCheck& check) {
 // The lines the recalculation could not compute within the range of an amount: each holds
 // the end of the range instead.
 void checkTooLarge(CopyCheck& check) {
-  for (const TooLargeLine& line : check.program.tooLargeLines.lines()) {
+  for (const TooLargeLine& line : check.session.tooLargeLines.lines()) {
     if (line.copyIndex != check.index) continue;
     if (line.row == NO_LINE) {
       addCopyFinding(check, "a sum too large to compute");
@@ -186,44 +186,44 @@ void checkTooLarge(CopyCheck& check) {
 }
 
 void checkFields(CopyCheck& check) {
-  const int lastField = check.program.formTypes[check.formType].lastField;
+  const int lastField = check.session.formTypes[check.formType].lastField;
   for (int row = 0; row <= lastField; ++row) {
     if (check.field(row).lineLabel == nullptr || check.hasFinding(row)) continue;
-    if (const auto message = failedFieldCheck(check.program, check.formType, row)) {
+    if (const auto message = failedFieldCheck(check.session, check.formType, row)) {
       check.add(Severity::Problem, row, *message);
     }
   }
 }
 
 void checkOverrides(CopyCheck& check) {
-  const int lastField = check.program.formTypes[check.formType].lastField;
+  const int lastField = check.session.formTypes[check.formType].lastField;
   for (int row = 0; row <= lastField; ++row) {
     const bool computed = (check.field(row).kind & FIELD_CALCULATED) != 0;
-    if (computed && (check.program.screens.currentFieldStatus[row] & STATUS_OVERRIDE) != 0) {
+    if (computed && (check.session.screens.currentFieldStatus[row] & STATUS_OVERRIDE) != 0) {
       check.add(Severity::Note, row, "a computed line, overridden");
     }
   }
 }
 
-void makeCurrent(Session& program, int index, const std::string& path) {
-  const int formType = program.copies[index].formType;
-  if (!loadScreenDefinition(program, formType)) {
+void makeCurrent(Session& session, int index, const std::string& path) {
+  const int formType = session.copies[index].formType;
+  if (!loadScreenDefinition(session, formType)) {
     failOnFile(path, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1);
   }
-  if (!switchResidentCopy(program, formType, index)) {
+  if (!switchResidentCopy(session, formType, index)) {
     failOnFile(path, messageText(MESSAGE_WORK_FILE_ERROR) + 1);
   }
 }
 
 }  // namespace
 
-std::vector<Finding> checkReturn(Session& program, FieldCaptions& captions,
+std::vector<Finding> checkReturn(Session& session, FieldCaptions& captions,
                                  const std::string& path) {
   std::vector<Finding> findings;
-  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-    makeCurrent(program, index, path);
+  for (int index = 0; index <= session.copies.lastCopyIndex; ++index) {
+    makeCurrent(session, index, path);
     const size_t first = findings.size();
-    CopyCheck check{program, captions, index, program.copies[index].formType, findings};
+    CopyCheck check{session, captions, index, session.copies[index].formType, findings};
     if (index == 0) {
       checkIdentity(check);
       checkQuestions(check);

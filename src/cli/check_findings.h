@@ -34,7 +34,7 @@ struct Finding {
 
 // The findings of the open return, recalculated already, in copy order and within a copy
 // by row. CommandFailure (with `path`) when a copy cannot be brought in.
-std::vector<Finding> checkReturn(Session& program, FieldCaptions& captions,
+std::vector<Finding> checkReturn(Session& session, FieldCaptions& captions,
                                  const std::string& path);
 
 }  // namespace nytax::cli

@@ -18,12 +18,12 @@
 namespace nytax::cli {
 namespace {
 
-ReturnReport loadReport(HeadlessSession& session, FieldCaptions& captions,
+ReturnReport loadReport(HeadlessSession& headless, FieldCaptions& captions,
                         const std::string& argument) {
-  const HostFile file = mapHostFile(session.drives(), argument);
-  loadHostReturn(session, file);
-  recalculateAll(session.program());
-  return reportReturn(session.program(), file.argument, captions);
+  const HostFile file = mapHostFile(headless.drives(), argument);
+  loadHostReturn(headless, file);
+  recalculateAll(headless.session());
+  return reportReturn(headless.session(), file.argument, captions);
 }
 
 // The caption with the colon before the values, which a caption may end in already
@@ -114,10 +114,10 @@ void writeJson(std::ostream& out, const ReturnDifference& difference, const Retu
 
 int runDiff(const DiffRequest& request, const platform::Environment& environment,
             std::ostream& out) {
-  HeadlessSession session(environment);
+  HeadlessSession headless(environment);
   FieldCaptions captions;
-  const ReturnReport first = loadReport(session, captions, request.first);
-  const ReturnReport second = loadReport(session, captions, request.second);
+  const ReturnReport first = loadReport(headless, captions, request.first);
+  const ReturnReport second = loadReport(headless, captions, request.second);
   const ReturnDifference difference = compareReturns(first, second);
   if (request.json) {
     writeJson(out, difference, first, second);

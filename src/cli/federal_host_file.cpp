@@ -10,24 +10,25 @@
 
 namespace nytax::cli {
 
-FederalReturn loadHostFederal(HeadlessSession& session, const HostFile& file) {
-  Session& program = session.program();
-  requireSameFile(program.files(), file);
+FederalReturn loadHostFederal(HeadlessSession& headless, const HostFile& file) {
+  Session& session = headless.session();
+  requireSameFile(session.files(), file);
   FederalReturn federal;
-  if (!readFederalFile(program, file.dosPath, federal)) {
-    failWithShownMessage(program, file, "cannot be read", readProblem(file));
+  if (!readFederalFile(session, file.dosPath, federal)) {
+    failWithShownMessage(session, file, "cannot be read", readProblem(file));
   }
   return federal;
 }
 
-void saveHostFederal(HeadlessSession& session, const HostFile& file, const FederalReturn& federal) {
-  Session& program = session.program();
-  requireSameFile(program.files(), file);
-  program.files().lastHostError = 0;
-  if (writeFederalFile(program, file.dosPath, federal)) return;
-  const std::string folder = folderProblem(file, program.files().lastHostError);
+void saveHostFederal(HeadlessSession& headless, const HostFile& file,
+                     const FederalReturn& federal) {
+  Session& session = headless.session();
+  requireSameFile(session.files(), file);
+  session.files().lastHostError = 0;
+  if (writeFederalFile(session, file.dosPath, federal)) return;
+  const std::string folder = folderProblem(file, session.files().lastHostError);
   if (!folder.empty()) failOnFile(file.argument, folder);
-  failWithShownMessage(program, file, "cannot be written", writeProblem(file));
+  failWithShownMessage(session, file, "cannot be written", writeProblem(file));
 }
 
 }  // namespace nytax::cli

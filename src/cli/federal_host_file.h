@@ -7,9 +7,9 @@ namespace nytax::cli {
 class HeadlessSession;
 struct HostFile;
 
-FederalReturn loadHostFederal(HeadlessSession& session, const HostFile& file);
+FederalReturn loadHostFederal(HeadlessSession& headless, const HostFile& file);
 
 // Writes the file in one step over what stood there (see federal_file_writer.h).
-void saveHostFederal(HeadlessSession& session, const HostFile& file, const FederalReturn& federal);
+void saveHostFederal(HeadlessSession& headless, const HostFile& file, const FederalReturn& federal);
 
 }  // namespace nytax::cli

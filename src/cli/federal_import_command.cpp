@@ -16,8 +16,8 @@ namespace nytax::cli {
 namespace {
 
 // The clock's date and time, as a save stamps its header.
-SavedNow savedNow(Session& program) {
-  const platform::DateTime now = program.platform.console.now();
+SavedNow savedNow(Session& session) {
+  const platform::DateTime now = session.platform.console.now();
   char date[16];
   char time[16];
   std::snprintf(date, sizeof date, "%02d/%02d/%02d", now.month % 100, now.day % 100,
@@ -30,14 +30,14 @@ SavedNow savedNow(Session& program) {
 
 int runFederalImport(const FederalImportRequest& request, const platform::Environment& environment,
                      std::istream& in) {
-  HeadlessSession session(environment);
-  const HostFile output = mapHostFile(session.drives(), request.output);
+  HeadlessSession headless(environment);
+  const HostFile output = mapHostFile(headless.drives(), request.output);
   requireExtension(output, ".R89", "output");
   if (!request.force) refuseExisting(output);
   const Json document = readJsonDocument(request.data, in);
   const FederalReturn federal =
-      federalFromDocument(document, jsonSourceName(request.data), savedNow(session.program()));
-  saveHostFederal(session, output, federal);
+      federalFromDocument(document, jsonSourceName(request.data), savedNow(headless.session()));
+  saveHostFederal(headless, output, federal);
   return EXIT_SUCCESS_STATUS;
 }
 

@@ -80,10 +80,10 @@ void store(FederalCopy& copy, const FederalFieldEntry& entry, std::string bytes)
 int runFederalSet(const FederalSetRequest& request, const platform::Environment& environment) {
   std::vector<FieldAssignment> assignments;
   for (const std::string& text : request.assignments) assignments.push_back(parseAssignment(text));
-  HeadlessSession session(environment);
-  const HostFile file = mapHostFile(session.drives(), request.file);
+  HeadlessSession headless(environment);
+  const HostFile file = mapHostFile(headless.drives(), request.file);
   requireExtension(file, ".R89", "federal return");
-  FederalReturn federal = loadHostFederal(session, file);
+  FederalReturn federal = loadHostFederal(headless, file);
   if (request.copy &&
       (*request.copy < 1 || static_cast<size_t>(*request.copy) > federal.copies.size())) {
     failOnFile(file.argument, "the file has no copy " + std::to_string(*request.copy));
@@ -97,7 +97,7 @@ int runFederalSet(const FederalSetRequest& request, const platform::Environment&
     if (!fault.empty()) failOnFile(where, fault);
     store(copy, entry, std::move(bytes));
   }
-  saveHostFederal(session, file, federal);
+  saveHostFederal(headless, file, federal);
   return EXIT_SUCCESS_STATUS;
 }
 

@@ -13,9 +13,9 @@ namespace nytax::cli {
 
 int runFederalShow(const FederalShowRequest& request, const platform::Environment& environment,
                    std::ostream& out) {
-  HeadlessSession session(environment);
+  HeadlessSession headless(environment);
   bool first = true;
-  return runOnEachFile(session, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
+  const FileWork showFile = [&](HeadlessSession& s, const HostFile& file) {
     requireExtension(file, ".R89", "federal return");
     const FederalReturn federal = loadHostFederal(s, file);
     if (request.json) {
@@ -27,7 +27,8 @@ int runFederalShow(const FederalShowRequest& request, const platform::Environmen
     }
     first = false;
     if (!out.flush()) throw RunStopped(EXIT_FILE_ERROR, "standard output cannot be written");
-  });
+  };
+  return runOnEachFile(headless, request.files, true, showFile);
 }
 
 }  // namespace nytax::cli

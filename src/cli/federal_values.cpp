@@ -1,5 +1,6 @@
 #include "cli/federal_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -26,9 +27,8 @@ std::string littleEndian(uint32_t value, int size) {
 
 // The first `count` bytes of the value, missing ones as zero bytes.
 uint32_t valueNumber(const std::string& value, int count) {
-  uint8_t bytes[4] = {};
-  std::memcpy(bytes, value.data(), std::min<size_t>(value.size(), count));
-  return count == 2 ? getUint16(bytes) : getUint32(bytes);
+  const int size = std::min(static_cast<int>(value.size()), count);
+  return platform::readLittleEndian(reinterpret_cast<const uint8_t*>(value.data()), size);
 }
 
 std::optional<int64_t> jsonWhole(const Json& value) {
@@ -64,8 +64,7 @@ std::optional<int64_t> typedCents(const std::string& typed) {
 
 std::string textBytes(const FederalFieldEntry& entry, const std::optional<std::string>& utf8,
                       std::string& bytes) {
-  const std::string fault =
-      "takes a text of at most " + std::to_string(entry.width) + " characters";
+  std::string fault = "takes a text of at most " + std::to_string(entry.width) + " characters";
   if (!utf8) return fault;
   const auto text = cp437FromUtf8(*utf8);
   if (!text) return "has a character the program cannot store";
@@ -78,7 +77,7 @@ std::string textBytes(const FederalFieldEntry& entry, const std::optional<std::s
 
 std::string characterBytes(const FederalFieldEntry& entry, const std::optional<std::string>& utf8,
                            std::string& bytes) {
-  const std::string fault = std::string("takes one of the characters \"") + entry.characters + "\"";
+  std::string fault = std::string("takes one of the characters \"") + entry.characters + "\"";
   if (!utf8 || utf8->size() != 1 || std::strchr(entry.characters, (*utf8)[0]) == nullptr) {
     return fault;
   }

@@ -165,7 +165,7 @@ void indexByRow(const Entry* entries, int last, RowIndex& index) {
   for (size_t row = 1; row < index.rowStart.size(); ++row) {
     index.rowStart[row] += index.rowStart[row - 1];
   }
-  index.indexes.resize(static_cast<size_t>(last + 1));
+  index.indexes.resize(last < 0 ? 0 : static_cast<size_t>(last) + 1);
   std::array<uint16_t, 256> next{};
   std::copy_n(index.rowStart.begin(), next.size(), next.begin());
   for (int i = 0; i <= last; ++i) index.indexes[next[entries[i].row]++] = i;
@@ -181,14 +181,14 @@ void indexRows(const ScreenTables& screens, const FormType& type, FormCaptions& 
 
 }  // namespace
 
-const ShownLine& FieldCaptions::line(FormStore& program, int formType, int row) {
-  const FormType& type = program.formTypes[formType];
+const ShownLine& FieldCaptions::line(FormStore& forms, int formType, int row) {
+  const FormType& type = forms.formTypes[formType];
   std::unique_ptr<FormCaptions>& known = forms_[formType];
   if (!known) {
     known = std::make_unique<FormCaptions>();
-    indexRows(program.screens, type, *known);
+    indexRows(forms.screens, type, *known);
   }
-  return CaptionFinder(program.screens, type, *known).line(row);
+  return CaptionFinder(forms.screens, type, *known).line(row);
 }
 
 }  // namespace nytax::cli

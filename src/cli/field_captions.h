@@ -52,7 +52,7 @@ class FieldCaptions {
  public:
   // The line of the field at `row` of the form type, found the first time it is asked for.
   // The form type's screen tables must be current.
-  const ShownLine& line(FormStore& program, int formType, int row);
+  const ShownLine& line(FormStore& forms, int formType, int row);
 
  private:
   std::array<std::unique_ptr<FormCaptions>, FORM_TYPE_COUNT> forms_;

@@ -22,9 +22,9 @@ bool sameText(std::string_view a, const char* b) {
 }
 
 // The form type a name stands for; the main screen is no form and is never named.
-int formTypeNamed(const PrintStore& program, const std::string& name) {
+int formTypeNamed(const PrintStore& print, const std::string& name) {
   for (int type = FORM_MAIN_SCREEN + 1; type < FORM_TYPE_COUNT; ++type) {
-    const FormType& form = program.formTypes[type];
+    const FormType& form = print.formTypes[type];
     if (sameText(name, form.fileName) || sameText(name, form.title)) return type;
   }
   failOnUsage("--form " + name + ": no form of the catalogue has this file name or title");
@@ -32,23 +32,23 @@ int formTypeNamed(const PrintStore& program, const std::string& name) {
 
 }  // namespace
 
-std::vector<int> namedFormTypes(const PrintStore& program, const std::vector<std::string>& names) {
+std::vector<int> namedFormTypes(const PrintStore& print, const std::vector<std::string>& names) {
   std::vector<int> formTypes;
   formTypes.reserve(names.size());
-  for (const std::string& name : names) formTypes.push_back(formTypeNamed(program, name));
+  for (const std::string& name : names) formTypes.push_back(formTypeNamed(print, name));
   return formTypes;
 }
 
-void selectNamedForms(PrintStore& program, const std::vector<std::string>& names) {
+void selectNamedForms(PrintStore& print, const std::vector<std::string>& names) {
   if (names.empty()) {
-    selectAllCopies(program);
+    selectAllCopies(print);
     return;
   }
-  const std::vector<int> formTypes = namedFormTypes(program, names);
-  PrintRun& run = program.print;
+  const std::vector<int> formTypes = namedFormTypes(print, names);
+  PrintRun& run = print.run;
   run.selectedByCopy.fill('N');
-  for (int i = 0; i <= program.copies.lastCopyIndex && i < MAX_COPIES; ++i) {
-    const int formType = program.copies[i].formType;
+  for (int i = 0; i <= print.copies.lastCopyIndex && i < MAX_COPIES; ++i) {
+    const int formType = print.copies[i].formType;
     if (std::find(formTypes.begin(), formTypes.end(), formType) != formTypes.end()) {
       run.selectedByCopy[i] = 'Y';
     }

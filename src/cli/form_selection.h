@@ -12,10 +12,10 @@ namespace nytax::cli {
 
 // The form types of the names, in their order. A name the catalogue does not hold is a
 // usage error.
-std::vector<int> namedFormTypes(const PrintStore& program, const std::vector<std::string>& names);
+std::vector<int> namedFormTypes(const PrintStore& print, const std::vector<std::string>& names);
 
 // Chooses every copy of the named forms for the print run (every copy when none is
 // named). A name the catalogue does not hold is a usage error.
-void selectNamedForms(PrintStore& program, const std::vector<std::string>& names);
+void selectNamedForms(PrintStore& print, const std::vector<std::string>& names);
 
 }  // namespace nytax::cli

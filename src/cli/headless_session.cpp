@@ -35,26 +35,26 @@ HeadlessSession::HeadlessSession(const platform::Environment& environment) : dri
       console_,
       std::make_unique<platform::DosFiles>(std::filesystem::current_path(), drives_.environment()));
   platform_->largestFreeParagraphs = memory;
-  program_ = std::make_unique<Session>(*platform_);
-  startSession(*program_);
+  session_ = std::make_unique<Session>(*platform_);
+  startSession(*session_);
   // The free space the checks of new copies ask of the work drive is that of the temporary
   // folder.
   useWorkFolder(temporaryFolder());
-  program_->workFilePath.clear();
-  program_->openWorkFileWhenNeeded = [this] { return makeWorkFile(); };
+  session_->workFilePath.clear();
+  session_->openWorkFileWhenNeeded = [this] { return makeWorkFile(); };
 }
 
 HeadlessSession::~HeadlessSession() {
-  platform::DosFiles& files = program_->files();
-  if (program_->workFile >= 0) files.close(program_->workFile);
-  program_->workFile = WORK_FILE_INVALID;
+  platform::DosFiles& files = session_->files();
+  if (session_->workFile >= 0) files.close(session_->workFile);
+  session_->workFile = WORK_FILE_INVALID;
 }
 
 // The options in memory name the work folder's drive as the work path; they are never
 // written back, so "RO89.OPT" keeps the user's own.
 void HeadlessSession::useWorkFolder(const std::filesystem::path& folder) {
   const std::string drive = std::string(1, drives_.map(folder)) + ":";
-  Options& options = program_->options;
+  Options& options = session_->options;
   options.workPath.fill('\0');
   std::memcpy(options.workPath.data(), drive.data(), drive.size());
   options.workDrive = drive[0];
@@ -63,24 +63,24 @@ void HeadlessSession::useWorkFolder(const std::filesystem::path& folder) {
 // A file in memory is emptied without fail.
 void HeadlessSession::openWorkFile() {
   workFileFailure_.reset();
-  if (program_->workFile < 0) return;
-  platform::DosFiles& files = program_->files();
+  if (session_->workFile < 0) return;
+  platform::DosFiles& files = session_->files();
   uint32_t position = 0;
-  files.seek(program_->workFile, 0, platform::SeekOrigin::Start, position);
-  files.truncate(program_->workFile);
+  files.seek(session_->workFile, 0, platform::SeekOrigin::Start, position);
+  files.truncate(session_->workFile);
 }
 
 // In memory: no other process is to see it, and a return of a hundred copies pages them
 // hundreds of times, each a few system calls on a file of the disk.
 bool HeadlessSession::makeWorkFile() {
   int handle = WORK_FILE_INVALID;
-  if (program_->files().createInMemory(handle) == platform::DOS_OK) {
-    program_->workFile = handle;
+  if (session_->files().createInMemory(handle) == platform::DOS_OK) {
+    session_->workFile = handle;
     return true;
   }
-  program_->notices->showMessage(MESSAGE_WORK_FILE_ERROR);
+  session_->notices->showMessage(MESSAGE_WORK_FILE_ERROR);
   workFileFailure_ =
-      CommandFailure(EXIT_FILE_ERROR, shownMessage(*program_, "cannot create the work file"));
+      CommandFailure(EXIT_FILE_ERROR, shownMessage(*session_, "cannot create the work file"));
   return false;
 }
 

@@ -29,7 +29,7 @@ class HeadlessSession {
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;
 
-  Session& program() { return *program_; }
+  Session& session() { return *session_; }
   HostDrives& drives() { return drives_; }
 
   // Readies the work file before a return is started or loaded: the file made for an
@@ -50,7 +50,7 @@ class HeadlessSession {
   HostDrives drives_;
   platform::NullConsole console_;
   std::unique_ptr<platform::Platform> platform_;
-  std::unique_ptr<Session> program_;
+  std::unique_ptr<Session> session_;
 };
 
 }  // namespace nytax::cli

@@ -13,11 +13,11 @@
 #include "session/session.h"
 
 namespace nytax::cli {
-void nameReturn(Session& program, const HostFile& file) {
-  program.returnName.fill(' ');
-  program.returnName.back() = '\0';
-  std::copy_n(file.baseName.begin(), std::min(file.baseName.size(), program.returnName.size() - 1),
-              program.returnName.begin());
+void nameReturn(Session& session, const HostFile& file) {
+  session.returnName.fill(' ');
+  session.returnName.back() = '\0';
+  std::copy_n(file.baseName.begin(), std::min(file.baseName.size(), session.returnName.size() - 1),
+              session.returnName.begin());
 }
 
 namespace {
@@ -28,9 +28,9 @@ std::string withProblem(const std::string& message, const std::string& problem) 
 
 }  // namespace
 
-void failWithShownMessage(const Session& program, const HostFile& file, const std::string& fallback,
+void failWithShownMessage(const Session& session, const HostFile& file, const std::string& fallback,
                           const std::string& problem) {
-  failOnFile(file.argument, withProblem(shownMessage(program, fallback), problem));
+  failOnFile(file.argument, withProblem(shownMessage(session, fallback), problem));
 }
 
 CommandFailure saveFailure(const HostFile& file, int message) {
@@ -39,37 +39,37 @@ CommandFailure saveFailure(const HostFile& file, int message) {
       file.argument + ": " + withProblem(messageText(message) + 1, writeProblem(file)));
 }
 
-void loadHostReturn(HeadlessSession& session, const HostFile& file) {
-  Session& program = session.program();
-  requireSameFile(program.files(), file);
-  session.openWorkFile();
-  clearReturn(program);
-  nameReturn(program, file);
+void loadHostReturn(HeadlessSession& headless, const HostFile& file) {
+  Session& session = headless.session();
+  requireSameFile(session.files(), file);
+  headless.openWorkFile();
+  clearReturn(session);
+  nameReturn(session, file);
   LoadFailure failure;
-  if (loadReturnFile(program, file.dosPath, failure)) return;
-  session.failIfNoWorkFile();
+  if (loadReturnFile(session, file.dosPath, failure)) return;
+  headless.failIfNoWorkFile();
   if (failure.cause.empty()) {
-    failWithShownMessage(program, file, "cannot be loaded", readProblem(file));
+    failWithShownMessage(session, file, "cannot be loaded", readProblem(file));
   }
   // The screen's message, then what is wrong with the file.
   std::string cause = failure.cause;
   if (failure.federalReturn) cause += ": use prime";
-  failOnFile(file.argument, shownMessage(program, "cannot be loaded") + ": " + cause);
+  failOnFile(file.argument, shownMessage(session, "cannot be loaded") + ": " + cause);
 }
 
-void saveHostReturn(HeadlessSession& session, const HostFile& file, bool keepBackup) {
-  Session& program = session.program();
+void saveHostReturn(HeadlessSession& headless, const HostFile& file, bool keepBackup) {
+  Session& session = headless.session();
   const ReplaceQuestion answer = [keepBackup](ReturnStore&, const std::string&,
                                               const std::string&) {
     return keepBackup ? REPLACE_KEEP_BACKUP : REPLACE_OVERWRITE;
   };
-  requireSameFile(program.files(), file);
-  nameReturn(program, file);
-  program.files().lastHostError = 0;
-  if (saveReturnAs(program, file.folder, file.baseName, answer)) return;
-  const std::string folder = folderProblem(file, program.files().lastHostError);
+  requireSameFile(session.files(), file);
+  nameReturn(session, file);
+  session.files().lastHostError = 0;
+  if (saveReturnAs(session, file.folder, file.baseName, answer)) return;
+  const std::string folder = folderProblem(file, session.files().lastHostError);
   if (!folder.empty()) failOnFile(file.argument, folder);
-  failWithShownMessage(program, file, "cannot be written", writeProblem(file));
+  failWithShownMessage(session, file, "cannot be written", writeProblem(file));
 }
 
 }  // namespace nytax::cli

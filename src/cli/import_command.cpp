@@ -13,13 +13,13 @@ namespace nytax::cli {
 
 int runImport(const ImportRequest& request, const platform::Environment& environment,
               std::istream& in) {
-  HeadlessSession session(environment);
-  const HostFile output = mapHostFile(session.drives(), request.output);
+  HeadlessSession headless(environment);
+  const HostFile output = mapHostFile(headless.drives(), request.output);
   requireExtension(output, ".NY9", "output");
   if (!request.force) refuseExisting(output);
   const Json document = readJsonDocument(request.data, in);
-  buildImportedReturn(session, document, jsonSourceName(request.data));
-  saveHostReturn(session, output, false);
+  buildImportedReturn(headless, document, jsonSourceName(request.data));
+  saveHostReturn(headless, output, false);
   return EXIT_SUCCESS_STATUS;
 }
 

@@ -24,7 +24,7 @@ namespace {
 using CopyKey = std::pair<int, int>;
 
 struct ImportContext {
-  Session& program;
+  Session& session;
   const std::string& source;
   std::map<CopyKey, int> built;  // copy index of each built copy
 };
@@ -33,8 +33,8 @@ std::string indexed(const std::string& where, const char* member, size_t index) 
   return where + "." + member + "[" + std::to_string(index) + "]";
 }
 
-std::string formName(const Session& program, int formType) {
-  const char* name = program.formTypes[formType].fileName;
+std::string formName(const Session& session, int formType) {
+  const char* name = session.formTypes[formType].fileName;
   return name != nullptr ? name : "form " + std::to_string(formType);
 }
 
@@ -55,7 +55,7 @@ int formTypeOf(const ImportContext& context, const Json& copy, const std::string
   if (!copy["form"].is_string()) failImport(context.source, where + ".form", "takes a text");
   const std::string name = copy["form"].get<std::string>();
   for (int type = 1; type < FORM_TYPE_COUNT; ++type) {
-    const char* fileName = context.program.formTypes[type].fileName;
+    const char* fileName = context.session.formTypes[type].fileName;
     if (type != FORM_MAIN_SCREEN && fileName != nullptr && name == fileName) return type;
   }
   failImport(context.source, where + ".form", "unknown form \"" + name + "\"");
@@ -64,11 +64,11 @@ int formTypeOf(const ImportContext& context, const Json& copy, const std::string
 // The current form's field at `row`; a row outside its table is an unknown line.
 const FieldDescriptor& lineAt(const ImportContext& context, int formType, int64_t row,
                               const std::string& where) {
-  if (row < 0 || row > context.program.formTypes[formType].lastField) {
+  if (row < 0 || row > context.session.formTypes[formType].lastField) {
     failImport(context.source, where,
-               formName(context.program, formType) + " has no line at row " + std::to_string(row));
+               formName(context.session, formType) + " has no line at row " + std::to_string(row));
   }
-  return context.program.screens.currentFields[row];
+  return context.session.screens.currentFields[row];
 }
 
 // The field's row: its "row", or the row of the line its "name" names.
@@ -83,19 +83,19 @@ int rowOf(const ImportContext& context, int formType, const Json& field, const s
     const char* name = lineName(formType, static_cast<int>(row));
     if (named && name != nullptr && field["name"].get<std::string>() != name) {
       failImport(context.source, where + ".name",
-                 "row " + std::to_string(row) + " of " + formName(context.program, formType) +
+                 "row " + std::to_string(row) + " of " + formName(context.session, formType) +
                      " is line \"" + name + "\", not \"" + field["name"].get<std::string>() + "\"");
     }
     return static_cast<int>(row);
   }
   if (!named) failImport(context.source, where, "has neither a row nor a line name");
   const std::string wanted = field["name"].get<std::string>();
-  for (int row = 0; row <= context.program.formTypes[formType].lastField; ++row) {
+  for (int row = 0; row <= context.session.formTypes[formType].lastField; ++row) {
     const char* name = lineName(formType, row);
     if (name != nullptr && wanted == name) return row;
   }
   failImport(context.source, where + ".name",
-             formName(context.program, formType) + " has no line \"" + wanted + "\"");
+             formName(context.session, formType) + " has no line \"" + wanted + "\"");
 }
 
 // A row without a place for a value (no width) takes only the empty value it shows as.
@@ -110,7 +110,7 @@ void storeOverride(const ImportContext& context, const Json& field, int row,
   if (!field["override"].is_boolean()) {
     failImport(context.source, where + ".override", "takes true or false");
   }
-  uint8_t& status = context.program.screens.currentFieldStatus[row];
+  uint8_t& status = context.session.screens.currentFieldStatus[row];
   status = field["override"].get<bool>() ? status | STATUS_OVERRIDE : status & ~STATUS_OVERRIDE;
 }
 
@@ -118,13 +118,13 @@ void storeField(const ImportContext& context, int formType, const Json& field,
                 const std::string& where) {
   if (!field.is_object()) failImport(context.source, where, "takes an object");
   const int row = rowOf(context, formType, field, where);
-  const FieldDescriptor& descriptor = context.program.screens.currentFields[row];
+  const FieldDescriptor& descriptor = context.session.screens.currentFields[row];
   if (!field.contains("value")) failImport(context.source, where, "has no value");
   const Json& value = field["value"];
   if (descriptor.storage == nullptr || descriptor.width == 0) {
     if (!isEmptyValue(value)) {
       failImport(context.source, where + ".value",
-                 "row " + std::to_string(row) + " of " + formName(context.program, formType) +
+                 "row " + std::to_string(row) + " of " + formName(context.session, formType) +
                      " holds no value");
     }
     return;
@@ -133,7 +133,7 @@ void storeField(const ImportContext& context, int formType, const Json& field,
   if (!fault.empty()) {
     failImport(
         context.source, where + ".value",
-        "row " + std::to_string(row) + " of " + formName(context.program, formType) + " " + fault);
+        "row " + std::to_string(row) + " of " + formName(context.session, formType) + " " + fault);
   }
   storeOverride(context, field, row, where);
 }
@@ -150,19 +150,19 @@ void storeFields(const ImportContext& context, int formType, const Json& copy,
 
 // Copy `index` resident with its form current, as form entry opens it.
 void enterCopy(const ImportContext& context, int index, const std::string& where) {
-  Session& program = context.program;
-  const int formType = program.copies[index].formType;
-  if (!loadScreenDefinition(program, formType)) {
+  Session& session = context.session;
+  const int formType = session.copies[index].formType;
+  if (!loadScreenDefinition(session, formType)) {
     failImport(context.source, where,
-               shownMessage(program, "the form's screen file cannot be loaded"));
+               shownMessage(session, "the form's screen file cannot be loaded"));
   }
-  if (program.formTypes[formType].residentCopy == 0 && !isMainForm(formType)) {
-    initCopyData(program, formType);
+  if (session.formTypes[formType].residentCopy == 0 && !isMainForm(formType)) {
+    initCopyData(session, formType);
   }
-  if (!switchResidentCopy(program, formType, index)) {
-    failImport(context.source, where, shownMessage(program, "the work file failed"));
+  if (!switchResidentCopy(session, formType, index)) {
+    failImport(context.source, where, shownMessage(session, "the work file failed"));
   }
-  onEnterCopy(program, formType, index);
+  onEnterCopy(session, formType, index);
 }
 
 // A text member stored into a fixed array as the program keeps it: blanks after it, the
@@ -201,8 +201,8 @@ int parentOf(ImportContext& context, int formType, const Json& copy, const std::
     const std::string named = line.lineLabel != nullptr ? std::string("line ") + line.lineLabel
                                                         : "row " + std::to_string(row);
     failImport(context.source, where + ".parentField",
-               named + " of " + formName(context.program, parentType) + " takes no copy of " +
-                   formName(context.program, formType));
+               named + " of " + formName(context.session, parentType) + " takes no copy of " +
+                   formName(context.session, formType));
   }
   return parent->second;
 }
@@ -216,19 +216,19 @@ int documentCopyNumber(const Json& copy, int built) {
 }
 
 void buildSupportingCopy(ImportContext& context, const Json& copy, const std::string& where) {
-  Session& program = context.program;
+  Session& session = context.session;
   const int formType = formTypeOf(context, copy, where);
   if (isMainForm(formType)) {
     failImport(context.source, where + ".form", "a main form can only be the first copy");
   }
   const int parent = parentOf(context, formType, copy, where);
-  const int index = createSupportingCopy(program, formType, parent, copy["parentField"].get<int>());
-  if (index < 0) failImport(context.source, where, shownMessage(program, "no copy was made"));
-  storePadded(context, copy, "copyName", where, program.copies[index].copyName);
+  const int index = createSupportingCopy(session, formType, parent, copy["parentField"].get<int>());
+  if (index < 0) failImport(context.source, where, shownMessage(session, "no copy was made"));
+  storePadded(context, copy, "copyName", where, session.copies[index].copyName);
   enterCopy(context, index, where);
   storeFields(context, formType, copy, where);
-  onLeaveCopy(program, formType, index);
-  context.built[{formType, documentCopyNumber(copy, program.copies[index].copyNumber)}] = index;
+  onLeaveCopy(session, formType, index);
+  context.built[{formType, documentCopyNumber(copy, session.copies[index].copyNumber)}] = index;
 }
 
 const Json& copiesOf(const ImportContext& context, const Json& document) {
@@ -241,28 +241,28 @@ const Json& copiesOf(const ImportContext& context, const Json& document) {
   return copies;
 }
 
-void buildMainCopy(ImportContext& context, HeadlessSession& session, const Json& copy) {
+void buildMainCopy(ImportContext& context, HeadlessSession& headless, const Json& copy) {
   const std::string where = "copies[0]";
   if (!copy.is_object()) failImport(context.source, where, "takes an object");
   const int formType = formTypeOf(context, copy, where);
   if (!isMainForm(formType)) {
     failImport(context.source, where + ".form", "the first copy must be of a main form");
   }
-  startReturn(session, formType);
+  startReturn(headless, formType);
   storeFields(context, formType, copy, where);
-  context.built[{formType, documentCopyNumber(copy, context.program.copies[0].copyNumber)}] = 0;
+  context.built[{formType, documentCopyNumber(copy, context.session.copies[0].copyNumber)}] = 0;
 }
 
 // Every copy made resident in the order of a full recalculation, computing nothing. A
 // saved copy records its place in the work file, which the order copies were first paged
 // out in decides; a return is saved after a full recalculation, so its copies stand where
 // that pass put them.
-void placeCopiesAsRecalculated(Session& program) {
-  const int last = program.copies.lastCopyIndex;
-  auto place = [&program](int index) {
-    const int formType = program.copies[index].formType;
-    selectFormType(program, formType);
-    switchResidentCopy(program, formType, index);
+void placeCopiesAsRecalculated(Session& session) {
+  const int last = session.copies.lastCopyIndex;
+  auto place = [&session](int index) {
+    const int formType = session.copies[index].formType;
+    selectFormType(session, formType);
+    switchResidentCopy(session, formType, index);
   };
   for (int index = last; index >= 0; --index) place(index);
   for (int index = 1; index <= last; ++index) place(index);
@@ -270,20 +270,20 @@ void placeCopiesAsRecalculated(Session& program) {
 
 }  // namespace
 
-void buildImportedReturn(HeadlessSession& session, const Json& document,
+void buildImportedReturn(HeadlessSession& headless, const Json& document,
                          const std::string& source) {
-  ImportContext context{session.program(), source, {}};
+  ImportContext context{headless.session(), source, {}};
   const Json& copies = copiesOf(context, document);
-  buildMainCopy(context, session, copies[0]);
+  buildMainCopy(context, headless, copies[0]);
   for (size_t i = 1; i < copies.size(); ++i) {
     const std::string where = indexed("", "copies", i).substr(1);
     if (!copies[i].is_object()) failImport(source, where, "takes an object");
     buildSupportingCopy(context, copies[i], where);
   }
-  placeCopiesAsRecalculated(context.program);
-  context.program.carry =
+  placeCopiesAsRecalculated(context.session);
+  context.session.carry =
       importedCarry(document.contains("carry") ? document["carry"] : Json(nullptr), source);
-  storePadded(context, document, "description", "", context.program.returnDescription);
+  storePadded(context, document, "description", "", context.session.returnDescription);
 }
 
 }  // namespace nytax::cli

@@ -15,6 +15,7 @@ class HeadlessSession;
 // the forms: no copies, a copy without a form or of an unknown one, a line the form does
 // not have, a value of the wrong type or too long, a parent that does not come before its
 // copy or whose line takes no copy of that form.
-void buildImportedReturn(HeadlessSession& session, const Json& document, const std::string& source);
+void buildImportedReturn(HeadlessSession& headless, const Json& document,
+                         const std::string& source);
 
 }  // namespace nytax::cli

@@ -53,10 +53,10 @@ char* writeEscape(char* out, unsigned char byte) {
       return out;
     default: {
       constexpr char HEX[] = "0123456789abcdef";
-      std::memcpy(out, "u00", 3);
-      out[3] = HEX[byte >> 4];
-      out[4] = HEX[byte & 0xF];
-      return out + 5;
+      out = std::copy_n("u00", 3, out);
+      *out++ = HEX[byte >> 4];
+      *out++ = HEX[byte & 0xF];
+      return out;
     }
   }
 }

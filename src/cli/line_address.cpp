@@ -29,12 +29,12 @@ bool holdsNumber(const FieldDescriptor& field) {
   return kind != 'A' && kind != 'B' && kind != 'Y';
 }
 
-std::optional<int> rowOfScreenLabel(FormStore& program, FieldCaptions& captions, int formType,
+std::optional<int> rowOfScreenLabel(FormStore& forms, FieldCaptions& captions, int formType,
                                     const std::string& wanted) {
   std::optional<int> first;
-  for (int row = 0; row <= program.formTypes[formType].lastField; ++row) {
-    if (platform::upperAscii(captions.line(program, formType, row).label) != wanted) continue;
-    if (holdsNumber(program.screens.currentFields[row])) return row;
+  for (int row = 0; row <= forms.formTypes[formType].lastField; ++row) {
+    if (platform::upperAscii(captions.line(forms, formType, row).label) != wanted) continue;
+    if (holdsNumber(forms.screens.currentFields[row])) return row;
     if (!first) first = row;
   }
   return first;
@@ -42,40 +42,40 @@ std::optional<int> rowOfScreenLabel(FormStore& program, FieldCaptions& captions,
 
 }  // namespace
 
-std::optional<int> findLine(FormStore& program, FieldCaptions& captions, int formType,
+std::optional<int> findLine(FormStore& forms, FieldCaptions& captions, int formType,
                             const std::string& address) {
-  const int lastField = program.formTypes[formType].lastField;
+  const int lastField = forms.formTypes[formType].lastField;
   if (const auto row = rowNumber(address)) {
     if (*row >= 0 && *row <= lastField) return row;
     return std::nullopt;
   }
   const std::string wanted = platform::upperAscii(address);
-  if (const auto row = rowOfScreenLabel(program, captions, formType, wanted)) return row;
+  if (const auto row = rowOfScreenLabel(forms, captions, formType, wanted)) return row;
   for (int row = 0; row <= lastField; ++row) {
     const char* name = lineName(formType, row);
     if (name != nullptr && platform::upperAscii(name) == wanted) return row;
   }
   for (int row = 0; row <= lastField; ++row) {
-    const char* label = program.screens.currentFields[row].lineLabel;
+    const char* label = forms.screens.currentFields[row].lineLabel;
     if (label != nullptr && platform::upperAscii(label) == wanted) return row;
   }
   return std::nullopt;
 }
 
-std::optional<int> findFormType(const FormStore& program, const std::string& form) {
+std::optional<int> findFormType(const FormStore& forms, const std::string& form) {
   const std::string wanted = platform::upperAscii(form);
   for (int type = 1; type < FORM_TYPE_COUNT; ++type) {
-    const char* name = program.formTypes[type].fileName;
+    const char* name = forms.formTypes[type].fileName;
     if (name != nullptr && platform::upperAscii(name) == wanted) return type;
   }
   return std::nullopt;
 }
 
-std::optional<int> findCopy(const FormStore& program, const std::string& form, int copyNumber) {
-  const auto type = findFormType(program, form);
+std::optional<int> findCopy(const FormStore& forms, const std::string& form, int copyNumber) {
+  const auto type = findFormType(forms, form);
   if (!type) return std::nullopt;
-  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-    const FormCopy& copy = program.copies[index];
+  for (int index = 0; index <= forms.copies.lastCopyIndex; ++index) {
+    const FormCopy& copy = forms.copies[index];
     if (copy.formType == *type && copy.copyNumber == copyNumber) return index;
   }
   return std::nullopt;

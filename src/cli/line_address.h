@@ -18,14 +18,14 @@ class FieldCaptions;
 // A label that several fields show (an amount and the description before it, two columns of
 // one line, a yes and a no box) names the first of them that holds a number, or the first of
 // them when none does. The form type's screen tables must be current.
-std::optional<int> findLine(FormStore& program, FieldCaptions& captions, int formType,
+std::optional<int> findLine(FormStore& forms, FieldCaptions& captions, int formType,
                             const std::string& address);
 
 // The copy index of copy `copyNumber` of the form whose base name is `form` (either case);
 // none when the return has no such copy.
-std::optional<int> findCopy(const FormStore& program, const std::string& form, int copyNumber);
+std::optional<int> findCopy(const FormStore& forms, const std::string& form, int copyNumber);
 
 // The form type whose base name is `form` (either case); none when the catalogue has none.
-std::optional<int> findFormType(const FormStore& program, const std::string& form);
+std::optional<int> findFormType(const FormStore& forms, const std::string& form);
 
 }  // namespace nytax::cli

@@ -27,13 +27,13 @@ void refuseExisting(const HostFile& output) {
   }
 }
 
-void startReturn(HeadlessSession& session, int formType) {
-  Session& program = session.program();
-  session.openWorkFile();
-  clearReturn(program);
-  if (startNewReturn(program, formType)) return;
-  failOnFile(program.formTypes[formType].fileName ? program.formTypes[formType].fileName : "",
-             shownMessage(program, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1));
+void startReturn(HeadlessSession& headless, int formType) {
+  Session& session = headless.session();
+  headless.openWorkFile();
+  clearReturn(session);
+  if (startNewReturn(session, formType)) return;
+  failOnFile(session.formTypes[formType].fileName ? session.formTypes[formType].fileName : "",
+             shownMessage(session, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1));
 }
 
 }  // namespace nytax::cli

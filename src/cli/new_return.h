@@ -16,6 +16,6 @@ void refuseExisting(const HostFile& output);
 
 // Copy 0 of a new return of `formType` on a new work file; CommandFailure with the
 // program's message when its screen file cannot be loaded.
-void startReturn(HeadlessSession& session, int formType);
+void startReturn(HeadlessSession& headless, int formType);
 
 }  // namespace nytax::cli

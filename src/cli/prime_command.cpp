@@ -17,29 +17,29 @@ namespace {
 
 // The federal file is found as F3 finds it: in the federal folder of the options, under the
 // return's name.
-void primeFrom(HeadlessSession& session, const HostFile& federal) {
-  Session& program = session.program();
-  Options& options = program.options;
+void primeFrom(HeadlessSession& headless, const HostFile& federal) {
+  Session& session = headless.session();
+  Options& options = session.options;
   options.federalPath.fill('\0');
   std::memcpy(options.federalPath.data(), federal.folder.data(), federal.folder.size());
-  nameReturn(program, federal);
-  requireSameFile(program.files(), federal);
-  if (primeReturn(program)) return;
-  failWithShownMessage(program, federal, "cannot be primed from", readProblem(federal));
+  nameReturn(session, federal);
+  requireSameFile(session.files(), federal);
+  if (primeReturn(session)) return;
+  failWithShownMessage(session, federal, "cannot be primed from", readProblem(federal));
 }
 
 }  // namespace
 
 int runPrime(const PrimeRequest& request, const platform::Environment& environment) {
-  HeadlessSession session(environment);
-  const HostFile federal = mapHostFile(session.drives(), request.federalFile);
-  const HostFile output = mapHostFile(session.drives(), request.output);
+  HeadlessSession headless(environment);
+  const HostFile federal = mapHostFile(headless.drives(), request.federalFile);
+  const HostFile output = mapHostFile(headless.drives(), request.output);
   requireExtension(federal, ".R89", "federal return");
   requireExtension(output, ".NY9", "output");
   if (!request.force) refuseExisting(output);
-  startReturn(session, request.nonresident ? FORM_NONRESIDENT : FORM_RESIDENT);
-  primeFrom(session, federal);
-  saveHostReturn(session, output, false);
+  startReturn(headless, request.nonresident ? FORM_NONRESIDENT : FORM_RESIDENT);
+  primeFrom(headless, federal);
+  saveHostReturn(headless, output, false);
   return EXIT_SUCCESS_STATUS;
 }
 

@@ -71,10 +71,10 @@ std::string trimmed(std::string_view text) {
 }
 
 // The return's name and description, as the return list shows them.
-std::string returnTitle(const Session& program) {
-  const std::string name = trimmed({program.returnName.data(), program.returnName.size()});
+std::string returnTitle(const Session& session) {
+  const std::string name = trimmed({session.returnName.data(), session.returnName.size()});
   const std::string description =
-      trimmed({program.returnDescription.data(), program.returnDescription.size()});
+      trimmed({session.returnDescription.data(), session.returnDescription.size()});
   return render::utf8FromPcText(description.empty() ? name : name + " - " + description);
 }
 
@@ -117,11 +117,11 @@ void settleSettings(Options& options, const PrintSettingsRequest& settings) {
 
 // A form named on the command line that the return has no copy of is told, and the return
 // counts as printed without all that was asked.
-void requireNamedForms(const Session& program, const std::vector<int>& formTypes,
+void requireNamedForms(const Session& session, const std::vector<int>& formTypes,
                        const std::vector<std::string>& names, const HostFile& file,
                        PrintedReturns& printed) {
   for (size_t i = 0; i < formTypes.size(); ++i) {
-    if (program.formTypes[formTypes[i]].copyCount > 0) continue;
+    if (session.formTypes[formTypes[i]].copyCount > 0) continue;
     reportError(file.argument + ": --form " + names[i] + ": the return has no such form");
     printed.incomplete = EXIT_FILE_ERROR;
   }
@@ -129,18 +129,18 @@ void requireNamedForms(const Session& program, const std::vector<int>& formTypes
 
 // The open return recalculated and printed as F7 prints it into a file; a return with a
 // line too large to compute is not printed.
-std::string printOpenReturn(Session& program, const PrintRequest& request, const HostFile& file,
+std::string printOpenReturn(Session& session, const PrintRequest& request, const HostFile& file,
                             PrintedReturns& printed) {
-  recalculateAll(program);
-  requireComputedInRange(program, file.argument);
-  selectNamedForms(program, request.forms);
+  recalculateAll(session);
+  requireComputedInRange(session, file.argument);
+  selectNamedForms(session, request.forms);
   MemorySink sink;
   CommandPrintScreen screen(file.argument);
-  PrintRun& run = program.print;
+  PrintRun& run = session.run;
   run.sink = &sink;
   run.screen = &screen;
-  run.printerCodes = buildPrinterCodes(program.options.printerType);
-  printReturn(program);
+  run.printerCodes = buildPrinterCodes(session.options.printerType);
+  printReturn(session);
   run.sink = nullptr;
   run.screen = &run.quietScreen;
   printed.copies += run.copiesPrinted;
@@ -194,18 +194,18 @@ int runPrint(const PrintRequest& request, const platform::Environment& environme
   if (!toStandardOutput && !output.open(request.output, inputsOf(request.files))) {
     throw CommandFailure(EXIT_FILE_ERROR, output.failure());
   }
-  HeadlessSession session(environment);
+  HeadlessSession headless(environment);
   // A form name the catalogue does not hold is one usage error, not one for every file.
-  const std::vector<int> formTypes = namedFormTypes(session.program(), request.forms);
-  settleSettings(session.program().options, request.settings);
+  const std::vector<int> formTypes = namedFormTypes(headless.session(), request.forms);
+  settleSettings(headless.session().options, request.settings);
   PrintedReturns printed;
   const int status = runOnEachFile(
-      session, request.files, toStandardOutput, [&](HeadlessSession& s, const HostFile& file) {
+      headless, request.files, toStandardOutput, [&](HeadlessSession& s, const HostFile& file) {
         loadHostReturn(s, file);
-        Session& program = s.program();
-        requireNamedForms(program, formTypes, request.forms, file, printed);
-        printed.stream += printOpenReturn(program, request, file, printed);
-        printed.titles.push_back(returnTitle(program));
+        Session& session = s.session();
+        requireNamedForms(session, formTypes, request.forms, file, printed);
+        printed.stream += printOpenReturn(session, request, file, printed);
+        printed.titles.push_back(returnTitle(session));
         printed.names.push_back(render::utf8FromPcText(file.baseName));
       });
   // Nothing is written when nothing printed: an output is never left empty or replaced by

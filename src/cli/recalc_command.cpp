@@ -14,17 +14,17 @@ namespace nytax::cli {
 // The saves wait in batches (batch_saves.h): the run's files are flushed to the disk together
 // and each folder once, and a file is reported saved only once it is on the disk.
 int runRecalc(const RecalcRequest& request, const platform::Environment& environment) {
-  HeadlessSession session(environment);
-  BatchSaves saves(session);
+  HeadlessSession headless(environment);
+  BatchSaves saves(headless);
   return runOnEachFile(
-      session, request.files, false,
+      headless, request.files, false,
       [&](HeadlessSession& s, const HostFile& file) {
         if (file.extension != ".NY9") {
           failOnUsage(file.argument + ": recalc saves a return file, whose name ends in .NY9");
         }
         loadHostReturn(s, file);
-        recalculateAll(s.program());
-        requireComputedInRange(s.program(), file.argument);
+        recalculateAll(s.session());
+        requireComputedInRange(s.session(), file.argument);
         saves.save(file, request.keepBackup);
       },
       [&](const HostFile* next) { return saves.finishBefore(next); });

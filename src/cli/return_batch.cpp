@@ -15,7 +15,7 @@ namespace nytax::cli {
 
 void reportError(const std::string& text) { std::fprintf(stderr, "nytax89: %s\n", text.c_str()); }
 
-int runOnEachFile(HeadlessSession& session, const std::vector<std::string>& arguments,
+int runOnEachFile(HeadlessSession& headless, const std::vector<std::string>& arguments,
                   bool writesOutput, const FileWork& work, const WaitingWork& waiting) {
   int worst = EXIT_SUCCESS_STATUS;
   ProgressBar progress(stderr, static_cast<int>(arguments.size()),
@@ -33,9 +33,9 @@ int runOnEachFile(HeadlessSession& session, const std::vector<std::string>& argu
   for (const std::string& argument : arguments) {
     progress.show(done++);
     try {
-      const HostFile file = mapHostFile(session.drives(), argument);
+      const HostFile file = mapHostFile(headless.drives(), argument);
       finishWaiting(&file);
-      work(session, file);
+      work(headless, file);
     } catch (const RunStopped&) {
       progress.clear();
       throw;

@@ -12,7 +12,7 @@ namespace nytax::cli {
 class HeadlessSession;
 struct HostFile;
 
-using FileWork = std::function<void(HeadlessSession& session, const HostFile& file)>;
+using FileWork = std::function<void(HeadlessSession& headless, const HostFile& file)>;
 
 // Work whose last step waits to be done for many files at once (the saves of recalc):
 // called before each file with that file, and at the end with none, it does the waiting
@@ -29,7 +29,7 @@ class RunStopped : public CommandFailure {
 // error) of one file ends only that file, a RunStopped the run. `writesOutput`: the work writes to
 // standard output, so that a progress bar is drawn only when that is not the terminal.
 // `waiting`, when given, finishes the work that waits, and its failures count as the files'.
-int runOnEachFile(HeadlessSession& session, const std::vector<std::string>& arguments,
+int runOnEachFile(HeadlessSession& headless, const std::vector<std::string>& arguments,
                   bool writesOutput, const FileWork& work, const WaitingWork& waiting = {});
 
 // "nytax89: <text>" on standard error, the shape of every message of the command line.

@@ -69,30 +69,30 @@ void readField(const FieldDescriptor& field, int row, uint8_t status, FieldRepor
 // The copy at `index` into `report`, made current, its fields' texts in the room they had
 // in the copy reported before: a large return is reported copy after copy in one report.
 template <typename Shown>
-void fillCopyReport(ReturnStore& program, int index, const std::string& path, FieldCaptions& captions,
-                    const Shown& shown, CopyReport& report) {
-  const FormCopy& copy = program.copies[index];
+void fillCopyReport(ReturnStore& returns, int index, const std::string& path,
+                    FieldCaptions& captions, const Shown& shown, CopyReport& report) {
+  const FormCopy& copy = returns.copies[index];
   const int formType = copy.formType;
-  if (!loadScreenDefinition(program, formType)) {
+  if (!loadScreenDefinition(returns, formType)) {
     failOnFile(path, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1);
   }
-  if (!switchResidentCopy(program, formType, index)) {
+  if (!switchResidentCopy(returns, formType, index)) {
     failOnFile(path, messageText(MESSAGE_WORK_FILE_ERROR) + 1);
   }
-  const FormType& type = program.formTypes[formType];
+  const FormType& type = returns.formTypes[formType];
   report.index = index;
   report.copy = copy;
   report.form.assign(type.fileName != nullptr ? type.fileName : "");
   report.title.assign(type.title != nullptr ? type.title : "");
   report.parentForm.clear();
   if (copy.parentType > 0 && copy.parentType < FORM_TYPE_COUNT) {
-    const char* parent = program.formTypes[copy.parentType].fileName;
+    const char* parent = returns.formTypes[copy.parentType].fileName;
     if (parent != nullptr) report.parentForm.assign(parent);
   }
   report.fields.resize(type.lastField + 1);
   for (int row = 0; row <= type.lastField; ++row) {
     FieldReport& field = report.fields[row];
-    readField(program.screens.currentFields[row], row, program.screens.currentFieldStatus[row],
+    readField(returns.screens.currentFields[row], row, returns.screens.currentFieldStatus[row],
               field);
     const char* name = lineName(formType, row);
     field.name = name != nullptr ? std::optional<std::string_view>(name) : std::nullopt;
@@ -101,7 +101,7 @@ void fillCopyReport(ReturnStore& program, int index, const std::string& path, Fi
       field.caption.clear();
       continue;
     }
-    const ShownLine& line = captions.line(program, formType, row);
+    const ShownLine& line = captions.line(returns, formType, row);
     assignText(field.label, line.label, !line.label.empty());
     field.caption.assign(line.caption);
   }
@@ -109,55 +109,56 @@ void fillCopyReport(ReturnStore& program, int index, const std::string& path, Fi
 
 }  // namespace
 
-CopyReport reportCopy(ReturnStore& program, int index, const std::string& path, FieldCaptions& captions,
+CopyReport reportCopy(ReturnStore& returns, int index, const std::string& path,
+                      FieldCaptions& captions,
                       const std::function<bool(const FieldReport&)>& shown) {
   CopyReport report;
-  fillCopyReport(program, index, path, captions, shown, report);
+  fillCopyReport(returns, index, path, captions, shown, report);
   return report;
 }
 
-ReturnHeading reportHeading(const ReturnStore& program) {
+ReturnHeading reportHeading(const ReturnStore& returns) {
   ReturnHeading heading;
-  heading.name = storedText(program.returnName);
+  heading.name = storedText(returns.returnName);
   heading.name.erase(heading.name.find_last_not_of(' ') + 1);
-  heading.description = storedText(program.returnDescription);
-  heading.carry = program.carry;
+  heading.description = storedText(returns.returnDescription);
+  heading.carry = returns.carry;
   return heading;
 }
 
-void writeReport(ReturnStore& program, const std::string& path, FieldCaptions& captions,
+void writeReport(ReturnStore& returns, const std::string& path, FieldCaptions& captions,
                  ReportWriter& writer) {
-  ReturnHeading heading = reportHeading(program);
-  heading.saved = program.loadedSaveStamp;
+  ReturnHeading heading = reportHeading(returns);
+  heading.saved = returns.loadedSaveStamp;
   writer.begin(heading);
   try {
     const auto shown = [&writer](const FieldReport& field) { return writer.shows(field); };
     CopyReport report;
-    for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
-      fillCopyReport(program, index, path, captions, shown, report);
+    for (int index = 0; index <= returns.copies.lastCopyIndex; ++index) {
+      fillCopyReport(returns, index, path, captions, shown, report);
       writer.copy(report);
     }
   } catch (...) {
     writer.abandon();
     throw;
   }
-  writer.end(resultTotals(program));
+  writer.end(resultTotals(returns));
 }
 
-ReturnReport reportReturn(ReturnStore& program, const std::string& path, FieldCaptions& captions) {
+ReturnReport reportReturn(ReturnStore& returns, const std::string& path, FieldCaptions& captions) {
   ReturnReport report;
-  report.heading = reportHeading(program);
-  report.heading.saved = program.loadedSaveStamp;
-  for (int index = 0; index <= program.copies.lastCopyIndex; ++index) {
+  report.heading = reportHeading(returns);
+  report.heading.saved = returns.loadedSaveStamp;
+  for (int index = 0; index <= returns.copies.lastCopyIndex; ++index) {
     report.copies.push_back(
-        reportCopy(program, index, path, captions, [](const FieldReport&) { return true; }));
+        reportCopy(returns, index, path, captions, [](const FieldReport&) { return true; }));
   }
-  report.result = resultTotals(program);
+  report.result = resultTotals(returns);
   return report;
 }
 
-ResultTotals resultTotals(const FormStore& program) {
-  const ReturnResult result = returnResult(program);
+ResultTotals resultTotals(const FormStore& forms) {
+  const ReturnResult result = returnResult(forms);
   ResultTotals totals;
   totals.tax = result.totalTax;
   if (result.overpayment > 0) {

@@ -79,22 +79,23 @@ class ReportWriter {
 };
 
 // The return's name (blanks after it cut), description and carry block; no save stamp.
-ReturnHeading reportHeading(const ReturnStore& program);
+ReturnHeading reportHeading(const ReturnStore& returns);
 
 // The copy at `index`, made current, each field with its label and caption when `shown`
 // says the field is shown. CommandFailure (with `path` in its text) when its form or values
 // cannot be brought in.
-CopyReport reportCopy(ReturnStore& program, int index, const std::string& path, FieldCaptions& captions,
+CopyReport reportCopy(ReturnStore& returns, int index, const std::string& path,
+                      FieldCaptions& captions,
                       const std::function<bool(const FieldReport&)>& shown);
 
 // The heading (with the save stamp of the file loaded), every copy and the result.
-void writeReport(ReturnStore& program, const std::string& path, FieldCaptions& captions,
+void writeReport(ReturnStore& returns, const std::string& path, FieldCaptions& captions,
                  ReportWriter& writer);
 
 // The whole report in memory, for comparing two returns.
-ReturnReport reportReturn(ReturnStore& program, const std::string& path, FieldCaptions& captions);
+ReturnReport reportReturn(ReturnStore& returns, const std::string& path, FieldCaptions& captions);
 
-ResultTotals resultTotals(const FormStore& program);
+ResultTotals resultTotals(const FormStore& forms);
 
 // The text of an array held with a terminator: up to the terminator or the array's end.
 template <size_t N>

@@ -22,8 +22,8 @@
 namespace nytax::cli {
 namespace {
 
-std::string formName(const Session& program, int formType) {
-  const char* name = program.formTypes[formType].fileName;
+std::string formName(const Session& session, int formType) {
+  const char* name = session.formTypes[formType].fileName;
   return name != nullptr ? name : "form type " + std::to_string(formType);
 }
 
@@ -36,11 +36,11 @@ LineAssignment parseAssignment(const std::string& text) {
 }
 
 // Makes the copy the request names current; its index.
-int openRequestedCopy(Session& program, const SetRequest& request, const HostFile& file) {
+int openRequestedCopy(Session& session, const SetRequest& request, const HostFile& file) {
   std::optional<int> index = 0;
   if (!request.form.empty()) {
-    if (!findFormType(program, request.form)) failOnUsage(request.form + ": no such form");
-    index = findCopy(program, request.form, request.copy);
+    if (!findFormType(session, request.form)) failOnUsage(request.form + ": no such form");
+    index = findCopy(session, request.form, request.copy);
   } else if (request.copy != 1) {
     index = std::nullopt;
   }
@@ -48,20 +48,20 @@ int openRequestedCopy(Session& program, const SetRequest& request, const HostFil
     failOnFile(file.argument, "the return has no copy " + std::to_string(request.copy) + " of " +
                                   (request.form.empty() ? "the main form" : request.form));
   }
-  const int formType = program.copies[*index].formType;
-  if (!loadScreenDefinition(program, formType)) {
+  const int formType = session.copies[*index].formType;
+  if (!loadScreenDefinition(session, formType)) {
     failOnFile(file.argument, messageText(MESSAGE_SCREEN_NOT_AVAILABLE) + 1);
   }
-  if (!switchResidentCopy(program, formType, *index)) {
+  if (!switchResidentCopy(session, formType, *index)) {
     failOnFile(file.argument, messageText(MESSAGE_WORK_FILE_ERROR) + 1);
   }
   return *index;
 }
 
 // A line the screen would not let the user change is refused with the reason.
-void requireEnterable(Session& program, const std::string& where, int row) {
-  const FieldDescriptor& field = program.screens.currentFields[row];
-  const uint8_t status = program.screens.currentFieldStatus[row];
+void requireEnterable(Session& session, const std::string& where, int row) {
+  const FieldDescriptor& field = session.screens.currentFields[row];
+  const uint8_t status = session.screens.currentFieldStatus[row];
   if ((status & STATUS_COPY_MASK) != 0) {
     failOnFile(where, messageText(MESSAGE_SUPPORTING_FORM_PRESENT) + 1);
   }
@@ -70,15 +70,15 @@ void requireEnterable(Session& program, const std::string& where, int row) {
   }
 }
 
-void assign(Session& program, FieldCaptions& captions, int formType, const HostFile& file,
+void assign(Session& session, FieldCaptions& captions, int formType, const HostFile& file,
             const LineAssignment& line) {
   const std::string where = file.argument + ": " + line.line;
-  const std::optional<int> row = findLine(program, captions, formType, line.line);
-  if (!row) failOnFile(where, "no such line on " + formName(program, formType));
-  requireEnterable(program, where, *row);
-  const FieldDescriptor& field = program.screens.currentFields[*row];
+  const std::optional<int> row = findLine(session, captions, formType, line.line);
+  if (!row) failOnFile(where, "no such line on " + formName(session, formType));
+  requireEnterable(session, where, *row);
+  const FieldDescriptor& field = session.screens.currentFields[*row];
   const std::string invalid = messageText(MESSAGE_INVALID_VALUE) + 1;
-  switch (storeTypedValue(field, line.value, program.options.roundToDollars == 'Y')) {
+  switch (storeTypedValue(field, line.value, session.options.roundToDollars == 'Y')) {
     case TypedValue::REFUSED:
       failOnFile(where, invalid);
     case TypedValue::TOO_LARGE:
@@ -86,7 +86,7 @@ void assign(Session& program, FieldCaptions& captions, int formType, const HostF
     case TypedValue::STORED:
       break;
   }
-  if (!validateField(program, formType, *row)) failOnFile(where, shownMessage(program, invalid));
+  if (!validateField(session, formType, *row)) failOnFile(where, shownMessage(session, invalid));
 }
 
 }  // namespace
@@ -94,20 +94,20 @@ void assign(Session& program, FieldCaptions& captions, int formType, const HostF
 int runSet(const SetRequest& request, const platform::Environment& environment) {
   std::vector<LineAssignment> lines;
   for (const std::string& text : request.assignments) lines.push_back(parseAssignment(text));
-  HeadlessSession session(environment);
-  const HostFile file = mapHostFile(session.drives(), request.file);
+  HeadlessSession headless(environment);
+  const HostFile file = mapHostFile(headless.drives(), request.file);
   if (file.extension != ".NY9") {
     failOnUsage(request.file + ": set saves a return file, whose name ends in .NY9");
   }
-  loadHostReturn(session, file);
-  Session& program = session.program();
-  const int index = openRequestedCopy(program, request, file);
-  const int formType = program.copies[index].formType;
+  loadHostReturn(headless, file);
+  Session& session = headless.session();
+  const int index = openRequestedCopy(session, request, file);
+  const int formType = session.copies[index].formType;
   FieldCaptions captions;
-  for (const LineAssignment& line : lines) assign(program, captions, formType, file, line);
-  recalculateAll(program);
-  requireComputedInRange(program, file.argument);
-  saveHostReturn(session, file, request.keepBackup);
+  for (const LineAssignment& line : lines) assign(session, captions, formType, file, line);
+  recalculateAll(session);
+  requireComputedInRange(session, file.argument);
+  saveHostReturn(headless, file, request.keepBackup);
   return EXIT_SUCCESS_STATUS;
 }
 

@@ -16,25 +16,26 @@ namespace nytax::cli {
 
 int runShow(const ShowRequest& request, const platform::Environment& environment,
             std::ostream& out) {
-  HeadlessSession session(environment);
+  HeadlessSession headless(environment);
   FieldCaptions captions;
   JsonReportWriter json(out, request.files.size() > 1);
   TextReportWriter text(out, request.allLines);
   ReportWriter& writer = request.json ? static_cast<ReportWriter&>(json) : text;
   bool first = true;
-  return runOnEachFile(session, request.files, true, [&](HeadlessSession& s, const HostFile& file) {
+  const FileWork showFile = [&](HeadlessSession& s, const HostFile& file) {
     loadHostReturn(s, file);
-    Session& program = s.program();
+    Session& session = s.session();
     if (request.recalculate) {
-      recalculateAll(program);
+      recalculateAll(session);
       // Nothing of a return whose lines do not hold what was computed reaches the output.
-      requireComputedInRange(program, file.argument);
+      requireComputedInRange(session, file.argument);
     }
     if (!request.json && !first) out << "\n";
     first = false;
-    writeReport(program, file.argument, captions, writer);
+    writeReport(session, file.argument, captions, writer);
     if (!out.flush()) throw RunStopped(EXIT_FILE_ERROR, "standard output cannot be written");
-  });
+  };
+  return runOnEachFile(headless, request.files, true, showFile);
 }
 
 }  // namespace nytax::cli

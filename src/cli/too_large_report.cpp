@@ -9,20 +9,20 @@
 namespace nytax::cli {
 namespace {
 
-std::string tooLargeText(Session& program, const std::string& file, const TooLargeLine& line) {
-  return file + ": " + lineReportName(program, line) + ": too large to compute";
+std::string tooLargeText(Session& session, const std::string& file, const TooLargeLine& line) {
+  return file + ": " + lineReportName(session, line) + ": too large to compute";
 }
 
 }  // namespace
 
-void requireComputedInRange(Session& program, const std::string& file) {
-  const std::vector<TooLargeLine> lines = program.tooLargeLines.lines();
+void requireComputedInRange(Session& session, const std::string& file) {
+  const std::vector<TooLargeLine> lines = session.tooLargeLines.lines();
   if (lines.empty()) return;
   // The last line ends the command the way every file error does; the others go before it.
   for (size_t i = 0; i + 1 < lines.size(); ++i) {
-    reportError(tooLargeText(program, file, lines[i]));
+    reportError(tooLargeText(session, file, lines[i]));
   }
-  throw CommandFailure(EXIT_FILE_ERROR, tooLargeText(program, file, lines.back()));
+  throw CommandFailure(EXIT_FILE_ERROR, tooLargeText(session, file, lines.back()));
 }
 
 }  // namespace nytax::cli

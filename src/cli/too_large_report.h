@@ -13,6 +13,6 @@ namespace nytax::cli {
 // "<file>: IT201 line 17: too large to compute" on standard error for every line the last
 // recalculation of the open return set to the end of the range, failing with the file
 // error status; nothing when there was none.
-void requireComputedInRange(Session& program, const std::string& file);
+void requireComputedInRange(Session& session, const std::string& file);
 
 }  // namespace nytax::cli

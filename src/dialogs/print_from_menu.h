@@ -6,7 +6,7 @@ struct Program;
 
 // Re-creates the work file before each return is loaded (openWorkFile of
 // session/work_file_check.h, with its menu character).
-using WorkFileOpener = int (*)(FormStore& program, char menuCharacter);
+using WorkFileOpener = int (*)(FormStore& forms, char menuCharacter);
 
 // Lists the ".NY9" files under page 3; after the print settings and the printer test, each
 // return marked "Y" is loaded, recalculated and printed in list order, into its own ".LDT"

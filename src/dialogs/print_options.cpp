@@ -64,7 +64,7 @@ void takeSettings(Program& program) {
   };
   options.printColumnOffset = number(options.printColumnOffsetText);
   options.printLineOffset = number(options.printLineOffsetText);
-  program.print.printerCodes = buildPrinterCodes(options.printerType);
+  program.run.printerCodes = buildPrinterCodes(options.printerType);
 }
 
 }  // namespace

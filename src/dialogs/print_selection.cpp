@@ -11,7 +11,7 @@ namespace nytax {
 namespace {
 
 void takeMarks(Program& program, const FormsList& list) {
-  std::array<char, MAX_COPIES>& selected = program.print.selectedByCopy;
+  std::array<char, MAX_COPIES>& selected = program.run.selectedByCopy;
   selected.fill(' ');
   for (int i = 0; i <= list.lastListIndex; ++i) selected[list.formList[i]] = list.formListMarks[i];
 }

@@ -27,13 +27,13 @@ template <typename Sink>
 int printInto(Program& program, Sink& sink) {
   ScreenPrintScreen screen(program);
   OutputGuardScreen guard(screen, [&sink] { return sink.failed(); });
-  program.print.sink = &sink;
-  program.print.screen = &guard;
+  program.run.sink = &sink;
+  program.run.screen = &guard;
   clearWorkArea(program);
   const int result = printReturn(program);
   sink.flush();
-  program.print.sink = nullptr;
-  program.print.screen = &program.print.quietScreen;
+  program.run.sink = nullptr;
+  program.run.screen = &program.run.quietScreen;
   return result;
 }
 

@@ -102,8 +102,12 @@ struct CarryBlock {
   }
 
   // The little-endian amount at a byte offset.
-  Money moneyAt(int offset) const { return static_cast<Money>(getUint32(&bytes.at(offset))); }
-  void setMoneyAt(int offset, Money v) { putUint32(&bytes.at(offset), static_cast<uint32_t>(v)); }
+  Money moneyAt(int offset) const {
+    return static_cast<Money>(platform::getUint32(&bytes.at(offset)));
+  }
+  void setMoneyAt(int offset, Money v) {
+    platform::putUint32(&bytes.at(offset), static_cast<uint32_t>(v));
+  }
 
  private:
   static bool hasSlot(int copyNumber) {

@@ -6,10 +6,10 @@
 
 namespace nytax {
 
-void bindFieldStorage(FormStore& program, int formType) {
+void bindFieldStorage(FormStore& forms, int formType) {
   const int rows = layoutRowCount(formType);
-  uint8_t* area = dataAreaOf(program, formType);
-  auto& fields = program.screens.formFields;
+  uint8_t* area = dataAreaOf(forms, formType);
+  auto& fields = forms.screens.formFields;
   for (int row = 0; row < rows && row < FORM_FIELD_CAPACITY; ++row) {
     fields[row].storage = area + fieldOffset(formType, row);
   }

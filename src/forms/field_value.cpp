@@ -10,25 +10,25 @@ namespace nytax {
 int32_t readFieldLong(const FieldDescriptor& field) {
   const uint8_t* p = field.storage;
   if (p == nullptr) return 0;
-  return static_cast<int32_t>(getUint32(p));
+  return static_cast<int32_t>(platform::getUint32(p));
 }
 
 void writeFieldLong(const FieldDescriptor& field, int32_t value) {
   uint8_t* p = field.storage;
   if (p == nullptr) return;
-  putUint32(p, static_cast<uint32_t>(value));
+  platform::putUint32(p, static_cast<uint32_t>(value));
 }
 
 int16_t readFieldShort(const FieldDescriptor& field) {
   const uint8_t* p = field.storage;
   if (p == nullptr) return 0;
-  return static_cast<int16_t>(getUint16(p));
+  return static_cast<int16_t>(platform::getUint16(p));
 }
 
 void writeFieldShort(const FieldDescriptor& field, int16_t value) {
   uint8_t* p = field.storage;
   if (p == nullptr) return;
-  putUint16(p, static_cast<uint16_t>(value));
+  platform::putUint16(p, static_cast<uint16_t>(value));
 }
 
 void readFieldText(const FieldDescriptor& field, char* out) {

@@ -58,8 +58,8 @@ std::optional<CatalogueLine> parseCatalogueLine(const char* text) {
 }
 
 // Reads at most one line per form type; nothing when the file is unusable.
-std::optional<std::vector<CatalogueLine>> readCatalogueLines(FormStore& program, int handle) {
-  TextFileReader reader(program.files(), handle);
+std::optional<std::vector<CatalogueLine>> readCatalogueLines(FormStore& forms, int handle) {
+  TextFileReader reader(forms.files(), handle);
   std::vector<CatalogueLine> lines;
   TextLine line;
   while (static_cast<int>(lines.size()) < FORM_TYPE_COUNT && readTextLine(reader, line)) {
@@ -116,14 +116,14 @@ void setBuiltInDataSizes(FormTypeTable& table) {
   for (int t = 0; t < FORM_TYPE_COUNT; ++t) table[t].dataSize = BUILT_IN_DATA_SIZES[t];
 }
 
-bool loadFormCatalogue(FormStore& program) {
+bool loadFormCatalogue(FormStore& forms) {
   int handle = 0;
-  if (program.files().openDataFile(CATALOGUE_FILE_NAME, handle) != platform::DOS_OK) return false;
-  auto lines = readCatalogueLines(program, handle);
-  program.files().close(handle);
+  if (forms.files().openDataFile(CATALOGUE_FILE_NAME, handle) != platform::DOS_OK) return false;
+  auto lines = readCatalogueLines(forms, handle);
+  forms.files().close(handle);
   if (!lines || !fitsPools(*lines)) return false;
-  fillTable(program.formTypes, *lines);
-  setBuiltInDataSizes(program.formTypes);
+  fillTable(forms.formTypes, *lines);
+  setBuiltInDataSizes(forms.formTypes);
   return true;
 }
 

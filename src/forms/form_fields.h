@@ -10,20 +10,20 @@
 namespace nytax {
 struct FormStore;
 
-Money readMoney(const FormStore& program, int formType, int row);
+Money readMoney(const FormStore& forms, int formType, int row);
 // A computation's result for the line: a step of it that went past the range of an amount
 // makes the line one of the too-large lines.
-void writeMoney(FormStore& program, int formType, int row, Money value);
-int16_t readShort(const FormStore& program, int formType, int row);
-void writeShort(FormStore& program, int formType, int row, int16_t value);
-char readChar(const FormStore& program, int formType, int row);
-void writeChar(FormStore& program, int formType, int row, char value);
+void writeMoney(FormStore& forms, int formType, int row, Money value);
+int16_t readShort(const FormStore& forms, int formType, int row);
+void writeShort(FormStore& forms, int formType, int row, int16_t value);
+char readChar(const FormStore& forms, int formType, int row);
+void writeChar(FormStore& forms, int formType, int row, char value);
 // The text stored at the row, up to its terminator (at most room - 1 characters).
-std::string_view readText(const FormStore& program, int formType, int row);
+std::string_view readText(const FormStore& forms, int formType, int row);
 // Stores the characters followed by a terminator.
-void writeText(FormStore& program, int formType, int row, std::string_view text);
+void writeText(FormStore& forms, int formType, int row, std::string_view text);
 
 // A line is left alone when its FieldStatus byte (override or attached copy) is nonzero.
-bool leftAlone(const FormStore& program, int formType, int row);
+bool leftAlone(const FormStore& forms, int formType, int row);
 
 }  // namespace nytax

@@ -241,12 +241,12 @@ int dropTrailingChars(char* text, int n) {
   return 0;
 }
 
-int32_t freeDiskSpace(FormStore& program, char driveLetter) {
+int32_t freeDiskSpace(FormStore& forms, char driveLetter) {
   const unsigned char letter = static_cast<unsigned char>(driveLetter);
   if (!std::isalpha(letter)) return -1;
   const int drive = std::toupper(letter) - 'A' + 1;
   uint32_t bytes = 0;
-  if (program.files().freeSpace(drive, bytes) != platform::DOS_OK) return -1;
+  if (forms.files().freeSpace(drive, bytes) != platform::DOS_OK) return -1;
   return bytes > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int32_t>(bytes);
 }
 

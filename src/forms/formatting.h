@@ -50,6 +50,6 @@ int shiftLeftIntoBlanks(char* text, int n);
 int dropTrailingChars(char* text, int n);
 
 // Free bytes on the drive (letter in either case), or -1 when it cannot be queried.
-int32_t freeDiskSpace(FormStore& program, char driveLetter);
+int32_t freeDiskSpace(FormStore& forms, char driveLetter);
 
 }  // namespace nytax

@@ -6,9 +6,9 @@
 namespace nytax {
 namespace {
 
-std::string labelOfResident(const FormStore& program, int formType, int row) {
-  if (row < 0 || row > program.formTypes[formType].lastField) return "";
-  const char* label = program.screens.formFields[row].lineLabel;
+std::string labelOfResident(const FormStore& forms, int formType, int row) {
+  if (row < 0 || row > forms.formTypes[formType].lastField) return "";
+  const char* label = forms.screens.formFields[row].lineLabel;
   return label != nullptr ? label : "";
 }
 
@@ -29,11 +29,11 @@ Selection selectionOf(const ScreenTables& tables) {
           tables.currentFieldStatus, tables.currentData, tables.currentDataSize};
 }
 
-void giveBack(FormStore& program, const Selection& before) {
-  ScreenTables& tables = program.screens;
-  if (before.residentTables != 0) loadScreenDefinition(program, before.residentTables);
+void giveBack(FormStore& forms, const Selection& before) {
+  ScreenTables& tables = forms.screens;
+  if (before.residentTables != 0) loadScreenDefinition(forms, before.residentTables);
   if (before.pagedType != 0 && tables.pagedType != before.pagedType) {
-    selectFormType(program, before.pagedType);
+    selectFormType(forms, before.pagedType);
   }
   tables.currentFields = before.fields;
   tables.currentTexts = before.texts;
@@ -44,20 +44,20 @@ void giveBack(FormStore& program, const Selection& before) {
 
 }  // namespace
 
-std::string lineLabelOf(FormStore& program, int formType, int row) {
-  if (program.screens.screenTablesType == formType) {
-    return labelOfResident(program, formType, row);
+std::string lineLabelOf(FormStore& forms, int formType, int row) {
+  if (forms.screens.screenTablesType == formType) {
+    return labelOfResident(forms, formType, row);
   }
-  const Selection before = selectionOf(program.screens);
+  const Selection before = selectionOf(forms.screens);
   std::string label;
-  if (loadScreenDefinition(program, formType)) {
-    label = labelOfResident(program, formType, row);
+  if (loadScreenDefinition(forms, formType)) {
+    label = labelOfResident(forms, formType, row);
   } else {
     // A screen file that failed part way may have left its tables half read: the tables
     // before are read again, from the cache or their own file.
-    program.screens.screenTablesType = 0;
+    forms.screens.screenTablesType = 0;
   }
-  giveBack(program, before);
+  giveBack(forms, before);
   return label;
 }
 

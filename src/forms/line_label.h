@@ -10,6 +10,6 @@ struct FormStore;
 // screen file cannot be read. The form's screen tables are made resident for the look-up
 // when they are not, and the tables, data and selection current before are current again
 // afterwards.
-std::string lineLabelOf(FormStore& program, int formType, int row);
+std::string lineLabelOf(FormStore& forms, int formType, int row);
 
 }  // namespace nytax

@@ -23,12 +23,12 @@ constexpr uint16_t NO_OFFSET = 0xFFFF;
 constexpr int STORAGE_OFFSET_IN_FIELD = 7;
 
 void putOffset(uint8_t*& out, uint16_t value) {
-  putUint16(out, value);
+  platform::putUint16(out, value);
   out += 2;
 }
 
 uint16_t takeOffset(const uint8_t*& in) {
-  const uint16_t value = getUint16(in);
+  const uint16_t value = platform::getUint16(in);
   in += 2;
   return value;
 }
@@ -47,8 +47,8 @@ T* pointerAt(T* base, uint16_t offset) {
 }
 
 // Bytes of the text pool in use: up to the terminator of the last text.
-uint16_t usedTextPool(const FormStore& program, const FormType& type) {
-  const ScreenTables& tables = program.screens;
+uint16_t usedTextPool(const FormStore& forms, const FormType& type) {
+  const ScreenTables& tables = forms.screens;
   const char* pool = tables.textPool.data();
   const char* last = tables.formTexts[type.lastText].text;
   const size_t start = last == nullptr ? 0 : static_cast<size_t>(last - pool);
@@ -64,8 +64,8 @@ uint32_t cachedBytes(const FormType& type) {
 
 // Gives the type its place at the cache's free part when there is room; the place stays
 // with the type for the whole run.
-void reservePlace(FormStore& program, FormType& type) {
-  DataAreas& data = program.data;
+void reservePlace(FormStore& forms, FormType& type) {
+  DataAreas& data = forms.data;
   const uint32_t paragraphs = (cachedBytes(type) + PARAGRAPH_BYTES - 1) / PARAGRAPH_BYTES;
   if (data.cacheFree < paragraphs) return;
   if (data.cacheNext + paragraphs * PARAGRAPH_BYTES > data.pagingBlock.size()) return;
@@ -77,8 +77,8 @@ void reservePlace(FormStore& program, FormType& type) {
   data.cacheFree -= paragraphs;
 }
 
-void storeTexts(FormStore& program, const FormType& type, uint8_t* out) {
-  const ScreenTables& tables = program.screens;
+void storeTexts(FormStore& forms, const FormType& type, uint8_t* out) {
+  const ScreenTables& tables = forms.screens;
   for (int i = 0; i <= type.lastText; ++i) {
     const ScreenText& text = tables.formTexts[i];
     *out++ = text.row;
@@ -88,9 +88,9 @@ void storeTexts(FormStore& program, const FormType& type, uint8_t* out) {
   }
 }
 
-void storeFields(FormStore& program, int formType, const FormType& type, uint8_t* out) {
-  const ScreenTables& tables = program.screens;
-  const uint8_t* area = dataAreaOf(program, formType);
+void storeFields(FormStore& forms, int formType, const FormType& type, uint8_t* out) {
+  const ScreenTables& tables = forms.screens;
+  const uint8_t* area = dataAreaOf(forms, formType);
   for (int i = 0; i <= type.lastField; ++i) {
     const FieldDescriptor& field = tables.formFields[i];
     *out++ = field.row;
@@ -103,8 +103,8 @@ void storeFields(FormStore& program, int formType, const FormType& type, uint8_t
   }
 }
 
-void loadTexts(FormStore& program, const FormType& type, const uint8_t* in) {
-  ScreenTables& tables = program.screens;
+void loadTexts(FormStore& forms, const FormType& type, const uint8_t* in) {
+  ScreenTables& tables = forms.screens;
   for (int i = 0; i <= type.lastText; ++i) {
     ScreenText& text = tables.formTexts[i];
     text.row = *in++;
@@ -114,9 +114,9 @@ void loadTexts(FormStore& program, const FormType& type, const uint8_t* in) {
   }
 }
 
-void loadFields(FormStore& program, int formType, const FormType& type, const uint8_t* in) {
-  ScreenTables& tables = program.screens;
-  uint8_t* area = dataAreaOf(program, formType);
+void loadFields(FormStore& forms, int formType, const FormType& type, const uint8_t* in) {
+  ScreenTables& tables = forms.screens;
+  uint8_t* area = dataAreaOf(forms, formType);
   for (int i = 0; i <= type.lastField; ++i) {
     FieldDescriptor& field = tables.formFields[i];
     field.row = *in++;
@@ -131,37 +131,35 @@ void loadFields(FormStore& program, int formType, const FormType& type, const ui
 
 }  // namespace
 
-void saveScreenToCache(FormStore& program, int formType) {
-  FormType& type = program.formTypes[formType];
-  type.textPoolSize = usedTextPool(program, type);
-  if (!type.cachedTextPool.valid) reservePlace(program, type);
+void saveScreenToCache(FormStore& forms, int formType) {
+  FormType& type = forms.formTypes[formType];
+  type.textPoolSize = usedTextPool(forms, type);
+  if (!type.cachedTextPool.valid) reservePlace(forms, type);
   if (!type.cachedTextPool.valid) return;
-  uint8_t* block = program.data.pagingBlock.data();
-  std::memcpy(block + type.cachedTextPool.offset, program.screens.textPool.data(),
-              type.textPoolSize);
-  storeTexts(program, type, block + type.cachedTexts.offset);
-  storeFields(program, formType, type, block + type.cachedFields.offset);
+  uint8_t* block = forms.data.pagingBlock.data();
+  std::memcpy(block + type.cachedTextPool.offset, forms.screens.textPool.data(), type.textPoolSize);
+  storeTexts(forms, type, block + type.cachedTexts.offset);
+  storeFields(forms, formType, type, block + type.cachedFields.offset);
 }
 
-void restoreScreenFromCache(FormStore& program, int formType) {
-  const FormType& type = program.formTypes[formType];
+void restoreScreenFromCache(FormStore& forms, int formType) {
+  const FormType& type = forms.formTypes[formType];
   if (!type.cachedTextPool.valid) return;
-  const uint8_t* block = program.data.pagingBlock.data();
-  std::memcpy(program.screens.textPool.data(), block + type.cachedTextPool.offset,
-              type.textPoolSize);
-  loadTexts(program, type, block + type.cachedTexts.offset);
-  loadFields(program, formType, type, block + type.cachedFields.offset);
+  const uint8_t* block = forms.data.pagingBlock.data();
+  std::memcpy(forms.screens.textPool.data(), block + type.cachedTextPool.offset, type.textPoolSize);
+  loadTexts(forms, type, block + type.cachedTexts.offset);
+  loadFields(forms, formType, type, block + type.cachedFields.offset);
 }
 
-uint8_t* fieldStorageOf(FormStore& program, int formType, int row) {
+uint8_t* fieldStorageOf(FormStore& forms, int formType, int row) {
   if (formType <= FORM_MAIN_SCREEN || formType >= FORM_TYPE_COUNT) return nullptr;
-  const FormType& type = program.formTypes[formType];
+  const FormType& type = forms.formTypes[formType];
   if (row < 0 || row > type.lastField) return nullptr;
-  if (program.screens.screenTablesType == formType) return program.screens.formFields[row].storage;
+  if (forms.screens.screenTablesType == formType) return forms.screens.formFields[row].storage;
   if (!type.cachedTextPool.valid) return nullptr;
-  const uint8_t* storage = program.data.pagingBlock.data() + type.cachedFields.offset +
+  const uint8_t* storage = forms.data.pagingBlock.data() + type.cachedFields.offset +
                            row * CACHED_FIELD_BYTES + STORAGE_OFFSET_IN_FIELD;
-  return pointerAt(dataAreaOf(program, formType), getUint16(storage));
+  return pointerAt(dataAreaOf(forms, formType), platform::getUint16(storage));
 }
 
 }  // namespace nytax

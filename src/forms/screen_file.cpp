@@ -150,41 +150,41 @@ bool readScreen(ByteReader& reader, ParsedScreen& screen) {
 }
 
 // Where the type's labels go: where they went the first time, or the pool's free part.
-int labelStartOf(const FormStore& program, int formType) {
-  const char* start = program.formTypes[formType].labelPoolStart;
-  if (start == nullptr) return program.screens.labelPoolFree;
-  return static_cast<int>(start - program.screens.labelPool.data());
+int labelStartOf(const FormStore& forms, int formType) {
+  const char* start = forms.formTypes[formType].labelPoolStart;
+  if (start == nullptr) return forms.screens.labelPoolFree;
+  return static_cast<int>(start - forms.screens.labelPool.data());
 }
 
 // Room for the type's labels. Read again, they must stay within the place they had, so
 // that the labels of the types loaded after it are kept.
-size_t labelRoomOf(const FormStore& program, int formType) {
-  const int start = labelStartOf(program, formType);
-  if (program.formTypes[formType].labelPoolStart == nullptr) return LABEL_POOL_SIZE - start;
-  int end = program.screens.labelPoolFree;
+size_t labelRoomOf(const FormStore& forms, int formType) {
+  const int start = labelStartOf(forms, formType);
+  if (forms.formTypes[formType].labelPoolStart == nullptr) return LABEL_POOL_SIZE - start;
+  int end = forms.screens.labelPoolFree;
   for (int t = 0; t < FORM_TYPE_COUNT; ++t) {
-    const char* other = program.formTypes[t].labelPoolStart;
+    const char* other = forms.formTypes[t].labelPoolStart;
     if (t == formType || other == nullptr) continue;
-    const int otherStart = static_cast<int>(other - program.screens.labelPool.data());
+    const int otherStart = static_cast<int>(other - forms.screens.labelPool.data());
     if (otherStart > start && otherStart < end) end = otherStart;
   }
   return end > start ? end - start : 0;
 }
 
-Limits limitsOf(const FormStore& program, int formType) {
+Limits limitsOf(const FormStore& forms, int formType) {
   Limits limits;
   const bool mainScreen = formType == FORM_MAIN_SCREEN;
   limits.fields = mainScreen ? MENU_FIELD_CAPACITY : FORM_FIELD_CAPACITY;
   limits.texts = mainScreen ? MENU_TEXT_CAPACITY : FORM_TEXT_CAPACITY;
-  limits.labelBytes = labelRoomOf(program, formType);
+  limits.labelBytes = labelRoomOf(forms, formType);
   limits.layoutRows = mainScreen ? -1 : layoutRowCount(formType);
   return limits;
 }
 
-void storeLabels(FormStore& program, const ParsedScreen& screen) {
-  FormType& type = program.formTypes[screen.formType];
-  ScreenTables& tables = program.screens;
-  const int start = labelStartOf(program, screen.formType);
+void storeLabels(FormStore& forms, const ParsedScreen& screen) {
+  FormType& type = forms.formTypes[screen.formType];
+  ScreenTables& tables = forms.screens;
+  const int start = labelStartOf(forms, screen.formType);
   std::memcpy(tables.labelPool.data() + start, screen.labels.data(), screen.labels.size());
   if (type.labelPoolStart == nullptr) {
     type.labelPoolStart = tables.labelPool.data() + start;
@@ -192,9 +192,9 @@ void storeLabels(FormStore& program, const ParsedScreen& screen) {
   }
 }
 
-void storeTexts(FormStore& program, const ParsedScreen& screen) {
+void storeTexts(FormStore& forms, const ParsedScreen& screen) {
   const bool mainScreen = screen.formType == FORM_MAIN_SCREEN;
-  ScreenTables& tables = program.screens;
+  ScreenTables& tables = forms.screens;
   char* pool = mainScreen ? tables.menuTextPool.data() : tables.textPool.data();
   ScreenText* texts = mainScreen ? tables.menuTexts.data() : tables.formTexts.data();
   // The pool is bytes, each text of it with its own terminator.
@@ -207,11 +207,11 @@ void storeTexts(FormStore& program, const ParsedScreen& screen) {
 }
 
 // The field entries keep the storage their binding gave them.
-void storeFields(FormStore& program, const ParsedScreen& screen, const char* labels) {
+void storeFields(FormStore& forms, const ParsedScreen& screen, const char* labels) {
   const bool mainScreen = screen.formType == FORM_MAIN_SCREEN;
-  ScreenTables& tables = program.screens;
+  ScreenTables& tables = forms.screens;
   FieldDescriptor* fields = mainScreen ? tables.menuFields.data() : tables.formFields.data();
-  if (!mainScreen) bindFieldStorage(program, screen.formType);
+  if (!mainScreen) bindFieldStorage(forms, screen.formType);
   for (size_t i = 0; i < screen.fields.size(); ++i) {
     const ParsedField& parsed = screen.fields[i];
     uint8_t* storage = fields[i].storage;
@@ -221,11 +221,11 @@ void storeFields(FormStore& program, const ParsedScreen& screen, const char* lab
   }
 }
 
-void storeScreen(FormStore& program, const ParsedScreen& screen) {
-  FormType& type = program.formTypes[screen.formType];
-  storeLabels(program, screen);
-  storeTexts(program, screen);
-  storeFields(program, screen, type.labelPoolStart);
+void storeScreen(FormStore& forms, const ParsedScreen& screen) {
+  FormType& type = forms.formTypes[screen.formType];
+  storeLabels(forms, screen);
+  storeTexts(forms, screen);
+  storeFields(forms, screen, type.labelPoolStart);
   type.pageFirstField = screen.pageFirstField;
   type.pageLastField = screen.pageLastField;
   type.pageFirstText = screen.pageFirstText;
@@ -246,20 +246,20 @@ int openScreenFile(platform::DosFiles& files, std::string_view path, int& handle
 
 }  // namespace
 
-bool parseScreenFile(FormStore& program, int formType, std::string_view path) {
-  platform::DosFiles& files = program.files();
+bool parseScreenFile(FormStore& forms, int formType, std::string_view path) {
+  platform::DosFiles& files = forms.files();
   int handle = -1;
   if (openScreenFile(files, path, handle) != platform::DOS_OK) return false;
-  program.notices->showMessage(MESSAGE_WORKING);
+  forms.notices->showMessage(MESSAGE_WORKING);
 
   ParsedScreen screen;
   screen.formType = formType;
-  const FormType& type = program.formTypes[formType];
+  const FormType& type = forms.formTypes[formType];
   screen.pageFirstField = type.pageFirstField;
   screen.pageLastField = type.pageLastField;
   screen.pageFirstText = type.pageFirstText;
   screen.pageLastText = type.pageLastText;
-  screen.limits = limitsOf(program, formType);
+  screen.limits = limitsOf(forms, formType);
   screen.fields.reserve(screen.limits.fields);
   screen.texts.reserve(screen.limits.texts);
   screen.textPool.reserve(TEXT_POOL_SIZE);
@@ -267,11 +267,11 @@ bool parseScreenFile(FormStore& program, int formType, std::string_view path) {
   const bool complete = readScreen(reader, screen);
   files.close(handle);
   if (!complete) {
-    program.notices->showMessage(formType == FORM_MAIN_SCREEN ? MESSAGE_MAIN_SCREEN_MISSING
-                                                              : MESSAGE_SCREEN_NOT_AVAILABLE);
+    forms.notices->showMessage(formType == FORM_MAIN_SCREEN ? MESSAGE_MAIN_SCREEN_MISSING
+                                                            : MESSAGE_SCREEN_NOT_AVAILABLE);
     return false;
   }
-  storeScreen(program, screen);
+  storeScreen(forms, screen);
   return true;
 }
 

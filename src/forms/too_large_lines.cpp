@@ -23,19 +23,19 @@ void TooLargeLines::noteWritten(int formType, int copyIndex, int row) {
 
 namespace {
 
-std::string formNameOf(const FormStore& program, const TooLargeLine& line) {
-  const char* fileName = program.formTypes[line.formType].fileName;
+std::string formNameOf(const FormStore& forms, const TooLargeLine& line) {
+  const char* fileName = forms.formTypes[line.formType].fileName;
   std::string name = fileName != nullptr ? fileName : "form " + std::to_string(line.formType);
   if (!isMainForm(line.formType)) {
-    name += " copy " + std::to_string(program.copies[line.copyIndex].copyNumber);
+    name += " copy " + std::to_string(forms.copies[line.copyIndex].copyNumber);
   }
   return name;
 }
 
 // "line 17", else the line's name or row; empty for a whole copy.
-std::string lineOf(FormStore& program, const TooLargeLine& line) {
+std::string lineOf(FormStore& forms, const TooLargeLine& line) {
   if (line.row == NO_LINE) return "";
-  const std::string label = lineLabelOf(program, line.formType, line.row);
+  const std::string label = lineLabelOf(forms, line.formType, line.row);
   if (!label.empty()) return "line " + label;
   if (const char* name = lineName(line.formType, line.row)) return std::string("line ") + name;
   return "row:" + std::to_string(line.row);
@@ -43,15 +43,15 @@ std::string lineOf(FormStore& program, const TooLargeLine& line) {
 
 }  // namespace
 
-std::string lineReportName(FormStore& program, const TooLargeLine& line) {
-  const std::string form = formNameOf(program, line);
-  const std::string row = lineOf(program, line);
+std::string lineReportName(FormStore& forms, const TooLargeLine& line) {
+  const std::string form = formNameOf(forms, line);
+  const std::string row = lineOf(forms, line);
   return row.empty() ? form : form + " " + row;
 }
 
-std::string lineScreenName(FormStore& program, const TooLargeLine& line, int shownCopy) {
-  std::string row = lineOf(program, line);
-  if (line.copyIndex != shownCopy || row.empty()) return lineReportName(program, line);
+std::string lineScreenName(FormStore& forms, const TooLargeLine& line, int shownCopy) {
+  std::string row = lineOf(forms, line);
+  if (line.copyIndex != shownCopy || row.empty()) return lineReportName(forms, line);
   row[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(row[0])));
   return row;
 }

@@ -43,9 +43,9 @@ class TooLargeLines {
 // How the command line names the line: the form's name, for a supporting form the copy's
 // number, then "line" and its label, else its name or row ("IT201 line 17", "IT2105 copy 2
 // line 5"; "IT2105 copy 2" for a copy too large as a whole).
-std::string lineReportName(FormStore& program, const TooLargeLine& line);
+std::string lineReportName(FormStore& forms, const TooLargeLine& line);
 // How the screen names it: a line of the copy on the screen needs no form name ("Line 17");
 // others are named as above.
-std::string lineScreenName(FormStore& program, const TooLargeLine& line, int shownCopy);
+std::string lineScreenName(FormStore& forms, const TooLargeLine& line, int shownCopy);
 
 }  // namespace nytax

@@ -9,54 +9,54 @@
 namespace nytax {
 namespace {
 
-bool failed(FormStore& program) {
-  program.notices->showMessage(MESSAGE_WORK_FILE_ERROR);
+bool failed(FormStore& forms) {
+  forms.notices->showMessage(MESSAGE_WORK_FILE_ERROR);
   return false;
 }
 
 }  // namespace
 
-bool writeCopyToWorkFile(FormStore& program, int copyIndex) {
-  FormCopy& copy = program.copies[copyIndex];
-  if (!loadScreenDefinition(program, copy.formType)) return failed(program);
+bool writeCopyToWorkFile(FormStore& forms, int copyIndex) {
+  FormCopy& copy = forms.copies[copyIndex];
+  if (!loadScreenDefinition(forms, copy.formType)) return failed(forms);
   // Making the file showed its own message when it failed.
-  if (program.workFile < 0 && program.openWorkFileWhenNeeded && !program.openWorkFileWhenNeeded()) {
+  if (forms.workFile < 0 && forms.openWorkFileWhenNeeded && !forms.openWorkFileWhenNeeded()) {
     return false;
   }
-  platform::DosFiles& files = program.files();
+  platform::DosFiles& files = forms.files();
   uint32_t position = 0;
   const bool appended = copy.workOffset == -1;
-  const int seek = appended ? files.seek(program.workFile, 0, platform::SeekOrigin::End, position)
-                            : files.seek(program.workFile, copy.workOffset,
-                                         platform::SeekOrigin::Start, position);
-  if (seek != platform::DOS_OK) return failed(program);
+  const int seek =
+      appended ? files.seek(forms.workFile, 0, platform::SeekOrigin::End, position)
+               : files.seek(forms.workFile, copy.workOffset, platform::SeekOrigin::Start, position);
+  if (seek != platform::DOS_OK) return failed(forms);
   if (appended) copy.workOffset = static_cast<int32_t>(position);
-  const ScreenTables& tables = program.screens;
-  const uint32_t dataSize = program.formTypes[copy.formType].dataSize;
-  const uint32_t statusSize = program.formTypes[copy.formType].lastField + 1u;
+  const ScreenTables& tables = forms.screens;
+  const uint32_t dataSize = forms.formTypes[copy.formType].dataSize;
+  const uint32_t statusSize = forms.formTypes[copy.formType].lastField + 1u;
   uint32_t written = 0;
   uint32_t statusWritten = 0;
-  files.write(program.workFile, tables.currentData, dataSize, written);
-  files.write(program.workFile, tables.currentFieldStatus, statusSize, statusWritten);
-  if (written != dataSize || statusWritten != statusSize) return failed(program);
+  files.write(forms.workFile, tables.currentData, dataSize, written);
+  files.write(forms.workFile, tables.currentFieldStatus, statusSize, statusWritten);
+  if (written != dataSize || statusWritten != statusSize) return failed(forms);
   return true;
 }
 
 // A short read is not an error: the bytes not read keep what they held.
-bool readCopyFromWorkFile(FormStore& program, int copyIndex) {
-  const FormCopy& copy = program.copies[copyIndex];
-  platform::DosFiles& files = program.files();
+bool readCopyFromWorkFile(FormStore& forms, int copyIndex) {
+  const FormCopy& copy = forms.copies[copyIndex];
+  platform::DosFiles& files = forms.files();
   uint32_t position = 0;
-  if (files.seek(program.workFile, copy.workOffset, platform::SeekOrigin::Start, position) !=
+  if (files.seek(forms.workFile, copy.workOffset, platform::SeekOrigin::Start, position) !=
       platform::DOS_OK) {
-    return failed(program);
+    return failed(forms);
   }
-  if (!loadScreenDefinition(program, copy.formType)) return failed(program);
-  const ScreenTables& tables = program.screens;
+  if (!loadScreenDefinition(forms, copy.formType)) return failed(forms);
+  const ScreenTables& tables = forms.screens;
   uint32_t got = 0;
-  files.read(program.workFile, tables.currentData, program.formTypes[copy.formType].dataSize, got);
-  files.read(program.workFile, tables.currentFieldStatus,
-             program.formTypes[copy.formType].lastField + 1u, got);
+  files.read(forms.workFile, tables.currentData, forms.formTypes[copy.formType].dataSize, got);
+  files.read(forms.workFile, tables.currentFieldStatus,
+             forms.formTypes[copy.formType].lastField + 1u, got);
   return true;
 }
 

@@ -334,8 +334,8 @@ struct DosFiles::Impl {
 };
 
 DosFiles::DosFiles(std::filesystem::path startFolder,
-                   std::function<std::optional<std::string>(const std::string&)> environment)
-    : impl_(new Impl(std::move(startFolder), std::move(environment))) {}
+                   const std::function<std::optional<std::string>(const std::string&)>& environment)
+    : impl_(new Impl(std::move(startFolder), environment)) {}
 
 // Replacements still waiting in a batch were never finished: given up, the old files stay.
 DosFiles::~DosFiles() {

@@ -72,7 +72,7 @@ class DosFiles {
   // `startFolder` is drive C. `environment` looks up variables (std::getenv in the
   // program, a map in tests).
   DosFiles(std::filesystem::path startFolder,
-           std::function<std::optional<std::string>(const std::string&)> environment);
+           const std::function<std::optional<std::string>(const std::string&)>& environment);
   ~DosFiles();
   DosFiles(const DosFiles&) = delete;
   DosFiles& operator=(const DosFiles&) = delete;

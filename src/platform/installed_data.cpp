@@ -11,7 +11,7 @@ std::filesystem::path installedDataFolder(std::initializer_list<std::filesystem:
   if (error) return fallback;
   for (const std::filesystem::path& relative : relatives) {
     if (relative.empty()) continue;
-    const std::filesystem::path folder = (program.parent_path() / relative).lexically_normal();
+    std::filesystem::path folder = (program.parent_path() / relative).lexically_normal();
     if (std::filesystem::is_directory(folder, error)) return folder;
   }
   return fallback;

@@ -3,9 +3,9 @@
 // 16- and 32-bit values this way, low byte first.
 #include <cstdint>
 
-namespace nytax {
+namespace nytax::platform {
 
-// The unsigned value of `size` bytes (1 to 4) at `at`.
+// The unsigned value of `size` bytes (at most 4) at `at`.
 inline uint32_t readLittleEndian(const uint8_t* at, int size) {
   uint32_t value = 0;
   for (int i = size - 1; i >= 0; --i) value = (value << 8) | at[i];
@@ -24,4 +24,4 @@ inline uint32_t getUint32(const uint8_t* at) { return readLittleEndian(at, 4); }
 inline void putUint16(uint8_t* at, uint16_t value) { writeLittleEndian(at, 2, value); }
 inline void putUint32(uint8_t* at, uint32_t value) { writeLittleEndian(at, 4, value); }
 
-}  // namespace nytax
+}  // namespace nytax::platform

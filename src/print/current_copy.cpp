@@ -6,12 +6,12 @@
 
 namespace nytax {
 
-bool makeCopyCurrent(PrintStore& program, int copyIndex) {
+bool makeCopyCurrent(PrintStore& print, int copyIndex) {
   if (copyIndex < 0 || copyIndex >= MAX_COPIES) return false;
-  const int formType = program.copies[copyIndex].formType;
+  const int formType = print.copies[copyIndex].formType;
   if (formType == FORM_MAIN_SCREEN || formType >= FORM_TYPE_COUNT) return false;
-  if (!loadScreenDefinition(program, formType)) return false;
-  switchResidentCopy(program, formType, copyIndex);
+  if (!loadScreenDefinition(print, formType)) return false;
+  switchResidentCopy(print, formType, copyIndex);
   return true;
 }
 

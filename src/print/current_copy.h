@@ -4,6 +4,6 @@ struct PrintStore;
 
 // Makes the copy's form type current and the copy resident. False when the type's screen
 // definition cannot be had: its fields would be another form's.
-bool makeCopyCurrent(PrintStore& program, int copyIndex);
+bool makeCopyCurrent(PrintStore& print, int copyIndex);
 
 }  // namespace nytax

@@ -47,14 +47,14 @@ std::string yesNoText(char value) {
 // Below half a dollar either way an amount rounds to no dollars at all.
 constexpr int32_t HALF_DOLLAR = 50;
 
-bool roundsToNoDollars(const PrintStore& program, int32_t value) {
-  return program.options.roundToDollars == 'Y' && value > -HALF_DOLLAR && value < HALF_DOLLAR;
+bool roundsToNoDollars(const PrintStore& print, int32_t value) {
+  return print.options.roundToDollars == 'Y' && value > -HALF_DOLLAR && value < HALF_DOLLAR;
 }
 
 // An amount of no whole dollars prints as a zero amount prints, never as a lone point.
-std::string moneyText(const PrintStore& program, int32_t value, int width) {
-  if (roundsToNoDollars(program, value)) value = 0;
-  return groupThousands(formatted(value, width, 2), program.options.roundToDollars == 'Y');
+std::string moneyText(const PrintStore& print, int32_t value, int width) {
+  if (roundsToNoDollars(print, value)) value = 0;
+  return groupThousands(formatted(value, width, 2), print.options.roundToDollars == 'Y');
 }
 
 std::string percentText(int32_t value, int width) {
@@ -63,7 +63,7 @@ std::string percentText(int32_t value, int width) {
   return text;
 }
 
-std::string textOf(const PrintStore& program, const FieldDescriptor& field) {
+std::string textOf(const PrintStore& print, const FieldDescriptor& field) {
   switch (kindLetterOf(field.kind)) {
     case 'A':
       return storedText(field);
@@ -74,12 +74,12 @@ std::string textOf(const PrintStore& program, const FieldDescriptor& field) {
     case 'I':
       return shortText(readFieldShort(field), field.width);
     case '$':
-      return moneyText(program, readFieldLong(field), field.width);
+      return moneyText(print, readFieldLong(field), field.width);
     case 'Z':
-      if (readFieldLong(field) == 0 || roundsToNoDollars(program, readFieldLong(field))) {
+      if (readFieldLong(field) == 0 || roundsToNoDollars(print, readFieldLong(field))) {
         return std::string(ZERO_DOLLARS);
       }
-      return moneyText(program, readFieldLong(field), field.width);
+      return moneyText(print, readFieldLong(field), field.width);
     case 'N':
       return formatted(readFieldLong(field), field.width, 0);
     default:  // '%' and '@'
@@ -89,14 +89,14 @@ std::string textOf(const PrintStore& program, const FieldDescriptor& field) {
 
 }  // namespace
 
-std::string formatFieldForPrint(PrintStore& program, int field) {
-  const ScreenTables& tables = program.screens;
+std::string formatFieldForPrint(PrintStore& print, int field) {
+  const ScreenTables& tables = print.screens;
   const int formType = tables.screenTablesType;
-  if (field < 0 || field > program.formTypes[formType].lastField) return {};
+  if (field < 0 || field > print.formTypes[formType].lastField) return {};
   if (tables.currentFields == nullptr) return {};
   const FieldDescriptor& descriptor = tables.currentFields[field];
   if (descriptor.storage == nullptr) return {};
-  return textOf(program, descriptor);
+  return textOf(print, descriptor);
 }
 
 }  // namespace nytax

@@ -13,8 +13,8 @@ char formClassOf(int formType) {
   return FORM_CLASS_SUPPORT;
 }
 
-int setFormClass(PrintStore& program, int formType) {
-  program.print.formClass = formClassOf(formType);
+int setFormClass(PrintStore& print, int formType) {
+  print.run.formClass = formClassOf(formType);
   return 1;
 }
 
@@ -32,8 +32,8 @@ std::string_view layoutPrefixOf(char variant) {
   return "";
 }
 
-std::string layoutFileName(const PrintStore& program, int formType, char variant) {
-  const char* fileName = program.formTypes[formType].fileName;
+std::string layoutFileName(const PrintStore& print, int formType, char variant) {
+  const char* fileName = print.formTypes[formType].fileName;
   return buildPath(layoutPrefixOf(variant), fileName ? fileName : "", ".P89");
 }
 

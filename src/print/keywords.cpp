@@ -42,38 +42,37 @@ std::string zeroPadded(int value, int width) {
   return text;
 }
 
-std::string lastNameFirst(const PrintStore& program) {
-  return trimmed(trimmed(mainFormText(program, TAXPAYER_LAST_NAME)) + ", " +
-                 mainFormText(program, TAXPAYER_FIRST_NAME));
+std::string lastNameFirst(const PrintStore& print) {
+  return trimmed(trimmed(mainFormText(print, TAXPAYER_LAST_NAME)) + ", " +
+                 mainFormText(print, TAXPAYER_FIRST_NAME));
 }
 
 // "SMITH, JOHN & MARY", or "SMITH, JOHN & JONES , MARY" when the spouse's last name differs.
-std::string coupleName(const PrintStore& program) {
-  std::string name = lastNameFirst(program);
-  const std::string spouseFirst = mainFormText(program, SPOUSE_FIRST_NAME);
+std::string coupleName(const PrintStore& print) {
+  std::string name = lastNameFirst(print);
+  const std::string spouseFirst = mainFormText(print, SPOUSE_FIRST_NAME);
   if (isBlank(spouseFirst)) return name;
   name += " & ";
-  const std::string spouseLast = mainFormText(program, SPOUSE_LAST_NAME);
-  const std::string lastName = mainFormText(program, TAXPAYER_LAST_NAME);
+  const std::string spouseLast = mainFormText(print, SPOUSE_LAST_NAME);
+  const std::string lastName = mainFormText(print, TAXPAYER_LAST_NAME);
   if (!isBlank(spouseLast) && trimmed(spouseLast) != trimmed(lastName)) {
     name += trimmed(spouseLast) + " , ";
   }
   return trimmed(name + spouseFirst);
 }
 
-std::string spouseLastNameFirst(const PrintStore& program) {
-  return trimmed(trimmed(spouseLastName(program)) + ", " +
-                 mainFormText(program, SPOUSE_FIRST_NAME));
+std::string spouseLastNameFirst(const PrintStore& print) {
+  return trimmed(trimmed(spouseLastName(print)) + ", " + mainFormText(print, SPOUSE_FIRST_NAME));
 }
 
-std::string cityLine(const PrintStore& program) {
-  return trimmed(mainFormText(program, CITY)) + ", " + mainFormText(program, STATE) + "   " +
-         mainFormText(program, ZIP_CODE);
+std::string cityLine(const PrintStore& print) {
+  return trimmed(mainFormText(print, CITY)) + ", " + mainFormText(print, STATE) + "   " +
+         mainFormText(print, ZIP_CODE);
 }
 
-std::string secondCityLine(const PrintStore& program) {
-  return trimmed(mainFormText(program, SECOND_CITY)) + "      " +
-         mainFormText(program, SECOND_ZIP_CODE);
+std::string secondCityLine(const PrintStore& print) {
+  return trimmed(mainFormText(print, SECOND_CITY)) + "      " +
+         mainFormText(print, SECOND_ZIP_CODE);
 }
 
 bool holdsPercentage(int type) {
@@ -84,9 +83,9 @@ bool holdsPercentage(int type) {
 // The percentage as a decimal fraction to three places, its last digit dropped: 12.34
 // gives .123, 100.00 gives 1.000. Zero gives nothing, and so does every form that has no
 // percentage: what the paged area holds there belongs to another form.
-std::string percentageFraction(const PrintStore& program, int copyIndex) {
-  if (!holdsPercentage(program.copies[copyIndex].formType)) return {};
-  const int32_t hundredths = readMoney(program, PERCENTAGE_FORM_TYPE, PERCENTAGE_ROW);
+std::string percentageFraction(const PrintStore& print, int copyIndex) {
+  if (!holdsPercentage(print.copies[copyIndex].formType)) return {};
+  const int32_t hundredths = readMoney(print, PERCENTAGE_FORM_TYPE, PERCENTAGE_ROW);
   if (hundredths == 0) return {};
   const int64_t thousandths = std::llabs(static_cast<int64_t>(hundredths)) / 10;
   std::string text = hundredths < 0 ? "-" : "";
@@ -102,33 +101,33 @@ std::string lineLabelOf(const FormCopy& copy) {
 
 // The copy's reference: "STATEMENT 007-01-12a" for line 12a of the first copy of the form
 // with sequence number 7.
-std::string statementReference(const PrintStore& program, const FormCopy& copy) {
-  return "STATEMENT " + zeroPadded(program.formTypes[copy.parentType].sequenceNumber, 3) + "-" +
+std::string statementReference(const PrintStore& print, const FormCopy& copy) {
+  return "STATEMENT " + zeroPadded(print.formTypes[copy.parentType].sequenceNumber, 3) + "-" +
          zeroPadded(copy.parentCopyNumber, 2) + "-" + lineLabelOf(copy);
 }
 
-std::string itemNumber(PrintStore& program, int copyIndex) {
-  const LineSiblings siblings = countLineSiblings(program, copyIndex);
+std::string itemNumber(PrintStore& print, int copyIndex) {
+  const LineSiblings siblings = countLineSiblings(print, copyIndex);
   return shortText(siblings.position, 2) + " of " + shortText(siblings.count, 2);
 }
 
-std::string supportedLine(const PrintStore& program, const FormCopy& copy) {
-  const char* title = program.formTypes[copy.parentType].title;
+std::string supportedLine(const PrintStore& print, const FormCopy& copy) {
+  const char* title = print.formTypes[copy.parentType].title;
   return std::string(title ? title : "") + ", LINE " + lineLabelOf(copy);
 }
 
 // C1 and C2 print the taxpayer's or the spouse's details by the form's first field.
-std::string chosenFiler(PrintStore& program, int copyIndex, std::string_view keyword) {
-  const char filer = readChar(program, program.copies[copyIndex].formType, 0);
+std::string chosenFiler(PrintStore& print, int copyIndex, std::string_view keyword) {
+  const char filer = readChar(print, print.copies[copyIndex].formType, 0);
   const bool names = keyword == "C1";
-  const PrintRun& run = program.print;
-  if (filer == '1') return names ? run.taxpayerFullName : mainFormText(program, TAXPAYER_SSN);
-  if (filer == '2') return names ? run.spouseFullName : mainFormText(program, SPOUSE_SSN);
+  const PrintRun& run = print.run;
+  if (filer == '1') return names ? run.taxpayerFullName : mainFormText(print, TAXPAYER_SSN);
+  if (filer == '2') return names ? run.spouseFullName : mainFormText(print, SPOUSE_SSN);
   return UNKNOWN_KEYWORD;
 }
 
-std::string preparerText(const PrintStore& program, std::string_view keyword) {
-  const Options& options = program.options;
+std::string preparerText(const PrintStore& print, std::string_view keyword) {
+  const Options& options = print.options;
   const bool preparer = options.preparerFlag == 'Y';
   if (keyword == "P1") return preparer ? "X" : "";
   if (keyword == "P2") return optionText(options.preparerK);
@@ -142,15 +141,15 @@ std::string preparerText(const PrintStore& program, std::string_view keyword) {
 }
 
 // The keywords of a supporting copy name what it supports; a main form supports nothing.
-std::string copyReference(PrintStore& program, std::string_view keyword, int copyIndex) {
-  const FormCopy& copy = program.copies[copyIndex];
+std::string copyReference(PrintStore& print, std::string_view keyword, int copyIndex) {
+  const FormCopy& copy = print.copies[copyIndex];
   if (copyIndex <= 0 || isMainForm(copy.formType)) return UNKNOWN_KEYWORD;
-  if (keyword == "STMT") return statementReference(program, copy);
-  if (keyword == "ITEM") return itemNumber(program, copyIndex);
-  return supportedLine(program, copy);
+  if (keyword == "STMT") return statementReference(print, copy);
+  if (keyword == "ITEM") return itemNumber(print, copyIndex);
+  return supportedLine(print, copy);
 }
 
-std::string mainFormKeyword(const PrintStore& program, std::string_view keyword) {
+std::string mainFormKeyword(const PrintStore& print, std::string_view keyword) {
   static const std::array<std::pair<std::string_view, int>, 5> copied = {{
       {"SSN", TAXPAYER_SSN},
       {"SS2", SPOUSE_SSN},
@@ -159,27 +158,27 @@ std::string mainFormKeyword(const PrintStore& program, std::string_view keyword)
       {"CTY", CITY_OF_RESIDENCE},
   }};
   for (const auto& [name, row] : copied) {
-    if (keyword == name) return mainFormText(program, row);
+    if (keyword == name) return mainFormText(print, row);
   }
-  if (keyword == "NAME") return coupleName(program);
-  if (keyword == "YNAME") return lastNameFirst(program);
-  if (keyword == "SNAME") return spouseLastNameFirst(program);
-  if (keyword == "CITY") return cityLine(program);
-  if (keyword == "CITY2") return secondCityLine(program);
+  if (keyword == "NAME") return coupleName(print);
+  if (keyword == "YNAME") return lastNameFirst(print);
+  if (keyword == "SNAME") return spouseLastNameFirst(print);
+  if (keyword == "CITY") return cityLine(print);
+  if (keyword == "CITY2") return secondCityLine(print);
   return UNKNOWN_KEYWORD;
 }
 
 }  // namespace
 
-std::string expandKeyword(PrintStore& program, std::string_view keyword, int copyIndex) {
+std::string expandKeyword(PrintStore& print, std::string_view keyword, int copyIndex) {
   if (copyIndex < 0 || copyIndex >= MAX_COPIES) return UNKNOWN_KEYWORD;
   if (keyword == "STMT" || keyword == "ITEM" || keyword == "SUPP") {
-    return copyReference(program, keyword, copyIndex);
+    return copyReference(print, keyword, copyIndex);
   }
-  if (keyword == "C1" || keyword == "C2") return chosenFiler(program, copyIndex, keyword);
-  if (keyword == "D214") return percentageFraction(program, copyIndex);
-  if (keyword.size() == 2 && keyword[0] == 'P') return preparerText(program, keyword);
-  return mainFormKeyword(program, keyword);
+  if (keyword == "C1" || keyword == "C2") return chosenFiler(print, copyIndex, keyword);
+  if (keyword == "D214") return percentageFraction(print, copyIndex);
+  if (keyword.size() == 2 && keyword[0] == 'P') return preparerText(print, keyword);
+  return mainFormKeyword(print, keyword);
 }
 
 }  // namespace nytax

@@ -7,6 +7,6 @@ struct PrintStore;
 
 // The text a layout keyword stands for, for the copy being printed. An unknown keyword
 // gives 8 spaces.
-std::string expandKeyword(PrintStore& program, std::string_view keyword, int copyIndex);
+std::string expandKeyword(PrintStore& print, std::string_view keyword, int copyIndex);
 
 }  // namespace nytax

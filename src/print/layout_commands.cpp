@@ -56,60 +56,60 @@ constexpr size_t KEYWORD_ROOM = 8;
 constexpr std::string_view PCL_UNDERLINE_ON = "\x1b&dD";
 constexpr std::string_view PCL_UNDERLINE_OFF = "\x1b&d@";
 
-bool flag(const PrintStore& program, int position) {
-  return program.options.printFlags[position] == 'Y';
+bool flag(const PrintStore& print, int position) {
+  return print.options.printFlags[position] == 'Y';
 }
 
 bool inVariantTwo(const PrintRun& run) { return run.currentSection == '2'; }
 
-void endLine(PrintStore& program) {
-  PrintRun& run = program.print;
+void endLine(PrintStore& print) {
+  PrintRun& run = print.run;
   if (!inLineComposedSection(run)) {
-    sendPrintByte(program, CARRIAGE_RETURN);
-    sendPrintByte(program, LINE_FEED);
-  } else if (inVariantTwo(run) && run.pageLineNumber < program.options.printLineOffset) {
+    sendPrintByte(print, CARRIAGE_RETURN);
+    sendPrintByte(print, LINE_FEED);
+  } else if (inVariantTwo(run) && run.pageLineNumber < print.options.printLineOffset) {
     blankLineBuffer(run);  // the first lines of a page are dropped to shift the page up
   } else {
-    printLineBuffer(program);
+    printLineBuffer(print);
   }
   if (inVariantTwo(run)) ++run.pageLineNumber;
   run.insertedCount = 0;
   run.linePosition = 0;
 }
 
-void moveToColumn(PrintStore& program, int column) {
-  PrintRun& run = program.print;
+void moveToColumn(PrintStore& print, int column) {
+  PrintRun& run = print.run;
   if (!inLineComposedSection(run)) {
-    sendPrintByte(program, CARRIAGE_RETURN);
-    for (int i = 1; i < column; ++i) sendPrintByte(program, ' ');
+    sendPrintByte(print, CARRIAGE_RETURN);
+    for (int i = 1; i < column; ++i) sendPrintByte(print, ' ');
     return;
   }
   int position = column + run.insertedCount;
-  if (inVariantTwo(run)) position += program.options.printColumnOffset;
+  if (inVariantTwo(run)) position += print.options.printColumnOffset;
   setLinePosition(run, position - 1);
 }
 
-bool printField(PrintStore& program, ByteReader& layout) {
+bool printField(PrintStore& print, ByteReader& layout) {
   uint8_t field = 0;
   if (!layout.next(field)) return false;
-  emitText(program, formatFieldForPrint(program, field));
+  emitText(print, formatFieldForPrint(print, field));
   return true;
 }
 
-bool fieldStartsWith(PrintStore& program, int field, uint8_t character) {
-  const ScreenTables& tables = program.screens;
-  if (field > program.formTypes[tables.screenTablesType].lastField) return false;
+bool fieldStartsWith(PrintStore& print, int field, uint8_t character) {
+  const ScreenTables& tables = print.screens;
+  if (field > print.formTypes[tables.screenTablesType].lastField) return false;
   const uint8_t* storage = tables.currentFields ? tables.currentFields[field].storage : nullptr;
   return storage != nullptr && storage[0] == character;
 }
 
 // Field number, a byte of no meaning, then the character that makes the field checked.
-bool printCheckMark(PrintStore& program, ByteReader& layout) {
+bool printCheckMark(PrintStore& print, ByteReader& layout) {
   uint8_t field = 0;
   uint8_t ignored = 0;
   uint8_t character = 0;
   if (!layout.next(field) || !layout.next(ignored) || !layout.next(character)) return false;
-  if (fieldStartsWith(program, field, character)) emitByte(program, 'X');
+  if (fieldStartsWith(print, field, character)) emitByte(print, 'X');
   return true;
 }
 
@@ -123,41 +123,41 @@ bool readKeyword(ByteReader& layout, std::string& keyword) {
   return false;
 }
 
-bool printKeyword(PrintStore& program, ByteReader& layout, int copyIndex) {
+bool printKeyword(PrintStore& print, ByteReader& layout, int copyIndex) {
   std::string keyword;
   if (!readKeyword(layout, keyword)) return false;
-  emitText(program, expandKeyword(program, keyword, copyIndex));
+  emitText(print, expandKeyword(print, keyword, copyIndex));
   return true;
 }
 
-bool startPage(PrintStore& program, ByteReader& layout, int formType) {
+bool startPage(PrintStore& print, ByteReader& layout, int formType) {
   uint8_t pageByte = 0;
   if (!layout.next(pageByte)) return false;
   const auto page = static_cast<char>(pageByte);
-  PrintRun& run = program.print;
+  PrintRun& run = print.run;
   run.insertedCount = 0;
   run.linePosition = 0;
   run.pageLineNumber = 0;
   run.screen->clearRows(WORK_AREA_FIRST_ROW, WORK_AREA_LAST_ROW);
-  if (flag(program, PAUSE_EACH_PAGE) && pauseBeforePage(program, formType, page)) {
+  if (flag(print, PAUSE_EACH_PAGE) && pauseBeforePage(print, formType, page)) {
     run.escapeAtPause = true;
     return true;
   }
-  showPageProgress(program, formType, page);
-  if (flag(program, BUILD_PAGE_FILE)) writePageMarker(program, formType, page);
+  showPageProgress(print, formType, page);
+  if (flag(print, BUILD_PAGE_FILE)) writePageMarker(print, formType, page);
   if (inVariantTwo(run)) {
-    for (int i = program.options.printLineOffset; i < 0; ++i) newLine(program);
+    for (int i = print.options.printLineOffset; i < 0; ++i) newLine(print);
   }
   return true;
 }
 
-void endPage(PrintStore& program) {
-  PrintRun& run = program.print;
-  if (inLineComposedSection(run)) printLineBuffer(program);
-  if (flag(program, BUILD_PAGE_FILE)) {
-    newLine(program);
+void endPage(PrintStore& print) {
+  PrintRun& run = print.run;
+  if (inLineComposedSection(run)) printLineBuffer(print);
+  if (flag(print, BUILD_PAGE_FILE)) {
+    newLine(print);
   } else {
-    sendPrintByte(program, FORM_FEED);
+    sendPrintByte(print, FORM_FEED);
   }
   run.insertedCount = 0;
   run.pageLineNumber = 0;
@@ -165,40 +165,39 @@ void endPage(PrintStore& program) {
 
 // Underline codes go out when the settings ask for them, and always in the dot-matrix
 // direct variant, whose layouts rely on them.
-bool underlineCodesWanted(const PrintStore& program) {
-  return flag(program, EMPHASIS_CODES) || program.print.currentSection == '3';
+bool underlineCodesWanted(const PrintStore& print) {
+  return flag(print, EMPHASIS_CODES) || print.run.currentSection == '3';
 }
 
-void setUnderline(PrintStore& program, bool on) {
-  if (underlineCodesWanted(program)) {
-    if (program.options.printerType == PRINTER_TYPE_PCL) {
-      emitControlBytes(program, on ? PCL_UNDERLINE_ON : PCL_UNDERLINE_OFF);
+void setUnderline(PrintStore& print, bool on) {
+  if (underlineCodesWanted(print)) {
+    if (print.options.printerType == PRINTER_TYPE_PCL) {
+      emitControlBytes(print, on ? PCL_UNDERLINE_ON : PCL_UNDERLINE_OFF);
     } else {
-      sendPrinterCode(program, on ? CODE_UNDERLINE_ON : CODE_UNDERLINE_OFF);
+      sendPrinterCode(print, on ? CODE_UNDERLINE_ON : CODE_UNDERLINE_OFF);
     }
   }
-  program.print.underlineOn = on;
+  print.run.underlineOn = on;
 }
 
-void resetPrinter(PrintStore& program) {
-  if (flag(program, PRINT_TO_FILE)) return;
+void resetPrinter(PrintStore& print) {
+  if (flag(print, PRINT_TO_FILE)) return;
   for (int entry : {CODE_PRINTER_SPECIFIC, CODE_CONDENSED_OFF, CODE_UNDERLINE_OFF, CODE_SCRIPT_OFF,
                     CODE_DOUBLE_STRIKE_OFF, CODE_SIXTH_INCH_SPACING}) {
-    sendPrinterCode(program, entry);
+    sendPrinterCode(print, entry);
   }
 }
 
 // A character and a count: the character count + 1 times. On a dot-matrix printer an
 // underlined run of spaces prints as underscores.
-bool repeatCharacter(PrintStore& program, ByteReader& layout) {
+bool repeatCharacter(PrintStore& print, ByteReader& layout) {
   uint8_t character = 0;
   uint8_t count = 0;
   if (!layout.next(character) || !layout.next(count)) return false;
-  if (program.print.underlineOn && character == ' ' &&
-      program.options.printerType != PRINTER_TYPE_PCL) {
+  if (print.run.underlineOn && character == ' ' && print.options.printerType != PRINTER_TYPE_PCL) {
     character = '_';
   }
-  for (int i = 0; i <= count; ++i) emitByte(program, character);
+  for (int i = 0; i <= count; ++i) emitByte(print, character);
   return true;
 }
 
@@ -216,71 +215,71 @@ bool isRawByte(uint8_t command) {
 
 // A line starts with a carriage return, except in a composed line: that is sent whole at its
 // end.
-void startLine(PrintStore& program) {
-  PrintRun& run = program.print;
-  if (!inLineComposedSection(run)) sendPrintByte(program, CARRIAGE_RETURN);
+void startLine(PrintStore& print) {
+  PrintRun& run = print.run;
+  if (!inLineComposedSection(run)) sendPrintByte(print, CARRIAGE_RETURN);
   run.linePosition = 0;
 }
 
 // The column is the command's operand; false when the layout ends before it.
-bool moveToOperandColumn(PrintStore& program, ByteReader& layout) {
+bool moveToOperandColumn(PrintStore& print, ByteReader& layout) {
   uint8_t column = 0;
   if (!layout.next(column)) return false;
-  moveToColumn(program, column);
+  moveToColumn(print, column);
   return true;
 }
 
 // The commands of the printer's modes send their printer codes; any other command does
 // nothing.
-void sendModeCode(PrintStore& program, uint8_t command) {
+void sendModeCode(PrintStore& print, uint8_t command) {
   if (command >= CONDENSED_ON && command <= FINE_SPACING) {
-    sendPrinterCode(program, PRINTER_CODE_OF_COMMAND[command - CONDENSED_ON]);
+    sendPrinterCode(print, PRINTER_CODE_OF_COMMAND[command - CONDENSED_ON]);
   }
 }
 
 }  // namespace
 
-bool runLayoutCommand(PrintStore& program, ByteReader& layout, int formType, int copyIndex,
+bool runLayoutCommand(PrintStore& print, ByteReader& layout, int formType, int copyIndex,
                       uint8_t command) {
   if (isRawByte(command)) {
     // In a composed line the byte takes its place among the line's characters.
-    emitControlByte(program, command);
+    emitControlByte(print, command);
     return true;
   }
   switch (command) {
     case LINE_START:
-      startLine(program);
+      startLine(print);
       return true;
     case LINE_END:
-      endLine(program);
+      endLine(print);
       return true;
     case COLUMN:
-      return moveToOperandColumn(program, layout);
+      return moveToOperandColumn(print, layout);
     case FIELD:
     case FIELD_2:
-      return printField(program, layout);
+      return printField(print, layout);
     case CHECK_MARK:
-      return printCheckMark(program, layout);
+      return printCheckMark(print, layout);
     case KEYWORD:
-      return printKeyword(program, layout, copyIndex);
+      return printKeyword(print, layout, copyIndex);
     case PAGE_START:
-      return startPage(program, layout, formType);
+      return startPage(print, layout, formType);
     case UNDERLINE_ON:
     case UNDERLINE_OFF:
-      setUnderline(program, command == UNDERLINE_ON);
+      setUnderline(print, command == UNDERLINE_ON);
       return true;
     case PAGE_END:
-      endPage(program);
+      endPage(print);
       return true;
     case PRINTER_RESET:
-      resetPrinter(program);
+      resetPrinter(print);
       return true;
     case REPEAT:
-      return repeatCharacter(program, layout);
+      return repeatCharacter(print, layout);
     case NOTHING:
       return true;
     default:
-      sendModeCode(program, command);
+      sendModeCode(print, command);
       return true;
   }
 }

@@ -11,7 +11,7 @@ constexpr uint8_t FIRST_LAYOUT_COMMAND = 220;
 // Runs one command of the layout of copy `copyIndex` (of `formType`) in the current
 // section, reading its arguments from the layout. A layout that ends inside the arguments
 // leaves the command undone, and the result is false.
-bool runLayoutCommand(PrintStore& program, ByteReader& layout, int formType, int copyIndex,
+bool runLayoutCommand(PrintStore& print, ByteReader& layout, int formType, int copyIndex,
                       uint8_t command);
 
 }  // namespace nytax

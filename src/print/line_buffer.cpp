@@ -35,10 +35,10 @@ void insertControlByte(PrintRun& run, uint8_t byte) {
   ++run.insertedCount;
 }
 
-void printLineBuffer(PrintStore& program) {
-  PrintRun& run = program.print;
+void printLineBuffer(PrintStore& print) {
+  PrintRun& run = print.run;
   const int length = std::min(PRINT_COLUMNS + run.insertedCount, PRINT_LINE_SIZE);
-  printLine(program, std::string_view(run.lineBuffer.data(), length));
+  printLine(print, std::string_view(run.lineBuffer.data(), length));
   blankLineBuffer(run);
 }
 

@@ -18,6 +18,6 @@ void storeInLine(PrintRun& run, uint8_t byte);
 // (its last character is lost), and counts it as inserted.
 void insertControlByte(PrintRun& run, uint8_t byte);
 // Sends the visible columns and the inserted bytes, then blanks the line.
-void printLineBuffer(PrintStore& program);
+void printLineBuffer(PrintStore& print);
 
 }  // namespace nytax

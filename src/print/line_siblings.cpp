@@ -6,8 +6,8 @@
 namespace nytax {
 namespace {
 
-bool isCopyIndex(const PrintStore& program, int index) {
-  return index >= 0 && index <= program.copies.lastCopyIndex && index < MAX_COPIES;
+bool isCopyIndex(const PrintStore& print, int index) {
+  return index >= 0 && index <= print.copies.lastCopyIndex && index < MAX_COPIES;
 }
 
 bool supportsSameLine(const FormCopy& candidate, const FormCopy& copy) {
@@ -20,14 +20,14 @@ bool supportsSameLine(const FormCopy& candidate, const FormCopy& copy) {
 }  // namespace
 
 // The walk is bounded by the table's size, so a damaged chain cannot hold the print.
-LineSiblings countLineSiblings(PrintStore& program, int copyIndex) {
+LineSiblings countLineSiblings(PrintStore& print, int copyIndex) {
   LineSiblings siblings;
-  const FormCopy& copy = program.copies[copyIndex];
-  const int parent = nthCopyOfType(program, copy.parentType, copy.parentCopyNumber);
-  if (!isCopyIndex(program, parent)) return siblings;
-  int index = program.copies[parent].firstChild;
-  for (int step = 0; step < MAX_COPIES && isCopyIndex(program, index); ++step) {
-    const FormCopy& candidate = program.copies[index];
+  const FormCopy& copy = print.copies[copyIndex];
+  const int parent = nthCopyOfType(print, copy.parentType, copy.parentCopyNumber);
+  if (!isCopyIndex(print, parent)) return siblings;
+  int index = print.copies[parent].firstChild;
+  for (int step = 0; step < MAX_COPIES && isCopyIndex(print, index); ++step) {
+    const FormCopy& candidate = print.copies[index];
     if (supportsSameLine(candidate, copy)) {
       ++siblings.count;
       if (index == copyIndex) siblings.position = siblings.count;

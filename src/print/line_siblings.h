@@ -9,6 +9,6 @@ struct LineSiblings {
 
 // The copies attached to the same line of the same parent copy as `copyIndex`, in the
 // parent's order of supporting copies.
-LineSiblings countLineSiblings(PrintStore& program, int copyIndex);
+LineSiblings countLineSiblings(PrintStore& print, int copyIndex);
 
 }  // namespace nytax

@@ -8,8 +8,8 @@
 
 namespace nytax {
 
-std::string mainFormText(const PrintStore& program, int row) {
-  return std::string(readText(program, FORM_RESIDENT, row));
+std::string mainFormText(const PrintStore& print, int row) {
+  return std::string(readText(print, FORM_RESIDENT, row));
 }
 
 std::string trimmed(std::string_view text) {
@@ -24,13 +24,13 @@ bool isBlank(std::string_view text) {
   return countBlanks(terminated.c_str()) == static_cast<int>(terminated.size());
 }
 
-bool filesJointly(const PrintStore& program) {
-  return readChar(program, FORM_RESIDENT, FILING_STATUS) == MARRIED_FILING_JOINTLY;
+bool filesJointly(const PrintStore& print) {
+  return readChar(print, FORM_RESIDENT, FILING_STATUS) == MARRIED_FILING_JOINTLY;
 }
 
-std::string spouseLastName(const PrintStore& program) {
-  const std::string spouse = mainFormText(program, SPOUSE_LAST_NAME);
-  return isBlank(spouse) ? mainFormText(program, TAXPAYER_LAST_NAME) : spouse;
+std::string spouseLastName(const PrintStore& print) {
+  const std::string spouse = mainFormText(print, SPOUSE_LAST_NAME);
+  return isBlank(spouse) ? mainFormText(print, TAXPAYER_LAST_NAME) : spouse;
 }
 
 }  // namespace nytax

@@ -28,11 +28,11 @@ enum MainFormRow : int {
 constexpr char MARRIED_FILING_JOINTLY = '2';
 
 // The row's text as stored, trailing spaces included.
-std::string mainFormText(const PrintStore& program, int row);
+std::string mainFormText(const PrintStore& print, int row);
 std::string trimmed(std::string_view text);
 bool isBlank(std::string_view text);
-bool filesJointly(const PrintStore& program);
+bool filesJointly(const PrintStore& print);
 // The spouse's last name, or the taxpayer's when the spouse's is blank.
-std::string spouseLastName(const PrintStore& program);
+std::string spouseLastName(const PrintStore& print);
 
 }  // namespace nytax

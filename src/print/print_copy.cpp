@@ -56,11 +56,11 @@ void startCopy(PrintRun& run) {
 // After a "/": a second "/" makes a section marker, the section character and then the
 // byte to handle; any other byte is that byte, after the "/" as a character. False when
 // the layout ends first.
-bool readAfterSlash(PrintStore& program, Layout& layout, uint8_t& byte) {
-  PrintRun& run = program.print;
+bool readAfterSlash(PrintStore& print, Layout& layout, uint8_t& byte) {
+  PrintRun& run = print.run;
   if (!layout.reader.next(byte)) return false;
   if (byte != SLASH) {
-    if (run.currentSection == run.layoutVariant) emitByte(program, SLASH);
+    if (run.currentSection == run.layoutVariant) emitByte(print, SLASH);
     return true;
   }
   uint8_t section = 0;
@@ -74,28 +74,28 @@ bool readAfterSlash(PrintStore& program, Layout& layout, uint8_t& byte) {
 }
 
 // Esc is looked for before every byte, so a long layout can be stopped at once.
-int interpretLayout(PrintStore& program, Layout& layout) {
-  PrintRun& run = program.print;
+int interpretLayout(PrintStore& print, Layout& layout) {
+  PrintRun& run = print.run;
   uint8_t byte = 0;
   for (;;) {
     if (run.escapeAtPause || run.screen->escapePressed()) return PRINT_ESCAPE;
     if (!layout.reader.next(byte)) return PRINT_DONE;
     layout.anyByte = true;
-    if (byte == SLASH && !readAfterSlash(program, layout, byte)) return PRINT_DONE;
+    if (byte == SLASH && !readAfterSlash(print, layout, byte)) return PRINT_DONE;
     if (run.currentSection != run.layoutVariant) continue;
     if (byte >= FIRST_LAYOUT_COMMAND) {
-      if (!runLayoutCommand(program, layout.reader, layout.formType, layout.copyIndex, byte)) {
+      if (!runLayoutCommand(print, layout.reader, layout.formType, layout.copyIndex, byte)) {
         layout.cutShort = true;
         return PRINT_DONE;
       }
     } else {
-      emitByte(program, byte);
+      emitByte(print, byte);
     }
   }
 }
 
-std::string titleOf(const PrintStore& program, int formType) {
-  const char* title = program.formTypes[formType].title;
+std::string titleOf(const PrintStore& print, int formType) {
+  const char* title = print.formTypes[formType].title;
   return title ? title : "";
 }
 
@@ -108,9 +108,9 @@ std::string variantText(char variant) {
 }
 
 // Tells the screen what kept the copy from printing; the copy counts as left out.
-int leaveOut(PrintStore& program, const std::string& message) {
-  program.print.screen->report(message);
-  ++program.print.copiesLeftOut;
+int leaveOut(PrintStore& print, const std::string& message) {
+  print.run.screen->report(message);
+  ++print.run.copiesLeftOut;
   return PRINT_DONE;
 }
 
@@ -144,26 +144,26 @@ std::string layoutFault(const PrintRun& run, const Layout& layout, const std::st
   return "";
 }
 
-int printLayoutFile(PrintStore& program, int copyIndex, const std::string& name) {
-  PrintRun& run = program.print;
-  platform::DosFiles& files = program.files();
-  const int formType = program.copies[copyIndex].formType;
+int printLayoutFile(PrintStore& print, int copyIndex, const std::string& name) {
+  PrintRun& run = print.run;
+  platform::DosFiles& files = print.files();
+  const int formType = print.copies[copyIndex].formType;
   int handle = -1;
   platform::RegularFileFault fault = platform::RegularFileFault::NONE;
   if (const int error = openLayoutFile(files, name, handle, fault); error != platform::DOS_OK) {
-    return leaveOut(program, openFailure(name, titleOf(program, formType), error, fault));
+    return leaveOut(print, openFailure(name, titleOf(print, formType), error, fault));
   }
   ByteReader reader(files, handle);
   Layout layout{reader, formType, copyIndex};
   run.currentSection = NO_SECTION;
   run.escapeAtPause = false;
-  const int result = interpretLayout(program, layout);
+  const int result = interpretLayout(print, layout);
   if (run.sink != nullptr) run.sink->flush();
   files.close(handle);
   if (result != PRINT_DONE) return result;
-  if (const std::string fault = layoutFault(run, layout, name, titleOf(program, formType));
+  if (const std::string fault = layoutFault(run, layout, name, titleOf(print, formType));
       !fault.empty()) {
-    return leaveOut(program, fault);
+    return leaveOut(print, fault);
   }
   ++run.copiesPrinted;
   return result;
@@ -171,16 +171,16 @@ int printLayoutFile(PrintStore& program, int copyIndex, const std::string& name)
 
 }  // namespace
 
-int printCopy(PrintStore& program, int copyIndex) {
-  PrintRun& run = program.print;
+int printCopy(PrintStore& print, int copyIndex) {
+  PrintRun& run = print.run;
   startCopy(run);
-  const int formType = program.copies[copyIndex].formType;
-  if (!makeCopyCurrent(program, copyIndex)) {
-    return leaveOut(program, "The screen definition of " + titleOf(program, formType) +
-                                 " is missing: the form is not printed");
+  const int formType = print.copies[copyIndex].formType;
+  if (!makeCopyCurrent(print, copyIndex)) {
+    return leaveOut(print, "The screen definition of " + titleOf(print, formType) +
+                               " is missing: the form is not printed");
   }
-  run.layoutVariant = layoutVariantOf(program.options, run.formClass);
-  return printLayoutFile(program, copyIndex, layoutFileName(program, formType, run.layoutVariant));
+  run.layoutVariant = layoutVariantOf(print.options, run.formClass);
+  return printLayoutFile(print, copyIndex, layoutFileName(print, formType, run.layoutVariant));
 }
 
 }  // namespace nytax

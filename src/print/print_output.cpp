@@ -4,24 +4,24 @@
 
 namespace nytax {
 
-void sendPrintByte(PrintStore& program, uint8_t byte) {
-  if (program.print.sink != nullptr) program.print.sink->send(byte);
+void sendPrintByte(PrintStore& print, uint8_t byte) {
+  if (print.run.sink != nullptr) print.run.sink->send(byte);
 }
 
-void sendPrintBytes(PrintStore& program, std::string_view bytes) {
-  for (char byte : bytes) sendPrintByte(program, static_cast<uint8_t>(byte));
+void sendPrintBytes(PrintStore& print, std::string_view bytes) {
+  for (char byte : bytes) sendPrintByte(print, static_cast<uint8_t>(byte));
 }
 
-void newLine(PrintStore& program) {
-  sendPrintByte(program, CARRIAGE_RETURN);
-  sendPrintByte(program, LINE_FEED);
-  int16_t& count = program.print.statementLineCount;
+void newLine(PrintStore& print) {
+  sendPrintByte(print, CARRIAGE_RETURN);
+  sendPrintByte(print, LINE_FEED);
+  int16_t& count = print.run.statementLineCount;
   count = static_cast<int16_t>(count + 1);
 }
 
-void printLine(PrintStore& program, std::string_view text) {
-  sendPrintBytes(program, text);
-  newLine(program);
+void printLine(PrintStore& print, std::string_view text) {
+  sendPrintBytes(print, text);
+  newLine(print);
 }
 
 }  // namespace nytax

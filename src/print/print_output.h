@@ -11,11 +11,11 @@ constexpr uint8_t LINE_FEED = 10;
 constexpr uint8_t FORM_FEED = 12;
 
 // Every byte a print run produces goes out here.
-void sendPrintByte(PrintStore& program, uint8_t byte);
-void sendPrintBytes(PrintStore& program, std::string_view bytes);
+void sendPrintByte(PrintStore& print, uint8_t byte);
+void sendPrintBytes(PrintStore& print, std::string_view bytes);
 // Carriage return and line feed; counts the line for the statement pages.
-void newLine(PrintStore& program);
+void newLine(PrintStore& print);
 // The text, every byte of it (zero bytes too), then a new line.
-void printLine(PrintStore& program, std::string_view text);
+void printLine(PrintStore& print, std::string_view text);
 
 }  // namespace nytax

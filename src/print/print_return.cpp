@@ -47,91 +47,91 @@ class RunSettings {
   Options saved_;
 };
 
-void startSet(PrintStore& program) {
-  const Options& options = program.options;
-  PrintRun& run = program.print;
-  for (int i = 0; i <= program.copies.lastCopyIndex && i < MAX_COPIES; ++i) {
+void startSet(PrintStore& print) {
+  const Options& options = print.options;
+  PrintRun& run = print.run;
+  for (int i = 0; i <= print.copies.lastCopyIndex && i < MAX_COPIES; ++i) {
     run.printedFlags[i] = ' ';
   }
-  buildNameLines(program);
+  buildNameLines(print);
   if (options.printerType == PRINTER_TYPE_PCL && !flag(options, BUILD_PAGE_FILE)) {
-    sendPrintBytes(program, PCL_PAGE_SETUP);
+    sendPrintBytes(print, PCL_PAGE_SETUP);
   }
   const std::string_view setup(options.printerSetup.data(), options.printerSetup.size());
-  sendPrintBytes(program, parsePrinterSetup(setup));
+  sendPrintBytes(print, parsePrinterSetup(setup));
 }
 
 // Every repeat prints the statements afresh: the flags they set in one repeat would
 // otherwise keep them out of the next.
-int printStatementRepeats(PrintStore& program, int repeats) {
-  PrintRun& run = program.print;
+int printStatementRepeats(PrintStore& print, int repeats) {
+  PrintRun& run = print.run;
   for (int repeat = 0; repeat < repeats; ++repeat) {
     const auto flagsBefore = run.printedFlags;
-    if (printStatements(program) == PRINT_ESCAPE) return PRINT_ESCAPE;
+    if (printStatements(print) == PRINT_ESCAPE) return PRINT_ESCAPE;
     if (repeat + 1 < repeats) run.printedFlags = flagsBefore;
   }
   return PRINT_DONE;
 }
 
-int printCopyRepeats(PrintStore& program, int formType, int copyIndex, int repeats) {
-  PrintRun& run = program.print;
+int printCopyRepeats(PrintStore& print, int formType, int copyIndex, int repeats) {
+  PrintRun& run = print.run;
   run.underlineOn = false;
   for (int repeat = 0; repeat < repeats; ++repeat) {
-    setFormClass(program, formType);
-    if (printCopy(program, copyIndex) == PRINT_ESCAPE) return PRINT_ESCAPE;
+    setFormClass(print, formType);
+    if (printCopy(print, copyIndex) == PRINT_ESCAPE) return PRINT_ESCAPE;
   }
   run.printedFlags[copyIndex] = 'Y';
   return PRINT_DONE;
 }
 
-bool isCopyDue(const PrintStore& program, int formType, int copyIndex) {
-  if (copyIndex < 0 || copyIndex > program.copies.lastCopyIndex) return false;
-  if (program.copies[copyIndex].formType != formType) return false;
-  const PrintRun& run = program.print;
+bool isCopyDue(const PrintStore& print, int formType, int copyIndex) {
+  if (copyIndex < 0 || copyIndex > print.copies.lastCopyIndex) return false;
+  if (print.copies[copyIndex].formType != formType) return false;
+  const PrintRun& run = print.run;
   return run.selectedByCopy[copyIndex] == 'Y' && run.printedFlags[copyIndex] == ' ';
 }
 
-int printFormType(PrintStore& program, int formType, int repeats) {
-  const int copyCount = program.formTypes[formType].copyCount;
+int printFormType(PrintStore& print, int formType, int repeats) {
+  const int copyCount = print.formTypes[formType].copyCount;
   for (int number = 1; number <= copyCount; ++number) {
-    const int copyIndex = nthCopyOfType(program, formType, number);
-    if (!isCopyDue(program, formType, copyIndex)) continue;
-    if (printCopyRepeats(program, formType, copyIndex, repeats) == PRINT_ESCAPE) {
+    const int copyIndex = nthCopyOfType(print, formType, number);
+    if (!isCopyDue(print, formType, copyIndex)) continue;
+    if (printCopyRepeats(print, formType, copyIndex, repeats) == PRINT_ESCAPE) {
       return PRINT_ESCAPE;
     }
   }
   return PRINT_DONE;
 }
 
-int printSet(PrintStore& program, int repeats) {
-  startSet(program);
+int printSet(PrintStore& print, int repeats) {
+  startSet(print);
   for (int entry : PRINT_ORDER) {
-    const int result = entry == STATEMENTS_ENTRY ? printStatementRepeats(program, repeats)
-                                                 : printFormType(program, entry, repeats);
+    const int result = entry == STATEMENTS_ENTRY ? printStatementRepeats(print, repeats)
+                                                 : printFormType(print, entry, repeats);
     if (result == PRINT_ESCAPE) return PRINT_ESCAPE;
   }
   return PRINT_DONE;
 }
 
-void sendResetCodes(PrintStore& program) {
-  const PrinterCodes& codes = program.print.printerCodes;
+void sendResetCodes(PrintStore& print) {
+  const PrinterCodes& codes = print.run.printerCodes;
   for (int entry : {CODE_PRINTER_SPECIFIC, CODE_CONDENSED_OFF, CODE_UNDERLINE_OFF, CODE_SCRIPT_OFF,
                     CODE_DOUBLE_STRIKE_OFF, CODE_SIXTH_INCH_SPACING}) {
     for (uint8_t byte : codes[entry]) {
-      if (byte != NO_CODE_BYTE) sendPrintByte(program, byte);
+      if (byte != NO_CODE_BYTE) sendPrintByte(print, byte);
     }
   }
-  if (program.options.printerType == PRINTER_TYPE_PCL) sendPrintBytes(program, PCL_RESET);
+  if (print.options.printerType == PRINTER_TYPE_PCL) sendPrintBytes(print, PCL_RESET);
 }
 
 // A printer stopped by Esc would keep the page it is on and the modes the form switched
 // on: the line is ended, the page fed out and the printer reset.
-void endInterruptedRun(PrintStore& program) {
-  if (printRunWritesFile(program.options)) return;
-  sendPrintByte(program, CARRIAGE_RETURN);
-  sendPrintByte(program, LINE_FEED);
-  sendPrintByte(program, FORM_FEED);
-  sendResetCodes(program);
+void endInterruptedRun(PrintStore& print) {
+  if (printRunWritesFile(print.options)) return;
+  sendPrintByte(print, CARRIAGE_RETURN);
+  sendPrintByte(print, LINE_FEED);
+  sendPrintByte(print, FORM_FEED);
+  sendResetCodes(print);
 }
 
 }  // namespace
@@ -140,25 +140,25 @@ bool printRunWritesFile(const Options& options) {
   return flag(options, PRINT_TO_FILE) || flag(options, BUILD_PAGE_FILE);
 }
 
-void selectAllCopies(PrintStore& program) { program.print.selectedByCopy.fill('Y'); }
+void selectAllCopies(PrintStore& print) { print.run.selectedByCopy.fill('Y'); }
 
-int printReturn(PrintStore& program) {
-  RunSettings settings(program.options);
-  program.print.copiesPrinted = 0;
-  program.print.copiesLeftOut = 0;
-  const Options& options = program.options;
+int printReturn(PrintStore& print) {
+  RunSettings settings(print.options);
+  print.run.copiesPrinted = 0;
+  print.run.copiesLeftOut = 0;
+  const Options& options = print.options;
   const int copies = digitOf(options.printFlags[COPIES_TO_PRINT]);
   const bool copiesPerForm = flag(options, COPIES_PER_FORM);
   const int sets = copiesPerForm ? 1 : copies;
   const int repeats = copiesPerForm ? copies : 1;
   for (int set = 0; set < sets; ++set) {
-    if (printSet(program, repeats) == PRINT_ESCAPE) {
-      endInterruptedRun(program);
-      if (program.print.sink != nullptr) program.print.sink->flush();
+    if (printSet(print, repeats) == PRINT_ESCAPE) {
+      endInterruptedRun(print);
+      if (print.run.sink != nullptr) print.run.sink->flush();
       return PRINT_ESCAPE;
     }
   }
-  if (program.print.sink != nullptr) program.print.sink->flush();
+  if (print.run.sink != nullptr) print.run.sink->flush();
   return PRINT_DONE;
 }
 

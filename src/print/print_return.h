@@ -13,20 +13,20 @@ constexpr std::array<int, 14> PRINT_ORDER = {1, 11, 2, 12, 9, 3, 4, 13, 5, 6, 10
                                              8, 7};
 
 // Prints the open return (recalculated by the caller) with the print settings of
-// `program.options`. In page-file mode the run prints one copy into the return's file, in
+// `print.options`. In page-file mode the run prints one copy into the return's file, in
 // layout variant 2, without emphasis codes: for this run only, the options are left as
 // they were. Each set starts with the name lines, the PCL page setup (printer type 5, not
 // building a page file) and the user's set-up bytes; then every copy chosen in
-// `program.print.selectedByCopy` prints once per set, repeated as the copies per form ask,
-// the attaching statements among them. The caller has set `program.print.sink`, `screen`
+// `print.run.selectedByCopy` prints once per set, repeated as the copies per form ask,
+// the attaching statements among them. The caller has set `print.run.sink`, `screen`
 // and `selectedByCopy`. PRINT_ESCAPE when the user pressed Esc (a printer then gets its
 // line ended, a form feed and its reset codes), otherwise PRINT_DONE. The run's
 // copiesPrinted and copiesLeftOut say what printed and what could not (a missing or damaged
 // layout, told to the screen).
-int printReturn(PrintStore& program);
+int printReturn(PrintStore& print);
 
 // Chooses every copy of the return, for a run that prints all forms.
-void selectAllCopies(PrintStore& program);
+void selectAllCopies(PrintStore& print);
 
 // True when the run's bytes go into the return's ".LDT" file rather than to the printer:
 // printing to a file, or building a page file.

@@ -8,7 +8,7 @@ namespace nytax {
 struct PrintStore : ReturnStore {
   using ReturnStore::ReturnStore;
 
-  PrintRun print;
+  PrintRun run;
 };
 
 }  // namespace nytax

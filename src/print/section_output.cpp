@@ -8,34 +8,34 @@ namespace nytax {
 
 bool inLineComposedSection(const PrintRun& run) { return run.currentSection < '3'; }
 
-void emitByte(PrintStore& program, uint8_t byte) {
-  if (inLineComposedSection(program.print)) {
-    storeInLine(program.print, byte);
+void emitByte(PrintStore& print, uint8_t byte) {
+  if (inLineComposedSection(print.run)) {
+    storeInLine(print.run, byte);
   } else {
-    sendPrintByte(program, byte);
+    sendPrintByte(print, byte);
   }
 }
 
-void emitText(PrintStore& program, std::string_view text) {
-  for (char c : text) emitByte(program, static_cast<uint8_t>(c));
+void emitText(PrintStore& print, std::string_view text) {
+  for (char c : text) emitByte(print, static_cast<uint8_t>(c));
 }
 
-void emitControlByte(PrintStore& program, uint8_t byte) {
-  if (inLineComposedSection(program.print)) {
-    insertControlByte(program.print, byte);
+void emitControlByte(PrintStore& print, uint8_t byte) {
+  if (inLineComposedSection(print.run)) {
+    insertControlByte(print.run, byte);
   } else {
-    sendPrintByte(program, byte);
+    sendPrintByte(print, byte);
   }
 }
 
-void emitControlBytes(PrintStore& program, std::string_view bytes) {
-  for (char c : bytes) emitControlByte(program, static_cast<uint8_t>(c));
+void emitControlBytes(PrintStore& print, std::string_view bytes) {
+  for (char c : bytes) emitControlByte(print, static_cast<uint8_t>(c));
 }
 
-void sendPrinterCode(PrintStore& program, int entry) {
+void sendPrinterCode(PrintStore& print, int entry) {
   if (entry < 0 || entry >= PRINTER_CODE_COUNT) return;
-  for (uint8_t byte : program.print.printerCodes[entry]) {
-    if (byte != NO_CODE_BYTE) emitControlByte(program, byte);
+  for (uint8_t byte : print.run.printerCodes[entry]) {
+    if (byte != NO_CODE_BYTE) emitControlByte(print, byte);
   }
 }
 

@@ -11,12 +11,12 @@ struct PrintRun;
 
 bool inLineComposedSection(const PrintRun& run);
 // A visible character: stored in the line, or sent.
-void emitByte(PrintStore& program, uint8_t byte);
-void emitText(PrintStore& program, std::string_view text);
+void emitByte(PrintStore& print, uint8_t byte);
+void emitText(PrintStore& print, std::string_view text);
 // A byte for the printer, not for the page: inserted into the line, or sent.
-void emitControlByte(PrintStore& program, uint8_t byte);
-void emitControlBytes(PrintStore& program, std::string_view bytes);
+void emitControlByte(PrintStore& print, uint8_t byte);
+void emitControlBytes(PrintStore& print, std::string_view bytes);
 // The bytes of a PrinterCodes entry, as control bytes.
-void sendPrinterCode(PrintStore& program, int entry);
+void sendPrinterCode(PrintStore& print, int entry);
 
 }  // namespace nytax

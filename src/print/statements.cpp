@@ -46,8 +46,8 @@ int nextDescriptionRow(int row) {
   return next;
 }
 
-bool buildingPageFile(const PrintStore& program) {
-  return program.options.printFlags[BUILD_PAGE_FILE] == 'Y';
+bool buildingPageFile(const PrintStore& print) {
+  return print.options.printFlags[BUILD_PAGE_FILE] == 'Y';
 }
 
 std::string blankLine() { return std::string(PRINT_COLUMNS, ' '); }
@@ -59,131 +59,131 @@ void placeAt(std::string& line, int position, std::string_view text) {
   }
 }
 
-void printStatementTitles(PrintStore& program) {
-  newLine(program);
-  printLine(program, formatFieldForPrint(program, TITLE_ROW));
-  printLine(program, formatFieldForPrint(program, CAPTION_ROW));
+void printStatementTitles(PrintStore& print) {
+  newLine(print);
+  printLine(print, formatFieldForPrint(print, TITLE_ROW));
+  printLine(print, formatFieldForPrint(print, CAPTION_ROW));
 }
 
-int32_t amountAt(const PrintStore& program, int row) {
-  const FieldDescriptor& field = program.screens.currentFields[row];
+int32_t amountAt(const PrintStore& print, int row) {
+  const FieldDescriptor& field = print.screens.currentFields[row];
   if (kindValueSize(field.kind, field.width) != 4) return 0;
   return readFieldLong(field);
 }
 
 // The statement supporting the amount of a line, or 0. An overridden line keeps its own
 // amount, and a statement printed already (attached to another line too) is not repeated.
-int supportingStatementOf(const PrintStore& program, int amountRow) {
-  const uint8_t status = program.screens.currentFieldStatus[amountRow];
+int supportingStatementOf(const PrintStore& print, int amountRow) {
+  const uint8_t status = print.screens.currentFieldStatus[amountRow];
   if (status & STATUS_OVERRIDE) return 0;
   const int attached = status & STATUS_COPY_MASK;
-  if (attached == 0 || attached > program.copies.lastCopyIndex) return 0;
-  if (program.copies[attached].formType != FORM_STATEMENT) return 0;
+  if (attached == 0 || attached > print.copies.lastCopyIndex) return 0;
+  if (print.copies[attached].formType != FORM_STATEMENT) return 0;
   return attached;
 }
 
-void printStatementLine(PrintStore& program, int descriptionRow) {
-  const std::string description = formatFieldForPrint(program, descriptionRow);
-  if (isBlank(description) && amountAt(program, descriptionRow + 1) == 0) return;
+void printStatementLine(PrintStore& print, int descriptionRow) {
+  const std::string description = formatFieldForPrint(print, descriptionRow);
+  if (isBlank(description) && amountAt(print, descriptionRow + 1) == 0) return;
   std::string line = blankLine();
   placeAt(line, DESCRIPTION_COLUMN, description);
-  placeAt(line, AMOUNT_COLUMN, formatFieldForPrint(program, descriptionRow + 1));
-  printLine(program, line);
+  placeAt(line, AMOUNT_COLUMN, formatFieldForPrint(print, descriptionRow + 1));
+  printLine(print, line);
 }
 
-void printStatementTotal(PrintStore& program) {
+void printStatementTotal(PrintStore& print) {
   std::string line = blankLine();
-  printLine(program, line);
+  printLine(print, line);
   placeAt(line, DESCRIPTION_COLUMN, "TOTAL");
-  placeAt(line, AMOUNT_COLUMN, formatFieldForPrint(program, TOTAL_ROW));
-  printLine(program, line);
+  placeAt(line, AMOUNT_COLUMN, formatFieldForPrint(print, TOTAL_ROW));
+  printLine(print, line);
 }
 
-bool isStatementDue(const PrintStore& program, int copyIndex) {
-  const PrintRun& run = program.print;
-  return program.copies[copyIndex].formType == FORM_STATEMENT &&
-         run.printedFlags[copyIndex] == ' ' && run.selectedByCopy[copyIndex] == 'Y';
+bool isStatementDue(const PrintStore& print, int copyIndex) {
+  const PrintRun& run = print.run;
+  return print.copies[copyIndex].formType == FORM_STATEMENT && run.printedFlags[copyIndex] == ' ' &&
+         run.selectedByCopy[copyIndex] == 'Y';
 }
 
 }  // namespace
 
-void printRuleLine(PrintStore& program) {
-  printLine(program, blankLine());
-  printLine(program, std::string(PRINT_COLUMNS, '='));
+void printRuleLine(PrintStore& print) {
+  printLine(print, blankLine());
+  printLine(print, std::string(PRINT_COLUMNS, '='));
 }
 
-void printStatementHeader(PrintStore& program) {
-  PrintRun& run = program.print;
-  if (buildingPageFile(program)) {
-    newLine(program);
-    printLine(program, STATEMENT_PAGE_MARKER);
-    for (int i = 0; i < 4; ++i) newLine(program);
+void printStatementHeader(PrintStore& print) {
+  PrintRun& run = print.run;
+  if (buildingPageFile(print)) {
+    newLine(print);
+    printLine(print, STATEMENT_PAGE_MARKER);
+    for (int i = 0; i < 4; ++i) newLine(print);
     std::string year = blankLine();
     placeAt(year, YEAR_COLUMN, "1989");
-    printLine(program, year);
-    newLine(program);
+    printLine(print, year);
+    newLine(print);
     run.statementLineCount = 6;
   } else {
-    if (run.statementLineCount != NEW_PAGE_DUE) sendPrintByte(program, FORM_FEED);
-    newLine(program);
-    printLine(program, PAGE_TITLE);
+    if (run.statementLineCount != NEW_PAGE_DUE) sendPrintByte(print, FORM_FEED);
+    newLine(print);
+    printLine(print, PAGE_TITLE);
     run.statementLineCount = 2;
   }
-  newLine(program);
+  newLine(print);
   std::string names = blankLine();
   placeAt(names, NAME_COLUMN, run.jointNameLine);
-  placeAt(names, SSN_COLUMN, mainFormText(program, TAXPAYER_SSN).substr(0, SSN_LENGTH));
-  printLine(program, names);
-  printRuleLine(program);
+  placeAt(names, SSN_COLUMN, mainFormText(print, TAXPAYER_SSN).substr(0, SSN_LENGTH));
+  printLine(print, names);
+  printRuleLine(print);
 }
 
-int printStatementLines(PrintStore& program, int copyIndex) {
-  PrintRun& run = program.print;
-  if (!makeCopyCurrent(program, copyIndex)) return PRINT_DONE;
+int printStatementLines(PrintStore& print, int copyIndex) {
+  PrintRun& run = print.run;
+  if (!makeCopyCurrent(print, copyIndex)) return PRINT_DONE;
   run.printedFlags[copyIndex] = 'Y';
-  const int lastField = program.formTypes[FORM_STATEMENT].lastField;
+  const int lastField = print.formTypes[FORM_STATEMENT].lastField;
   for (int row = FIRST_DESCRIPTION_ROW; row < lastField; row = nextDescriptionRow(row)) {
     if (run.screen->escapePressed()) return PRINT_ESCAPE;
     if (run.statementLineCount > LINE_ROOM) {
-      printStatementHeader(program);
-      printStatementTitles(program);
+      printStatementHeader(print);
+      printStatementTitles(print);
     }
-    const int supporting = supportingStatementOf(program, row + 1);
+    const int supporting = supportingStatementOf(print, row + 1);
     if (supporting == 0) {
-      printStatementLine(program, row);
+      printStatementLine(print, row);
       continue;
     }
     if (run.printedFlags[supporting] == 'Y') continue;
-    if (printStatementLines(program, supporting) == PRINT_ESCAPE) return PRINT_ESCAPE;
-    makeCopyCurrent(program, copyIndex);
+    if (printStatementLines(print, supporting) == PRINT_ESCAPE) return PRINT_ESCAPE;
+    makeCopyCurrent(print, copyIndex);
   }
   return PRINT_DONE;
 }
 
-int printStatement(PrintStore& program, int copyIndex) {
-  if (!makeCopyCurrent(program, copyIndex)) return PRINT_DONE;
-  if (program.print.statementLineCount > STATEMENT_ROOM) printStatementHeader(program);
-  printStatementTitles(program);
-  if (printStatementLines(program, copyIndex) == PRINT_ESCAPE) return PRINT_ESCAPE;
-  printStatementTotal(program);
-  printRuleLine(program);
-  ++program.print.copiesPrinted;
+int printStatement(PrintStore& print, int copyIndex) {
+  if (!makeCopyCurrent(print, copyIndex)) return PRINT_DONE;
+  if (print.run.statementLineCount > STATEMENT_ROOM) printStatementHeader(print);
+  printStatementTitles(print);
+  if (printStatementLines(print, copyIndex) == PRINT_ESCAPE) return PRINT_ESCAPE;
+  printStatementTotal(print);
+  printRuleLine(print);
+  ++print.run.copiesPrinted;
   return PRINT_DONE;
 }
 
-int printStatements(PrintStore& program) {
-  PrintRun& run = program.print;
+int printStatements(PrintStore& print) {
+  PrintRun& run = print.run;
   run.screen->clearRows(11, 11);
   run.screen->showText(11, 26, "Printing Attaching Statements");
   run.statementLineCount = NEW_PAGE_DUE;
   bool printed = false;
-  for (int i = 0; i <= program.copies.lastCopyIndex && i < MAX_COPIES; ++i) {
-    if (!isStatementDue(program, i)) continue;
+  for (int i = 0; i <= print.copies.lastCopyIndex && i < MAX_COPIES; ++i) {
+    if (!isStatementDue(print, i)) continue;
     if (run.screen->escapePressed()) return PRINT_ESCAPE;
     printed = true;
-    if (printStatement(program, i) == PRINT_ESCAPE) return PRINT_ESCAPE;
+    if (printStatement(print, i) == PRINT_ESCAPE) return PRINT_ESCAPE;
   }
-  if (printed && !buildingPageFile(program)) sendPrintByte(program, FORM_FEED);
+  if (printed && !buildingPageFile(print)) sendPrintByte(print, FORM_FEED);
   return PRINT_DONE;
 }
 

@@ -7,12 +7,12 @@ struct PrintStore;
 
 // Every chosen statement not printed yet. PRINT_ESCAPE when the user pressed Esc,
 // otherwise PRINT_DONE.
-int printStatements(PrintStore& program);
-int printStatement(PrintStore& program, int copyIndex);
+int printStatements(PrintStore& print);
+int printStatement(PrintStore& print, int copyIndex);
 // The lines of one statement and, in their place, the lines of the statements supporting
 // them; marks the statement printed.
-int printStatementLines(PrintStore& program, int copyIndex);
-void printStatementHeader(PrintStore& program);
-void printRuleLine(PrintStore& program);
+int printStatementLines(PrintStore& print, int copyIndex);
+void printStatementHeader(PrintStore& print);
+void printRuleLine(PrintStore& print);
 
 }  // namespace nytax

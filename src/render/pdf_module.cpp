@@ -46,13 +46,13 @@ const PdfModuleLoad& pdfModule() {
 }
 
 std::filesystem::path pdfModuleFile() {
-  const std::filesystem::path configured =
+  std::filesystem::path configured =
       std::filesystem::path(NYTAX_PDF_MODULE_DIR) / NYTAX_PDF_MODULE_NAME;
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return configured;
   const std::filesystem::path folder = program.parent_path();
-  const std::filesystem::path installed =
+  std::filesystem::path installed =
       (folder / NYTAX_PDF_MODULE_FROM_PROGRAM / NYTAX_PDF_MODULE_NAME).lexically_normal();
   for (const std::filesystem::path& candidate :
        {installed, folder / NYTAX_PDF_MODULE_FROM_BUILD_PROGRAM / NYTAX_PDF_MODULE_NAME,

@@ -9,7 +9,7 @@ namespace {
 // A 16-bit little-endian word: a record length or a field number.
 void appendWord(std::string& bytes, size_t word) {
   uint8_t little[2];
-  putUint16(little, static_cast<uint16_t>(word));
+  platform::putUint16(little, static_cast<uint16_t>(word));
   bytes.append(reinterpret_cast<const char*>(little), 2);
 }
 

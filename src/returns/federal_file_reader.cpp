@@ -29,7 +29,7 @@ bool skipCarry(ReturnRecordReader& reader) {
 bool readField(const ReturnRecordReader& reader, FederalReturn& federal) {
   if (federal.copies.empty() || reader.payloadSize() < FIELD_PAYLOAD_HEAD) return false;
   FederalFieldRecord field;
-  field.number = getUint16(reader.payload());
+  field.number = platform::getUint16(reader.payload());
   field.kind = reader.payload()[2];
   field.status = reader.payload()[3];
   field.value = payloadBytes(reader, FIELD_PAYLOAD_HEAD, reader.payloadSize() - FIELD_PAYLOAD_HEAD);
@@ -54,15 +54,15 @@ bool readRecord(ReturnRecordReader& reader, FederalReturn& federal) {
 
 }  // namespace
 
-bool readFederalFile(ReturnStore& program, std::string_view path, FederalReturn& federal) {
-  platform::DosFiles& files = program.files();
+bool readFederalFile(ReturnStore& returns, std::string_view path, FederalReturn& federal) {
+  platform::DosFiles& files = returns.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
-    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
+    returns.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
     return false;
   }
   federal = FederalReturn{};
-  ReturnRecordReader reader(program, handle);
+  ReturnRecordReader reader(returns, handle);
   bool whole = true;
   for (;;) {
     const auto result = reader.next();
@@ -73,7 +73,7 @@ bool readFederalFile(ReturnStore& program, std::string_view path, FederalReturn&
     }
   }
   files.close(handle);
-  if (!whole) program.notices->showMessage(MESSAGE_ERROR_LOADING);
+  if (!whole) returns.notices->showMessage(MESSAGE_ERROR_LOADING);
   return whole;
 }
 

@@ -12,6 +12,6 @@ struct ReturnStore;
 // a record cut short, a header, copy or field record too short for its fixed part, carried
 // bytes missing) or a field record comes before the first copy record, which no copy can
 // hold.
-bool readFederalFile(ReturnStore& program, std::string_view path, FederalReturn& federal);
+bool readFederalFile(ReturnStore& returns, std::string_view path, FederalReturn& federal);
 
 }  // namespace nytax

@@ -34,8 +34,8 @@ int writeInPlace(platform::DosFiles& files, std::string_view path, const std::st
 
 }  // namespace
 
-bool writeFederalFile(ReturnStore& program, std::string_view path, const FederalReturn& federal) {
-  platform::DosFiles& files = program.files();
+bool writeFederalFile(ReturnStore& returns, std::string_view path, const FederalReturn& federal) {
+  platform::DosFiles& files = returns.files();
   files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   int lock = -1;
   int failure = 0;
@@ -45,7 +45,7 @@ bool writeFederalFile(ReturnStore& program, std::string_view path, const Federal
     failure = writeInPlace(files, path, federalFileBytes(federal));
     files.unlockName(lock);
   }
-  if (failure != 0) program.notices->showMessage(failure);
+  if (failure != 0) returns.notices->showMessage(failure);
   return failure == 0;
 }
 

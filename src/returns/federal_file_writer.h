@@ -13,6 +13,6 @@ struct ReturnStore;
 // written and in place; false after a message (10 for a drive error, 6 for a name DOS
 // refuses, 11 for a folder or file the host will not let us write or a name locked too
 // long, 5 for a full disk), with the file at the path as it was.
-bool writeFederalFile(ReturnStore& program, std::string_view path, const FederalReturn& federal);
+bool writeFederalFile(ReturnStore& returns, std::string_view path, const FederalReturn& federal);
 
 }  // namespace nytax

@@ -10,12 +10,12 @@ struct ReturnStore;
 // True on success, false after message 10 (the file does not open), 28 (a damaged record) or
 // 45 (an amount that would take its line past the range of an amount); the values stored
 // before a damaged record or a refused amount stay.
-bool primeReturn(ReturnStore& program);
+bool primeReturn(ReturnStore& returns);
 
 // Creates a copy of state form type `formType` on its line of the parent form (creating
 // the parent first when it is missing); the new copy is blank, resident and selected.
 // False when the type has no parent, or after message 16 when the copy table has no room
 // for the copy and the missing forms above it (nothing is created then).
-bool primeCreateCopy(ReturnStore& program, int formType);
+bool primeCreateCopy(ReturnStore& returns, int formType);
 
 }  // namespace nytax

@@ -28,11 +28,11 @@ bool readsAsFederal(ReturnRecordReader& reader) {
 
 }  // namespace
 
-bool isFederalReturnFile(ReturnStore& program, std::string_view path) {
-  platform::DosFiles& files = program.files();
+bool isFederalReturnFile(ReturnStore& returns, std::string_view path) {
+  platform::DosFiles& files = returns.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) return false;
-  ReturnRecordReader reader(program, handle);
+  ReturnRecordReader reader(returns, handle);
   const bool federal = readsAsFederal(reader);
   files.close(handle);
   return federal;

@@ -10,6 +10,6 @@ struct ReturnStore;
 // Whether the file at the DOS path reads whole as a federal return file: a header record, the
 // carry record with the federal carry after it, then form and field records to the end, at
 // least one form among them.
-bool isFederalReturnFile(ReturnStore& program, std::string_view path);
+bool isFederalReturnFile(ReturnStore& returns, std::string_view path);
 
 }  // namespace nytax

@@ -29,17 +29,17 @@ bool isInitialValue(const FieldDescriptor& field) {
     case 'Y':
       return field.storage[0] == '_';
     case 'I':
-      return getUint16(field.storage) == 0;
+      return platform::getUint16(field.storage) == 0;
     default:
-      return getUint32(field.storage) == 0;
+      return platform::getUint32(field.storage) == 0;
   }
 }
 
 int fieldValueBytes(const FieldDescriptor& field) { return kindValueSize(field.kind, field.width); }
 
-void appendFieldRecord(const ReturnStore& program, int fieldNumber, std::vector<uint8_t>& records) {
-  const FieldDescriptor& field = program.screens.currentFields[fieldNumber];
-  const uint8_t status = program.screens.currentFieldStatus[fieldNumber];
+void appendFieldRecord(const ReturnStore& returns, int fieldNumber, std::vector<uint8_t>& records) {
+  const FieldDescriptor& field = returns.screens.currentFields[fieldNumber];
+  const uint8_t status = returns.screens.currentFieldStatus[fieldNumber];
   const bool changed = !isInitialValue(field);
   if (!changed && status == 0) return;
   const bool text = kindLetterOf(field.kind) == 'A';
@@ -48,9 +48,9 @@ void appendFieldRecord(const ReturnStore& program, int fieldNumber, std::vector<
   const size_t start = records.size();
   records.resize(start + FIELD_RECORD_HEAD + valueBytes);
   uint8_t* record = records.data() + start;
-  putUint16(record, static_cast<uint16_t>(FIELD_RECORD_HEAD + valueBytes));
+  platform::putUint16(record, static_cast<uint16_t>(FIELD_RECORD_HEAD + valueBytes));
   record[2] = RECORD_FIELD;
-  putUint16(record + 3, static_cast<uint16_t>(fieldNumber));
+  platform::putUint16(record + 3, static_cast<uint16_t>(fieldNumber));
   record[5] = field.kind;
   record[6] = status;
   if (valueBytes > 0) std::memcpy(record + FIELD_RECORD_HEAD, field.storage, valueBytes);

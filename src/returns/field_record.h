@@ -18,6 +18,6 @@ int fieldValueBytes(const FieldDescriptor& field);
 
 // Appends the record of field `fieldNumber` of the current copy to `records` when the
 // field is not at its initial value or its status byte is set.
-void appendFieldRecord(const ReturnStore& program, int fieldNumber, std::vector<uint8_t>& records);
+void appendFieldRecord(const ReturnStore& returns, int fieldNumber, std::vector<uint8_t>& records);
 
 }  // namespace nytax

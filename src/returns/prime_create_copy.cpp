@@ -13,8 +13,8 @@ namespace {
 
 constexpr size_t LABEL_LENGTH = 3;
 
-const PrimeChainRow& chainOf(const ReturnStore& program, int formType) {
-  const bool nonresident = program.copies[0].formType == FORM_NONRESIDENT;
+const PrimeChainRow& chainOf(const ReturnStore& returns, int formType) {
+  const bool nonresident = returns.copies[0].formType == FORM_NONRESIDENT;
   return (nonresident ? NONRESIDENT_PRIME_CHAIN : RESIDENT_PRIME_CHAIN)[formType];
 }
 
@@ -29,22 +29,22 @@ void copyLineLabel(FormCopy& copy, const char* label) {
 
 // The copies creating a copy of `formType` adds: the copy itself and each missing form
 // above it in the chain.
-int copiesNeeded(const ReturnStore& program, int formType) {
+int copiesNeeded(const ReturnStore& returns, int formType) {
   int needed = 1;
-  for (int parent = chainOf(program, formType).parentType;
-       parent != 0 && program.formTypes[parent].copyCount == 0;
-       parent = chainOf(program, parent).parentType) {
+  for (int parent = chainOf(returns, formType).parentType;
+       parent != 0 && returns.formTypes[parent].copyCount == 0;
+       parent = chainOf(returns, parent).parentType) {
     ++needed;
   }
   return needed;
 }
 
 // Links the new copy `n` into its type's chain of copies.
-void chainCopy(ReturnStore& program, int formType, int n) {
-  FormType& type = program.formTypes[formType];
-  FormCopy& copy = program.copies[n];
+void chainCopy(ReturnStore& returns, int formType, int n) {
+  FormType& type = returns.formTypes[formType];
+  FormCopy& copy = returns.copies[n];
   type.residentCopy = static_cast<uint8_t>(n);
-  if (type.lastCopy != 0) program.copies[type.lastCopy].nextCopy = static_cast<int16_t>(n);
+  if (type.lastCopy != 0) returns.copies[type.lastCopy].nextCopy = static_cast<int16_t>(n);
   if (copy.copyNumber == 1) type.firstCopy = static_cast<uint8_t>(n);
   if (type.copyCount == copy.copyNumber) type.lastCopy = static_cast<uint8_t>(n);
 }
@@ -56,28 +56,28 @@ void attachToLine(uint8_t& status, int n) {
 
 }  // namespace
 
-bool primeCreateCopy(ReturnStore& program, int formType) {
-  program.notices->showMessage(MESSAGE_WORKING);
+bool primeCreateCopy(ReturnStore& returns, int formType) {
+  returns.notices->showMessage(MESSAGE_WORKING);
   if (formType <= 0 || formType >= PRIME_CHAIN_TYPES) return false;
-  const PrimeChainRow chain = chainOf(program, formType);
+  const PrimeChainRow chain = chainOf(returns, formType);
   const int parentType = chain.parentType;
   if (parentType == 0) return false;
-  if (program.copies.lastCopyIndex + copiesNeeded(program, formType) >= MAX_COPIES) {
+  if (returns.copies.lastCopyIndex + copiesNeeded(returns, formType) >= MAX_COPIES) {
     // Nothing is created, not even the parent, when the whole chain does not fit.
-    program.notices->showMessage(MESSAGE_NO_MORE_FORMS);
+    returns.notices->showMessage(MESSAGE_NO_MORE_FORMS);
     return false;
   }
-  if (program.formTypes[parentType].copyCount == 0 && !primeCreateCopy(program, parentType)) {
+  if (returns.formTypes[parentType].copyCount == 0 && !primeCreateCopy(returns, parentType)) {
     return false;
   }
-  const int parent = program.formTypes[parentType].residentCopy;
-  if (!loadScreenDefinition(program, parentType) ||
-      chain.secondLine > program.formTypes[parentType].lastField ||
-      chain.line > program.formTypes[parentType].lastField) {
+  const int parent = returns.formTypes[parentType].residentCopy;
+  if (!loadScreenDefinition(returns, parentType) ||
+      chain.secondLine > returns.formTypes[parentType].lastField ||
+      chain.line > returns.formTypes[parentType].lastField) {
     return false;
   }
-  const int n = ++program.copies.lastCopyIndex;
-  FormType& type = program.formTypes[formType];
+  const int n = ++returns.copies.lastCopyIndex;
+  FormType& type = returns.formTypes[formType];
   ++type.copyCount;
   FormCopy copy;
   copy.formType = static_cast<uint8_t>(formType);
@@ -86,22 +86,22 @@ bool primeCreateCopy(ReturnStore& program, int formType) {
   copy.parentCopyNumber = 1;
   copy.parentField = chain.line;
   copy.secondParentField = chain.secondLine;
-  copyLineLabel(copy, program.screens.currentFields[chain.line].lineLabel);
+  copyLineLabel(copy, returns.screens.currentFields[chain.line].lineLabel);
   copy.nextCopy = static_cast<int16_t>(n);
-  copy.depth = static_cast<uint8_t>(program.copies[parent].depth + 1);
+  copy.depth = static_cast<uint8_t>(returns.copies[parent].depth + 1);
   std::memset(copy.copyName.data(), ' ', copy.copyName.size() - 1);
   copy.copyName.back() = 0;
-  program.copies[n] = copy;
-  if (program.copies[parent].firstChild == -1) {
-    program.copies[parent].firstChild = static_cast<int16_t>(n);
+  returns.copies[n] = copy;
+  if (returns.copies[parent].firstChild == -1) {
+    returns.copies[parent].firstChild = static_cast<int16_t>(n);
   } else {
-    appendChild(program, program.copies[parent].firstChild);
+    appendChild(returns, returns.copies[parent].firstChild);
   }
-  attachToLine(program.screens.currentFieldStatus[chain.line], n);
-  attachToLine(program.screens.currentFieldStatus[chain.secondLine], n);
-  chainCopy(program, formType, n);
-  loadScreenDefinition(program, formType);
-  initCopyData(program, formType);
+  attachToLine(returns.screens.currentFieldStatus[chain.line], n);
+  attachToLine(returns.screens.currentFieldStatus[chain.secondLine], n);
+  chainCopy(returns, formType, n);
+  loadScreenDefinition(returns, formType);
+  initCopyData(returns, formType);
   return true;
 }
 

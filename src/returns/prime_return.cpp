@@ -33,7 +33,7 @@ constexpr int CHECK_MARK_ROWS[] = {lines::it201::itemized_on_federal_return,
                                    lines::it201::claimed_as_dependent};
 
 struct Priming {
-  ReturnStore& program;
+  ReturnStore& returns;
   ReturnRecordReader reader;
   int federalForm = 0;
   int32_t pendingWithheld = 0;
@@ -61,7 +61,7 @@ std::optional<int32_t> sumInRange(int64_t a, int64_t b) {
 bool addWithheld(Priming& priming, int32_t& total, int row) {
   const auto sum = sumInRange(total, priming.pendingWithheld);
   if (!sum) {
-    priming.tooLarge = TooLargeLine{priming.program.copies[0].formType, 0, row};
+    priming.tooLarge = TooLargeLine{priming.returns.copies[0].formType, 0, row};
     return false;
   }
   total = *sum;
@@ -77,12 +77,12 @@ std::string valueText(const uint8_t* value, int size, int count) {
 
 int32_t valueAmount(const uint8_t* value, int size) {
   const std::string bytes = valueText(value, size, 4);
-  return static_cast<int32_t>(getUint32(reinterpret_cast<const uint8_t*>(bytes.data())));
+  return static_cast<int32_t>(platform::getUint32(reinterpret_cast<const uint8_t*>(bytes.data())));
 }
 
 int16_t valueShort(const uint8_t* value, int size) {
   const std::string bytes = valueText(value, size, 2);
-  return static_cast<int16_t>(getUint16(reinterpret_cast<const uint8_t*>(bytes.data())));
+  return static_cast<int16_t>(platform::getUint16(reinterpret_cast<const uint8_t*>(bytes.data())));
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -93,8 +93,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The state field the row feeds on this return's main form.
-const PrimeTarget& targetOf(const ReturnStore& program, const PrimeMapRow& row) {
-  return row.target(program.copies[0].formType != FORM_RESIDENT);
+const PrimeTarget& targetOf(const ReturnStore& returns, const PrimeMapRow& row) {
+  return row.target(returns.copies[0].formType != FORM_RESIDENT);
 }
 
 // The row for the federal field, or -1.
@@ -108,9 +108,9 @@ int findRow(int federalForm, int federalField) {
 }
 
 // Consecutive rows with one state field sum into it: the first stores, the others add.
-bool addsToPrevious(const ReturnStore& program, int rowIndex) {
-  return rowIndex > 0 && targetOf(program, PRIME_MAP[rowIndex - 1]).stateField ==
-                             targetOf(program, PRIME_MAP[rowIndex]).stateField;
+bool addsToPrevious(const ReturnStore& returns, int rowIndex) {
+  return rowIndex > 0 && targetOf(returns, PRIME_MAP[rowIndex - 1]).stateField ==
+                             targetOf(returns, PRIME_MAP[rowIndex]).stateField;
 }
 
 // The withholding rows: amounts and the state or locality they were withheld for. False
@@ -158,14 +158,14 @@ bool collectWithheld(Priming& priming, char kind, const uint8_t* value, int size
 // Writes a value into the state field of the current form; a text is cut to the field's
 // storage and keeps its terminator. False, with the field unchanged, for an amount past the
 // range of an amount, alone or added to the field.
-bool storeValue(ReturnStore& program, int rowIndex, const uint8_t* value, int size) {
+bool storeValue(ReturnStore& returns, int rowIndex, const uint8_t* value, int size) {
   const PrimeMapRow& row = PRIME_MAP[rowIndex];
-  const PrimeTarget& target = targetOf(program, row);
-  if (target.stateField > program.formTypes[target.stateForm].lastField) return true;
-  const FieldDescriptor& field = program.screens.currentFields[target.stateField];
+  const PrimeTarget& target = targetOf(returns, row);
+  if (target.stateField > returns.formTypes[target.stateForm].lastField) return true;
+  const FieldDescriptor& field = returns.screens.currentFields[target.stateField];
   const int room = fieldValueBytes(field);
   if (field.storage == nullptr) return true;
-  const bool add = addsToPrevious(program, rowIndex);
+  const bool add = addsToPrevious(returns, rowIndex);
   switch (row.kind) {
     case 'A': {
       const int length = std::min(size, room);
@@ -180,16 +180,17 @@ bool storeValue(ReturnStore& program, int rowIndex, const uint8_t* value, int si
       if (room < 2) return true;
       int16_t amount = valueShort(value, size);
       if (add)
-        amount = static_cast<int16_t>(amount + static_cast<int16_t>(getUint16(field.storage)));
-      putUint16(field.storage, static_cast<uint16_t>(amount));
+        amount =
+            static_cast<int16_t>(amount + static_cast<int16_t>(platform::getUint16(field.storage)));
+      platform::putUint16(field.storage, static_cast<uint16_t>(amount));
       return true;
     }
     default: {
       if (room < 4) return true;
-      const int32_t stored = add ? static_cast<int32_t>(getUint32(field.storage)) : 0;
+      const int32_t stored = add ? static_cast<int32_t>(platform::getUint32(field.storage)) : 0;
       const auto amount = sumInRange(valueAmount(value, size), stored);
       if (!amount) return false;
-      putUint32(field.storage, static_cast<uint32_t>(*amount));
+      platform::putUint32(field.storage, static_cast<uint32_t>(*amount));
       return true;
     }
   }
@@ -207,25 +208,25 @@ void noteCheckMark(Priming& priming, const PrimeTarget& target) {
 // Primes one field record; false when the record is too short for its fixed part or its
 // amount is refused.
 bool primeField(Priming& priming) {
-  ReturnStore& program = priming.program;
+  ReturnStore& returns = priming.returns;
   const ReturnRecordReader& reader = priming.reader;
   if (reader.payloadSize() < FIELD_PAYLOAD_HEAD) return false;
-  const int rowIndex = findRow(priming.federalForm, getUint16(reader.payload()));
+  const int rowIndex = findRow(priming.federalForm, platform::getUint16(reader.payload()));
   if (rowIndex < 0) return true;
   const PrimeMapRow& row = PRIME_MAP[rowIndex];
-  const PrimeTarget& target = targetOf(program, row);
+  const PrimeTarget& target = targetOf(returns, row);
   const int stateForm = target.stateForm;
-  if (program.formTypes[stateForm].copyCount == 0) {
+  if (returns.formTypes[stateForm].copyCount == 0) {
     // A form the copy table had no room for is not asked for again by later records.
-    if (priming.refused[stateForm] || !primeCreateCopy(program, stateForm)) {
+    if (priming.refused[stateForm] || !primeCreateCopy(returns, stateForm)) {
       priming.refused[stateForm] = true;
       return true;
     }
   }
-  if (stateForm != program.screens.screenTablesType && !loadScreenDefinition(program, stateForm)) {
+  if (stateForm != returns.screens.screenTablesType && !loadScreenDefinition(returns, stateForm)) {
     return true;
   }
-  selectFormType(program, stateForm);
+  selectFormType(returns, stateForm);
   const uint8_t* value = reader.payload() + FIELD_PAYLOAD_HEAD;
   const int size = reader.payloadSize() - FIELD_PAYLOAD_HEAD;
   if (isWithholdingKind(row.kind)) {
@@ -233,9 +234,9 @@ bool primeField(Priming& priming) {
     return collectWithheld(priming, row.kind, value, size);
   }
   noteCheckMark(priming, target);
-  if (storeValue(program, rowIndex, value, size)) return true;
+  if (storeValue(returns, rowIndex, value, size)) return true;
   priming.tooLarge =
-      TooLargeLine{stateForm, program.formTypes[stateForm].residentCopy, target.stateField};
+      TooLargeLine{stateForm, returns.formTypes[stateForm].residentCopy, target.stateField};
   return false;
 }
 
@@ -254,7 +255,7 @@ bool startFederalForm(Priming& priming) {
 bool primeRecord(Priming& priming) {
   switch (priming.reader.type()) {
     case RECORD_HEADER:
-      return readHeaderDescription(priming.reader, priming.program);
+      return readHeaderDescription(priming.reader, priming.returns);
     case RECORD_CARRY:
       return skipFederalCarry(priming);
     case RECORD_COPY:
@@ -274,56 +275,56 @@ bool readFederalRecords(Priming& priming) {
   }
 }
 
-void putMainAmount(ReturnStore& program, int row, int32_t amount) {
-  putUint32(program.data.resident.data() + fieldOffset(FORM_RESIDENT, row),
-            static_cast<uint32_t>(amount));
+void putMainAmount(ReturnStore& returns, int row, int32_t amount) {
+  platform::putUint32(returns.data.resident.data() + fieldOffset(FORM_RESIDENT, row),
+                      static_cast<uint32_t>(amount));
 }
 
-void finishMainForm(ReturnStore& program, const Priming& priming) {
+void finishMainForm(ReturnStore& returns, const Priming& priming) {
   if (priming.withholdingHeld) {
-    putMainAmount(program, NY_WITHHELD_ROW, priming.nyWithheld);
-    putMainAmount(program, NYC_WITHHELD_ROW, priming.nycWithheld);
-    putMainAmount(program, YONKERS_WITHHELD_ROW, priming.yonkersWithheld);
+    putMainAmount(returns, NY_WITHHELD_ROW, priming.nyWithheld);
+    putMainAmount(returns, NYC_WITHHELD_ROW, priming.nycWithheld);
+    putMainAmount(returns, YONKERS_WITHHELD_ROW, priming.yonkersWithheld);
   }
   for (size_t i = 0; i < std::size(CHECK_MARK_ROWS); ++i) {
     if (!priming.checkMarkHeld[i]) continue;
-    uint8_t& mark = program.data.resident[fieldOffset(FORM_RESIDENT, CHECK_MARK_ROWS[i])];
+    uint8_t& mark = returns.data.resident[fieldOffset(FORM_RESIDENT, CHECK_MARK_ROWS[i])];
     mark = mark == 'X' ? 'Y' : 'N';
   }
 }
 
 }  // namespace
 
-bool primeReturn(ReturnStore& program) {
-  const int formType = program.screens.screenTablesType;
-  const int copyIndex = program.formTypes[formType].residentCopy;
-  const auto& folder = program.options.federalPath;
+bool primeReturn(ReturnStore& returns) {
+  const int formType = returns.screens.screenTablesType;
+  const int copyIndex = returns.formTypes[formType].residentCopy;
+  const auto& folder = returns.options.federalPath;
   const std::string path =
-      buildPath(std::string_view(folder.data(), folder.size()), program.returnName.data(), ".R89");
-  platform::DosFiles& files = program.files();
+      buildPath(std::string_view(folder.data(), folder.size()), returns.returnName.data(), ".R89");
+  platform::DosFiles& files = returns.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
-    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
+    returns.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
     return false;
   }
   // Even a file that turns out damaged has given the return its earlier records.
-  program.unsavedChanges = true;
-  Priming priming{program, ReturnRecordReader(program, handle)};
+  returns.unsavedChanges = true;
+  Priming priming{returns, ReturnRecordReader(returns, handle)};
   const bool whole = readFederalRecords(priming);
   files.close(handle);
   if (whole) {
-    finishMainForm(program, priming);
-    recalculateAll(program);
+    finishMainForm(returns, priming);
+    recalculateAll(returns);
   }
   // The form-entry screen goes on with the copy it showed, whatever the records made current.
-  restoreCurrentCopy(program, formType, copyIndex);
+  restoreCurrentCopy(returns, formType, copyIndex);
   if (priming.tooLarge) {
-    program.notices->showMessage(MESSAGE_PRIMED_TOO_LARGE,
-                                 lineScreenName(program, *priming.tooLarge, copyIndex));
+    returns.notices->showMessage(MESSAGE_PRIMED_TOO_LARGE,
+                                 lineScreenName(returns, *priming.tooLarge, copyIndex));
     return false;
   }
   if (!whole) {
-    program.notices->showMessage(MESSAGE_ERROR_LOADING);
+    returns.notices->showMessage(MESSAGE_ERROR_LOADING);
     return false;
   }
   return true;

@@ -51,16 +51,16 @@ void blankField(std::array<char, N>& target) {
 
 }  // namespace
 
-int readReturnDirectory(ReturnStore& program, std::string_view directory,
+int readReturnDirectory(ReturnStore& returns, std::string_view directory,
                         std::string_view extension) {
-  ReturnDirectory& list = program.returnDirectory;
-  if (!program.returnListStale) return list.count;
-  platform::DosFiles& files = program.files();
+  ReturnDirectory& list = returns.returnDirectory;
+  if (!returns.returnListStale) return list.count;
+  platform::DosFiles& files = returns.files();
   files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   const std::string pattern = buildPath(directory, "*", extension);
-  program.notices->showMessage(MESSAGE_SORTING);
+  returns.notices->showMessage(MESSAGE_SORTING);
   list.count = 0;
-  program.returnListStale = false;
+  returns.returnListStale = false;
   platform::FindData found;
   for (int error = files.findFirst(pattern, found);
        error == platform::DOS_OK && list.count < MAX_LISTED_RETURNS;
@@ -69,23 +69,23 @@ int readReturnDirectory(ReturnStore& program, std::string_view directory,
   }
   sortNames(list);
   if (files.criticalErrorCode != platform::NO_CRITICAL_ERROR) {
-    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
+    returns.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
   } else if (list.count == 0) {
-    program.notices->showMessage(MESSAGE_NO_RETURNS);
+    returns.notices->showMessage(MESSAGE_NO_RETURNS);
   } else if (list.count == MAX_LISTED_RETURNS) {
-    program.notices->showMessage(MESSAGE_LIST_FULL);
+    returns.notices->showMessage(MESSAGE_LIST_FULL);
   }
   return list.count;
 }
 
-void readReturnSummary(ReturnStore& program, int index, int row, int titlePage) {
-  ReturnDirectory& list = program.returnDirectory;
+void readReturnSummary(ReturnStore& returns, int index, int row, int titlePage) {
+  ReturnDirectory& list = returns.returnDirectory;
   ReturnSummary& summary = list.summaries[row];
   const bool federal = titlePage == PRIME_TITLE_PAGE;
   const std::string path =
-      buildPath(federal ? textOf(program.options.federalPath) : textOf(program.options.returnsPath),
+      buildPath(federal ? textOf(returns.options.federalPath) : textOf(returns.options.returnsPath),
                 list.names[index].data(), federal ? ".R89" : ".NY9");
-  platform::DosFiles& files = program.files();
+  platform::DosFiles& files = returns.files();
   files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   std::array<uint8_t, HEADER_RECORD_LENGTH> header{};
   uint32_t got = 0;
@@ -103,7 +103,7 @@ void readReturnSummary(ReturnStore& program, int index, int row, int titlePage) 
   }
   if (opened) files.close(handle);
   if (files.criticalErrorCode != platform::NO_CRITICAL_ERROR)
-    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
+    returns.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
 }
 
 bool listHoldsName(const ReturnDirectory& list, std::string_view name) {

@@ -34,13 +34,13 @@ struct ReturnDirectory {
 // The names of the files with `extension` in `directory`: searched again only when the
 // return list is stale, otherwise the names held. Shows message 10 (drive error), 13 (no
 // file) or 26 (the list is full). Returns the number of names.
-int readReturnDirectory(ReturnStore& program, std::string_view directory,
+int readReturnDirectory(ReturnStore& returns, std::string_view directory,
                         std::string_view extension);
 
 // Fills the summary of screen row `row` from the header of listed name `index`: the
 // federal return for the prime list (title page 21), the ".NY9" file otherwise. A file
 // that cannot be read gives a blank summary.
-void readReturnSummary(ReturnStore& program, int index, int row, int titlePage);
+void readReturnSummary(ReturnStore& returns, int index, int row, int titlePage);
 
 // Whether the list holds the file name `name` (blanks dropped, letters of either case), as
 // a file saved under that name would be listed.

@@ -31,13 +31,13 @@ void encodeFormCopy(const FormCopy& copy, uint8_t* out) {
   out[4] = copy.parentField;
   out[5] = copy.secondParentField;
   std::memcpy(out + COPY_LINE_LABEL, copy.lineLabel.data(), copy.lineLabel.size());
-  putUint16(out + COPY_NEXT_COPY, static_cast<uint16_t>(copy.nextCopy));
+  platform::putUint16(out + COPY_NEXT_COPY, static_cast<uint16_t>(copy.nextCopy));
   out[COPY_DEPTH] = copy.depth;
   std::memcpy(out + COPY_NAME, copy.copyName.data(), copy.copyName.size());
-  putUint16(out + COPY_FIRST_CHILD, static_cast<uint16_t>(copy.firstChild));
-  putUint16(out + COPY_PREV_SIBLING, static_cast<uint16_t>(copy.prevSibling));
-  putUint16(out + COPY_NEXT_SIBLING, static_cast<uint16_t>(copy.nextSibling));
-  putUint32(out + COPY_WORK_OFFSET, static_cast<uint32_t>(copy.workOffset));
+  platform::putUint16(out + COPY_FIRST_CHILD, static_cast<uint16_t>(copy.firstChild));
+  platform::putUint16(out + COPY_PREV_SIBLING, static_cast<uint16_t>(copy.prevSibling));
+  platform::putUint16(out + COPY_NEXT_SIBLING, static_cast<uint16_t>(copy.nextSibling));
+  platform::putUint32(out + COPY_WORK_OFFSET, static_cast<uint32_t>(copy.workOffset));
 }
 
 FormCopy decodeFormCopy(const uint8_t* in) {
@@ -50,22 +50,22 @@ FormCopy decodeFormCopy(const uint8_t* in) {
   copy.secondParentField = in[5];
   std::memcpy(copy.lineLabel.data(), in + COPY_LINE_LABEL, copy.lineLabel.size());
   copy.lineLabel.back() = '\0';  // the texts end within their places whatever the file holds
-  copy.nextCopy = static_cast<int16_t>(getUint16(in + COPY_NEXT_COPY));
+  copy.nextCopy = static_cast<int16_t>(platform::getUint16(in + COPY_NEXT_COPY));
   copy.depth = in[COPY_DEPTH];
   std::memcpy(copy.copyName.data(), in + COPY_NAME, copy.copyName.size());
   copy.copyName.back() = '\0';
-  copy.firstChild = static_cast<int16_t>(getUint16(in + COPY_FIRST_CHILD));
-  copy.prevSibling = static_cast<int16_t>(getUint16(in + COPY_PREV_SIBLING));
-  copy.nextSibling = static_cast<int16_t>(getUint16(in + COPY_NEXT_SIBLING));
-  copy.workOffset = static_cast<int32_t>(getUint32(in + COPY_WORK_OFFSET));
+  copy.firstChild = static_cast<int16_t>(platform::getUint16(in + COPY_FIRST_CHILD));
+  copy.prevSibling = static_cast<int16_t>(platform::getUint16(in + COPY_PREV_SIBLING));
+  copy.nextSibling = static_cast<int16_t>(platform::getUint16(in + COPY_NEXT_SIBLING));
+  copy.workOffset = static_cast<int32_t>(platform::getUint32(in + COPY_WORK_OFFSET));
   return copy;
 }
 
-std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& program) {
+std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& returns) {
   std::array<uint8_t, HEADER_RECORD_LENGTH> record{};
-  putUint16(record.data(), HEADER_RECORD_LENGTH);
+  platform::putUint16(record.data(), HEADER_RECORD_LENGTH);
   record[2] = RECORD_HEADER;
-  const platform::DateTime now = program.platform.console.now();
+  const platform::DateTime now = returns.platform.console.now();
   uint8_t* date = record.data() + HEADER_DATE;
   putTwoDigits(date, now.month);
   date[2] = '/';
@@ -76,14 +76,14 @@ std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& program
   putTwoDigits(time, now.hour);
   time[2] = ':';
   putTwoDigits(time + 3, now.minute);
-  std::memcpy(record.data() + HEADER_DESCRIPTION, program.returnDescription.data(),
+  std::memcpy(record.data() + HEADER_DESCRIPTION, returns.returnDescription.data(),
               DESCRIPTION_LENGTH);
   return record;
 }
 
 bool ReturnRecordReader::read(uint8_t* out, uint32_t count, uint32_t& got) {
   got = 0;
-  const bool ok = program_.files().read(handle_, out, count, got) == platform::DOS_OK;
+  const bool ok = returns_.files().read(handle_, out, count, got) == platform::DOS_OK;
   position_ += got;
   if (!ok) damage_ = Damage::ReadError;
   return ok;
@@ -96,7 +96,7 @@ ReturnRecordReader::Result ReturnRecordReader::next() {
   if (!read(lengthBytes, 2, got)) return Result::Damaged;
   if (got < 2) return Result::End;
   ++recordNumber_;
-  recordLength_ = getUint16(lengthBytes);
+  recordLength_ = platform::getUint16(lengthBytes);
   const int bodySize = recordLength_ - 2;
   if (bodySize < 1 || bodySize > RECORD_BUFFER_SIZE) {
     damage_ = Damage::Length;
@@ -118,10 +118,10 @@ bool ReturnRecordReader::readTrailing(uint8_t* out, uint32_t count) {
   return got == count;
 }
 
-bool readHeaderDescription(const ReturnRecordReader& reader, ReturnStore& program) {
+bool readHeaderDescription(const ReturnRecordReader& reader, ReturnStore& returns) {
   if (reader.payloadSize() < HEADER_PAYLOAD_DESCRIPTION + DESCRIPTION_LENGTH) return false;
   const uint8_t* text = reader.payload() + HEADER_PAYLOAD_DESCRIPTION;
-  auto& description = program.returnDescription;
+  auto& description = returns.returnDescription;
   description.fill(0);
   for (int i = 0; i < DESCRIPTION_LENGTH && text[i] != 0; ++i) {
     description[i] = static_cast<char>(text[i]);

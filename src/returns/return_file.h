@@ -50,7 +50,7 @@ FormCopy decodeFormCopy(const uint8_t* in);
 
 // The 41-byte header record of a return saved now: the clock's date and time and the
 // return's description.
-std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& program);
+std::array<uint8_t, HEADER_RECORD_LENGTH> buildHeaderRecord(ReturnStore& returns);
 
 // Reads the records of an open file one by one. `body` holds the type byte and payload.
 class ReturnRecordReader {
@@ -59,7 +59,7 @@ class ReturnRecordReader {
   // Why the last read failed.
   enum class Damage { None, Length, CutShort, ReadError };
 
-  ReturnRecordReader(ReturnStore& program, int handle) : program_(program), handle_(handle) {}
+  ReturnRecordReader(ReturnStore& returns, int handle) : returns_(returns), handle_(handle) {}
 
   // The next record: End when fewer than 2 bytes are left, Damaged when the length is
   // out of range or the body cannot be read whole.
@@ -84,7 +84,7 @@ class ReturnRecordReader {
   // Reads up to `count` bytes; false on a read error. `got` says how many came.
   bool read(uint8_t* out, uint32_t count, uint32_t& got);
 
-  ReturnStore& program_;
+  ReturnStore& returns_;
   int handle_;
   std::array<uint8_t, RECORD_BUFFER_SIZE> body_{};
   int bodySize_ = 0;
@@ -98,6 +98,6 @@ class ReturnRecordReader {
 // The description of the header record `reader` holds, up to its first zero byte, becomes
 // the return's description (the rest zero bytes). False, the description untouched, when the
 // record is too short to hold it.
-bool readHeaderDescription(const ReturnRecordReader& reader, ReturnStore& program);
+bool readHeaderDescription(const ReturnRecordReader& reader, ReturnStore& returns);
 
 }  // namespace nytax

@@ -20,13 +20,13 @@ namespace {
 
 constexpr int LAST_COPY_FORM_TYPE = formType(FormKind::IT203B);
 
-std::string formName(const ReturnStore& program, int formType) {
-  const char* name = program.formTypes[formType].fileName;
+std::string formName(const ReturnStore& returns, int formType) {
+  const char* name = returns.formTypes[formType].fileName;
   return name != nullptr ? name : "form type " + std::to_string(formType);
 }
 
 struct Loader {
-  ReturnStore& program;
+  ReturnStore& returns;
   ReturnRecordReader reader;
   LoadFailure failure{};
   bool firstRecord = true;
@@ -50,7 +50,7 @@ struct Loader {
   void readCopy();
   void readField();
   std::string fieldName(int fieldNumber, int formType) const {
-    return "field " + std::to_string(fieldNumber) + " of " + formName(program, formType);
+    return "field " + std::to_string(fieldNumber) + " of " + formName(returns, formType);
   }
 };
 
@@ -81,12 +81,12 @@ void Loader::noteUnread() {
 }
 
 void Loader::readHeader() {
-  if (!readHeaderDescription(reader, program)) {
+  if (!readHeaderDescription(reader, returns)) {
     noteDamaged("a header record of " + std::to_string(reader.recordLength()) +
                 " bytes is too short");
   }
   if (firstRecord && reader.payloadSize() == HEADER_RECORD_LENGTH - 3) {
-    program.loadedSaveStamp = SaveStamp{headerText(reader.payload(), HEADER_DATE, DATE_LENGTH),
+    returns.loadedSaveStamp = SaveStamp{headerText(reader.payload(), HEADER_DATE, DATE_LENGTH),
                                         headerText(reader.payload(), HEADER_TIME, TIME_LENGTH)};
   }
 }
@@ -97,30 +97,30 @@ void Loader::readCarry() {
     noteUnread();
     return;
   }
-  program.carry = carry;
+  returns.carry = carry;
 }
 
 bool isCopyFormType(int formType) { return formType >= 1 && formType <= LAST_COPY_FORM_TYPE; }
 
 // Copy 0 is a main form; every other copy is a supporting form of a form of the return.
 // What is wrong with the copy at `index`; empty when it is accepted.
-std::string copyFault(const ReturnStore& program, int index, const FormCopy& copy) {
+std::string copyFault(const ReturnStore& returns, int index, const FormCopy& copy) {
   const int formType = copy.formType;
   if (!isCopyFormType(formType)) return "unknown form type " + std::to_string(formType);
   const bool main = isMainForm(formType);
   if (index == 0 && !main) {
-    return "the first copy is " + formName(program, formType) + ", not a main form";
+    return "the first copy is " + formName(returns, formType) + ", not a main form";
   }
-  if (index > 0 && main) return "a second main form, " + formName(program, formType);
+  if (index > 0 && main) return "a second main form, " + formName(returns, formType);
   if (index > 0 && !isCopyFormType(copy.parentType)) {
-    return formName(program, formType) + " supports unknown form type " +
+    return formName(returns, formType) + " supports unknown form type " +
            std::to_string(copy.parentType);
   }
   return "";
 }
 
 void Loader::readCopy() {
-  const int i = program.copies.lastCopyIndex;
+  const int i = returns.copies.lastCopyIndex;
   if (reader.payloadSize() < FORM_COPY_BYTES) {
     noteDamaged("a copy record of " + std::to_string(reader.recordLength()) +
                 " bytes is too short");
@@ -131,29 +131,29 @@ void Loader::readCopy() {
     return;
   }
   FormCopy copy = decodeFormCopy(reader.payload());
-  if (const std::string fault = copyFault(program, i, copy); !fault.empty()) {
+  if (const std::string fault = copyFault(returns, i, copy); !fault.empty()) {
     noteDamaged(fault);
     return;
   }
   copy.workOffset = -1;
-  program.copies[i] = copy;
+  returns.copies[i] = copy;
   const int t = copy.formType;
-  tablesCurrent = loadScreenDefinition(program, t);
-  if (!tablesCurrent) noteDamaged("the screen file of " + formName(program, t) + " cannot be read");
-  FormType& type = program.formTypes[t];
+  tablesCurrent = loadScreenDefinition(returns, t);
+  if (!tablesCurrent) noteDamaged("the screen file of " + formName(returns, t) + " cannot be read");
+  FormType& type = returns.formTypes[t];
   if (t != FORM_RESIDENT && t != FORM_NONRESIDENT) ++type.copyCount;
   if (type.firstCopy == 0) {
     type.firstCopy = static_cast<uint8_t>(i);
-  } else if (!writeCopyToWorkFile(program, type.lastCopy)) {
+  } else if (!writeCopyToWorkFile(returns, type.lastCopy)) {
     note(MESSAGE_WORK_FILE_ERROR, "");
   }
-  initCopyData(program, t);
+  initCopyData(returns, t);
   // A new main form starts with filing status '1', but a saved one without a status record
   // had a blank status: the writer leaves a blank character out as a field's initial value.
-  if (isMainForm(t)) program.data.resident[FILING_STATUS_OFFSET] = ' ';
+  if (isMainForm(t)) returns.data.resident[FILING_STATUS_OFFSET] = ' ';
   type.lastCopy = static_cast<uint8_t>(i);
   type.residentCopy = static_cast<uint8_t>(i);
-  ++program.copies.lastCopyIndex;
+  ++returns.copies.lastCopyIndex;
   ++copiesRead;
 }
 
@@ -190,24 +190,24 @@ void Loader::readField() {
     return;
   }
   const uint8_t* payload = reader.payload();
-  const int fieldNumber = getUint16(payload);
+  const int fieldNumber = platform::getUint16(payload);
   const uint8_t kind = payload[2];
   const uint8_t status = payload[3];
   const int valueBytes = reader.payloadSize() - FIELD_PAYLOAD_HEAD;
-  const int formType = program.copies[program.copies.lastCopyIndex - 1].formType;
-  const int lastField = program.formTypes[formType].lastField;
+  const int formType = returns.copies[returns.copies.lastCopyIndex - 1].formType;
+  const int lastField = returns.formTypes[formType].lastField;
   if (fieldNumber > lastField || fieldNumber >= FORM_FIELD_CAPACITY) {
     noteDamaged("field " + std::to_string(fieldNumber) + " is beyond the last field of " +
-                formName(program, formType) + " (" + std::to_string(lastField) + ")");
+                formName(returns, formType) + " (" + std::to_string(lastField) + ")");
     return;
   }
-  FieldDescriptor& field = program.screens.currentFields[fieldNumber];
+  FieldDescriptor& field = returns.screens.currentFields[fieldNumber];
   if (const std::string fault = fieldFault(field, kind, status, valueBytes); !fault.empty()) {
     noteDamaged(fieldName(fieldNumber, formType) + " " + fault);
     return;
   }
   highestAttachedCopy = std::max(highestAttachedCopy, status & STATUS_COPY_MASK);
-  program.screens.currentFieldStatus[fieldNumber] = status;
+  returns.screens.currentFieldStatus[fieldNumber] = status;
   field.kind = kind;
   const uint8_t code = field.kind & KIND_MASK;
   const int stored =
@@ -219,11 +219,11 @@ bool isLink(int link, int last) { return link >= -1 && link <= last; }
 
 // Every copy link must name one of the copies read; a link that does not is cut, so that
 // what stays in memory never leads outside the table.
-bool keepLinksInside(ReturnStore& program) {
-  const int last = program.copies.lastCopyIndex;
+bool keepLinksInside(ReturnStore& returns) {
+  const int last = returns.copies.lastCopyIndex;
   bool inside = true;
   for (int i = 0; i <= last; ++i) {
-    FormCopy& copy = program.copies[i];
+    FormCopy& copy = returns.copies[i];
     if (copy.nextCopy < 0 || copy.nextCopy > last) {
       copy.nextCopy = static_cast<int16_t>(i);
       inside = false;
@@ -241,22 +241,22 @@ bool keepLinksInside(ReturnStore& program) {
 // After a load that stopped early, a line may name a copy that was never read: it keeps its
 // value and its override mark, and leads to no copy. Tells whether every copy could be
 // looked at.
-bool cutLinesToCopiesNotRead(ReturnStore& program) {
-  const int last = program.copies.lastCopyIndex;
+bool cutLinesToCopiesNotRead(ReturnStore& returns) {
+  const int last = returns.copies.lastCopyIndex;
   for (int i = 0; i <= last; ++i) {
-    const int t = program.copies[i].formType;
-    if (!loadScreenDefinition(program, t) || !switchResidentCopy(program, t, i)) return false;
-    uint8_t* status = fieldStatusOf(program, t);
-    for (int f = 0; f <= program.formTypes[t].lastField; ++f) {
+    const int t = returns.copies[i].formType;
+    if (!loadScreenDefinition(returns, t) || !switchResidentCopy(returns, t, i)) return false;
+    uint8_t* status = fieldStatusOf(returns, t);
+    for (int f = 0; f <= returns.formTypes[t].lastField; ++f) {
       if ((status[f] & STATUS_COPY_MASK) > last) status[f] &= ~STATUS_COPY_MASK;
     }
   }
   return true;
 }
 
-void forgetCopies(ReturnStore& program) {
-  resetCopyCounts(program);
-  program.copies.lastCopyIndex = 0;
+void forgetCopies(ReturnStore& returns) {
+  resetCopyCounts(returns);
+  returns.copies.lastCopyIndex = 0;
 }
 
 void readRecords(Loader& loader) {
@@ -289,61 +289,61 @@ void readRecords(Loader& loader) {
 
 }  // namespace
 
-bool loadReturnFile(ReturnStore& program, std::string_view path, LoadFailure& failure) {
+bool loadReturnFile(ReturnStore& returns, std::string_view path, LoadFailure& failure) {
   failure = LoadFailure{};
-  forgetCopies(program);
-  program.loadedSaveStamp.reset();
-  platform::DosFiles& files = program.files();
+  forgetCopies(returns);
+  returns.loadedSaveStamp.reset();
+  platform::DosFiles& files = returns.files();
   int handle = -1;
   if (files.open(path, platform::OpenMode::Read, handle) != platform::DOS_OK) {
     failure.message = MESSAGE_DISK_DRIVE_ERROR;
-    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
+    returns.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
     return false;
   }
-  Loader loader{program, ReturnRecordReader(program, handle)};
+  Loader loader{returns, ReturnRecordReader(returns, handle)};
   readRecords(loader);
-  if (program.copies.lastCopyIndex > 0) --program.copies.lastCopyIndex;
+  if (returns.copies.lastCopyIndex > 0) --returns.copies.lastCopyIndex;
   files.close(handle);
   if (loader.copiesRead == 0) {
     // Without a main form there is no return in memory.
-    program.copies[0] = FormCopy{};
+    returns.copies[0] = FormCopy{};
     loader.note(MESSAGE_ERROR_LOADING, "no form in the file");
-  } else if (!keepLinksInside(program)) {
+  } else if (!keepLinksInside(returns)) {
     loader.note(MESSAGE_ERROR_LOADING, "a copy links to a copy the file does not hold");
-  } else if (loader.highestAttachedCopy > program.copies.lastCopyIndex) {
+  } else if (loader.highestAttachedCopy > returns.copies.lastCopyIndex) {
     loader.note(MESSAGE_ERROR_LOADING, "a line names copy " +
                                            std::to_string(loader.highestAttachedCopy) +
                                            ", which the file does not hold");
   }
   failure = loader.failure;
   if (!loader.failed()) {
-    program.unsavedChanges = false;
+    returns.unsavedChanges = false;
     return true;
   }
-  if (loader.copiesRead > 0 && loader.highestAttachedCopy > program.copies.lastCopyIndex &&
-      !cutLinesToCopiesNotRead(program)) {
+  if (loader.copiesRead > 0 && loader.highestAttachedCopy > returns.copies.lastCopyIndex &&
+      !cutLinesToCopiesNotRead(returns)) {
     // What was read cannot be made safe to go back to: no return stays in memory.
-    forgetCopies(program);
-    program.copies[0] = FormCopy{};
+    forgetCopies(returns);
+    returns.copies[0] = FormCopy{};
   }
-  if (failure.message == MESSAGE_ERROR_LOADING && isFederalReturnFile(program, path)) {
+  if (failure.message == MESSAGE_ERROR_LOADING && isFederalReturnFile(returns, path)) {
     failure.cause = "a federal return file";
     failure.federalReturn = true;
   }
-  program.notices->showMessage(failure.message);
+  returns.notices->showMessage(failure.message);
   return false;
 }
 
-bool loadReturnFile(ReturnStore& program, std::string_view path) {
+bool loadReturnFile(ReturnStore& returns, std::string_view path) {
   LoadFailure failure{};
-  return loadReturnFile(program, path, failure);
+  return loadReturnFile(returns, path, failure);
 }
 
-bool loadReturn(ReturnStore& program) {
+bool loadReturn(ReturnStore& returns) {
   const std::string path = buildPath(
-      std::string_view(program.options.returnsPath.data(), program.options.returnsPath.size()),
-      std::string_view(program.returnName.data(), program.returnName.size()), ".NY9");
-  return loadReturnFile(program, path);
+      std::string_view(returns.options.returnsPath.data(), returns.options.returnsPath.size()),
+      std::string_view(returns.returnName.data(), returns.returnName.size()), ".NY9");
+  return loadReturnFile(returns, path);
 }
 
 }  // namespace nytax

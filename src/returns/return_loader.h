@@ -17,15 +17,15 @@ struct LoadFailure {
 };
 
 // Loads the ".NY9" file named by the returns folder option and `returnName`.
-bool loadReturn(ReturnStore& program);
+bool loadReturn(ReturnStore& returns);
 
 // Loads the return file at a DOS path, and keeps the save stamp of its header record in
 // `loadedSaveStamp`. True on success; false after showing message 10 (the file does not
 // open), 19 (the work file failed) or 28 (a damaged file). A damaged file stops the loading
 // at the faulty record: the copies read before it stay, with every copy link kept inside
 // the copies read.
-bool loadReturnFile(ReturnStore& program, std::string_view path);
+bool loadReturnFile(ReturnStore& returns, std::string_view path);
 // The same, with why it failed in `failure`.
-bool loadReturnFile(ReturnStore& program, std::string_view path, LoadFailure& failure);
+bool loadReturnFile(ReturnStore& returns, std::string_view path, LoadFailure& failure);
 
 }  // namespace nytax

@@ -18,7 +18,7 @@ namespace {
 // writes the work file, and may fail: the records before it are written first, so that the
 // failure reported is still the first one in the order of the file.
 struct Writer {
-  ReturnStore& program;
+  ReturnStore& returns;
   int handle;
   std::vector<uint8_t> pending;
   int failure = 0;  // the message of the first failure, 0 while none
@@ -32,46 +32,46 @@ struct Writer {
     if (failure != 0) return false;
     if (pending.empty()) return true;
     uint32_t written = 0;
-    program.files().write(handle, pending.data(), static_cast<uint32_t>(pending.size()), written);
+    returns.files().write(handle, pending.data(), static_cast<uint32_t>(pending.size()), written);
     if (written != pending.size()) failure = MESSAGE_DISK_FULL;
     pending.clear();
     return failure == 0;
   }
 };
 
-void showSavingProgress(ReturnStore& program) {
-  program.notices->showProgress("Saving tax return...");
+void showSavingProgress(ReturnStore& returns) {
+  returns.notices->showProgress("Saving tax return...");
 }
 
 void addHeadRecords(Writer& writer) {
-  const auto header = buildHeaderRecord(writer.program);
+  const auto header = buildHeaderRecord(writer.returns);
   writer.add(header.data(), header.size());
   uint8_t carry[CARRY_RECORD_LENGTH];
-  putUint16(carry, CARRY_RECORD_LENGTH);
+  platform::putUint16(carry, CARRY_RECORD_LENGTH);
   carry[2] = RECORD_CARRY;
   writer.add(carry, sizeof carry);
-  writer.add(writer.program.carry.bytes.data(), CARRY_BLOCK_SIZE);
+  writer.add(writer.returns.carry.bytes.data(), CARRY_BLOCK_SIZE);
 }
 
 void writeCopy(Writer& writer, int index) {
-  ReturnStore& program = writer.program;
+  ReturnStore& returns = writer.returns;
   std::array<uint8_t, COPY_RECORD_LENGTH> record{};
-  putUint16(record.data(), COPY_RECORD_LENGTH);
+  platform::putUint16(record.data(), COPY_RECORD_LENGTH);
   record[2] = RECORD_COPY;
-  encodeFormCopy(program.copies[index], record.data() + 3);
+  encodeFormCopy(returns.copies[index], record.data() + 3);
   writer.add(record.data(), record.size());
   if (!writer.flush()) return;
-  const int formType = program.copies[index].formType;
-  if (!loadScreenDefinition(program, formType)) {
+  const int formType = returns.copies[index].formType;
+  if (!loadScreenDefinition(returns, formType)) {
     writer.failure = MESSAGE_CANT_WRITE_RETURN;
     return;
   }
-  if (!switchResidentCopy(program, formType, index)) {
+  if (!switchResidentCopy(returns, formType, index)) {
     writer.failure = MESSAGE_ERROR_LOADING;
     return;
   }
-  for (int field = 0; field <= program.formTypes[formType].lastField; ++field) {
-    appendFieldRecord(program, field, writer.pending);
+  for (int field = 0; field <= returns.formTypes[formType].lastField; ++field) {
+    appendFieldRecord(returns, field, writer.pending);
   }
 }
 
@@ -85,18 +85,18 @@ int creationFailure(const platform::DosFiles& files, int error) {
                                               : MESSAGE_INVALID_FILENAME;
 }
 
-bool writeReturnFile(ReturnStore& program, std::string_view path) {
-  platform::DosFiles& files = program.files();
+bool writeReturnFile(ReturnStore& returns, std::string_view path) {
+  platform::DosFiles& files = returns.files();
   files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   int handle = -1;
   if (int error = files.createReplacement(path, handle); error != platform::DOS_OK) {
-    program.notices->showMessage(creationFailure(files, error));
+    returns.notices->showMessage(creationFailure(files, error));
     return false;
   }
-  showSavingProgress(program);
-  Writer writer{program, handle, {}};
+  showSavingProgress(returns);
+  Writer writer{returns, handle, {}};
   addHeadRecords(writer);
-  for (int index = 0; index <= program.copies.lastCopyIndex && writer.failure == 0; ++index) {
+  for (int index = 0; index <= returns.copies.lastCopyIndex && writer.failure == 0; ++index) {
     writeCopy(writer, index);
   }
   writer.flush();
@@ -108,7 +108,7 @@ bool writeReturnFile(ReturnStore& program, std::string_view path) {
   } else if (files.putInPlace(handle) != platform::DOS_OK) {
     writer.failure = MESSAGE_CANT_WRITE_RETURN;
   }
-  if (writer.failure != 0) program.notices->showMessage(writer.failure);
+  if (writer.failure != 0) returns.notices->showMessage(writer.failure);
   return writer.failure == 0;
 }
 

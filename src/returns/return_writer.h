@@ -10,6 +10,6 @@ struct ReturnStore;
 // complete and on the disk. True on success; false after showing the message of the first
 // failure (10, 6, 5, 11 or 28), with nothing written after it and the file at the path as
 // it was. A folder or file the host refuses to write is message 11.
-bool writeReturnFile(ReturnStore& program, std::string_view path);
+bool writeReturnFile(ReturnStore& returns, std::string_view path);
 
 }  // namespace nytax

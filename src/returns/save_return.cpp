@@ -29,8 +29,8 @@ bool isReturnName(std::string_view name) {
 }
 
 // Whether the return file exists; 0 when it does not, -1 after a drive error.
-int returnFileExists(ReturnStore& program, const std::string& path) {
-  platform::DosFiles& files = program.files();
+int returnFileExists(ReturnStore& returns, const std::string& path) {
+  platform::DosFiles& files = returns.files();
   files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   int handle = -1;
   if (files.open(path, platform::OpenMode::ReadWrite, handle) == platform::DOS_OK) {
@@ -46,54 +46,54 @@ int lockFailure(const platform::DosFiles& files, int error) {
                                                : MESSAGE_CANT_WRITE_RETURN;
 }
 
-bool backUpAndWrite(ReturnStore& program, const std::string& returnPath,
+bool backUpAndWrite(ReturnStore& returns, const std::string& returnPath,
                     const std::string& backupPath) {
   // Without its backup the previous return would be lost: nothing is saved.
-  if (!backupPath.empty() && program.files().keepCopy(returnPath, backupPath) != platform::DOS_OK) {
-    program.notices->showMessage(MESSAGE_CANT_WRITE_RETURN);
+  if (!backupPath.empty() && returns.files().keepCopy(returnPath, backupPath) != platform::DOS_OK) {
+    returns.notices->showMessage(MESSAGE_CANT_WRITE_RETURN);
     return false;
   }
-  return writeReturnFile(program, returnPath);
+  return writeReturnFile(returns, returnPath);
 }
 
 }  // namespace
 
-bool saveReturn(ReturnStore& program, const ReplaceQuestion& ask) {
-  const auto& folder = program.options.returnsPath;
-  const auto& name = program.returnName;
-  return saveReturnAs(program, std::string_view(folder.data(), folder.size()),
+bool saveReturn(ReturnStore& returns, const ReplaceQuestion& ask) {
+  const auto& folder = returns.options.returnsPath;
+  const auto& name = returns.returnName;
+  return saveReturnAs(returns, std::string_view(folder.data(), folder.size()),
                       std::string_view(name.data(), name.size()), ask);
 }
 
-bool saveReturnAs(ReturnStore& program, std::string_view directory, std::string_view name,
+bool saveReturnAs(ReturnStore& returns, std::string_view directory, std::string_view name,
                   const ReplaceQuestion& ask) {
   if (!isReturnName(name)) {
-    program.notices->showMessage(MESSAGE_INVALID_FILENAME);
+    returns.notices->showMessage(MESSAGE_INVALID_FILENAME);
     return false;
   }
   const ReturnPaths paths{buildPath(directory, name, ".NY9"), buildPath(directory, name, ".BAK")};
-  const int formType = program.screens.screenTablesType;
-  const int copyIndex = program.formTypes[formType].residentCopy;
-  const int exists = returnFileExists(program, paths.file);
+  const int formType = returns.screens.screenTablesType;
+  const int copyIndex = returns.formTypes[formType].residentCopy;
+  const int exists = returnFileExists(returns, paths.file);
   if (exists < 0) {
-    program.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
+    returns.notices->showMessage(MESSAGE_DISK_DRIVE_ERROR);
     return false;
   }
   char answer = REPLACE_OVERWRITE;
-  if (exists) answer = ask(program, paths.file, paths.backup);
+  if (exists) answer = ask(returns, paths.file, paths.backup);
   bool result = false;
   if (answer == REPLACE_KEEP_BACKUP || answer == REPLACE_OVERWRITE) {
-    result = replaceReturnFile(program, paths.file,
+    result = replaceReturnFile(returns, paths.file,
                                answer == REPLACE_KEEP_BACKUP ? paths.backup : std::string());
   }
-  restoreCurrentCopy(program, formType, copyIndex);
-  if (result) program.unsavedChanges = false;
+  restoreCurrentCopy(returns, formType, copyIndex);
+  if (result) returns.unsavedChanges = false;
   return result;
 }
 
-std::vector<int> finishSaves(ReturnStore& program) {
+std::vector<int> finishSaves(ReturnStore& returns) {
   std::vector<int> messages;
-  for (const platform::BatchOutcome outcome : program.files().finishBatch()) {
+  for (const platform::BatchOutcome outcome : returns.files().finishBatch()) {
     switch (outcome) {
       case platform::BatchOutcome::InPlace:
         messages.push_back(0);
@@ -109,16 +109,16 @@ std::vector<int> finishSaves(ReturnStore& program) {
   return messages;
 }
 
-bool replaceReturnFile(ReturnStore& program, const std::string& returnPath,
+bool replaceReturnFile(ReturnStore& returns, const std::string& returnPath,
                        const std::string& backupPath) {
-  platform::DosFiles& files = program.files();
+  platform::DosFiles& files = returns.files();
   files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
   int lock = -1;
   if (int error = files.lockName(returnPath, lock); error != platform::DOS_OK) {
-    program.notices->showMessage(lockFailure(files, error));
+    returns.notices->showMessage(lockFailure(files, error));
     return false;
   }
-  const bool result = backUpAndWrite(program, returnPath, backupPath);
+  const bool result = backUpAndWrite(returns, returnPath, backupPath);
   files.unlockName(lock);
   return result;
 }

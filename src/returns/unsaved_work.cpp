@@ -9,9 +9,9 @@
 namespace nytax {
 namespace {
 
-std::string bareName(const ReturnStore& program) {
+std::string bareName(const ReturnStore& returns) {
   std::string name;
-  for (char c : program.returnName) {
+  for (char c : returns.returnName) {
     if (c == '\0') break;
     if (c != ' ') name += c;
   }
@@ -21,39 +21,39 @@ std::string bareName(const ReturnStore& program) {
 // Restores the notices on every way out of the save.
 class QuietNotices {
  public:
-  explicit QuietNotices(ReturnStore& program) : program_(program), saved_(program.notices) {
-    program.notices = &silent_;
+  explicit QuietNotices(ReturnStore& returns) : returns_(returns), saved_(returns.notices) {
+    returns.notices = &silent_;
   }
-  ~QuietNotices() { program_.notices = saved_; }
+  ~QuietNotices() { returns_.notices = saved_; }
   QuietNotices(const QuietNotices&) = delete;
   QuietNotices& operator=(const QuietNotices&) = delete;
 
  private:
-  ReturnStore& program_;
+  ReturnStore& returns_;
   Notices* saved_;
   SilentNotices silent_;
 };
 
 }  // namespace
 
-std::string rescuePath(ReturnStore& program) {
-  const auto& folder = program.options.returnsPath;
-  return buildPath(std::string_view(folder.data(), folder.size()), bareName(program),
+std::string rescuePath(ReturnStore& returns) {
+  const auto& folder = returns.options.returnsPath;
+  return buildPath(std::string_view(folder.data(), folder.size()), bareName(returns),
                    RESCUE_EXTENSION);
 }
 
-bool hasUnsavedWork(const ReturnStore& program) {
-  const int type = program.copies[0].formType;
-  return program.unsavedChanges && (type == FORM_RESIDENT || type == FORM_NONRESIDENT);
+bool hasUnsavedWork(const ReturnStore& returns) {
+  const int type = returns.copies[0].formType;
+  return returns.unsavedChanges && (type == FORM_RESIDENT || type == FORM_NONRESIDENT);
 }
 
-bool saveUnsavedWork(ReturnStore& program) {
-  if (!hasUnsavedWork(program)) return false;
-  QuietNotices quiet(program);
-  const int formType = program.screens.screenTablesType;
-  const int copyIndex = program.formTypes[formType].residentCopy;
-  const bool result = replaceReturnFile(program, rescuePath(program), std::string());
-  restoreCurrentCopy(program, formType, copyIndex);
+bool saveUnsavedWork(ReturnStore& returns) {
+  if (!hasUnsavedWork(returns)) return false;
+  QuietNotices quiet(returns);
+  const int formType = returns.screens.screenTablesType;
+  const int copyIndex = returns.formTypes[formType].residentCopy;
+  const bool result = replaceReturnFile(returns, rescuePath(returns), std::string());
+  restoreCurrentCopy(returns, formType, copyIndex);
   return result;
 }
 

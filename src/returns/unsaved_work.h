@@ -13,13 +13,13 @@ constexpr const char* UNNAMED_RETURN_NAME = "TAX89";
 constexpr const char* RESCUE_EXTENSION = ".SAV";
 
 // The DOS path of the rescue file of the open return.
-std::string rescuePath(ReturnStore& program);
+std::string rescuePath(ReturnStore& returns);
 
 // Whether a return is open and has changes since it was last saved, loaded or started.
-bool hasUnsavedWork(const ReturnStore& program);
+bool hasUnsavedWork(const ReturnStore& returns);
 
 // Writes the rescue file when there is unsaved work: true when it was written, false when there
 // was nothing to keep or it could not be written. Tells nobody: the screen may be gone.
-bool saveUnsavedWork(ReturnStore& program);
+bool saveUnsavedWork(ReturnStore& returns);
 
 }  // namespace nytax

@@ -8,15 +8,15 @@
 
 namespace nytax {
 
-int startNewReturn(FormStore& program, int formType) {
-  resetCopyCounts(program);
-  program.copies.lastCopyIndex = 0;
-  program.screens.screenTablesType = 0;
-  program.screens.pagedType = 0;
-  program.formTypes[formType].copyCount = 0;
-  if (!loadScreenDefinition(program, formType)) return 0;
-  initCopyData(program, formType);
-  FormCopy& copy = program.copies[0];
+int startNewReturn(FormStore& forms, int formType) {
+  resetCopyCounts(forms);
+  forms.copies.lastCopyIndex = 0;
+  forms.screens.screenTablesType = 0;
+  forms.screens.pagedType = 0;
+  forms.formTypes[formType].copyCount = 0;
+  if (!loadScreenDefinition(forms, formType)) return 0;
+  initCopyData(forms, formType);
+  FormCopy& copy = forms.copies[0];
   copy = FormCopy{};
   copy.formType = static_cast<uint8_t>(formType);
   copy.copyNumber = 1;

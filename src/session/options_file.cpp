@@ -177,20 +177,20 @@ std::string optionLines(Options& options) {
 
 // Fills the options from the open file and closes it. Options without a line stay empty or
 // 0, except that short 'D' and 'E' lines take the defaults for their missing positions.
-void readOptions(FormStore& program, int handle) {
-  program.options = Options{};
-  TextFileReader reader(program.files(), handle);
+void readOptions(FormStore& forms, int handle) {
+  forms.options = Options{};
+  TextFileReader reader(forms.files(), handle);
   TextLine line;
-  while (readTextLine(reader, line)) readOptionLine(program.options, line.text.data());
-  program.files().close(handle);
+  while (readTextLine(reader, line)) readOptionLine(forms.options, line.text.data());
+  forms.files().close(handle);
 }
 
 }  // namespace
 
-void setDefaultOptions(FormStore& program) {
-  Options& o = program.options;
+void setDefaultOptions(FormStore& forms) {
+  Options& o = forms.options;
   o = Options{};
-  const char drive[] = {program.files().defaultDrive(), ':', '\0'};
+  const char drive[] = {forms.files().defaultDrive(), ':', '\0'};
   for (const char* key = PATH_KEYS; *key != '\0'; ++key) copyText(*textOptionOf(o, *key), drive);
   o.workDrive = drive[0];
   std::copy(DEFAULT_PRINT_FLAGS, DEFAULT_PRINT_FLAGS + PRINT_FLAG_COUNT, o.printFlags.begin() + 1);
@@ -201,24 +201,23 @@ void setDefaultOptions(FormStore& program) {
   for (const char* key = BLANK_TEXT_KEYS; *key != '\0'; ++key) fillBlanks(*textOptionOf(o, *key));
 }
 
-void loadOptions(FormStore& program) {
+void loadOptions(FormStore& forms) {
   int handle = 0;
-  if (program.files().open(OPTIONS_FILE_NAME, platform::OpenMode::Read, handle) ==
-      platform::DOS_OK) {
-    readOptions(program, handle);
+  if (forms.files().open(OPTIONS_FILE_NAME, platform::OpenMode::Read, handle) == platform::DOS_OK) {
+    readOptions(forms, handle);
   } else {
-    setDefaultOptions(program);
+    setDefaultOptions(forms);
   }
 }
 
 // The options are written whole to a new file that replaces "RO89.OPT" only once it is
 // complete: an interrupted write never leaves an empty or cut file, which would read as
 // options without paths.
-void saveOptions(FormStore& program) {
-  platform::DosFiles& files = program.files();
+void saveOptions(FormStore& forms) {
+  platform::DosFiles& files = forms.files();
   int handle = 0;
   if (files.createReplacement(OPTIONS_FILE_NAME, handle) != platform::DOS_OK) return;
-  const std::string text = optionLines(program.options);
+  const std::string text = optionLines(forms.options);
   uint32_t written = 0;
   files.write(handle, text.data(), static_cast<uint32_t>(text.size()), written);
   if (written != text.size()) {

@@ -23,9 +23,9 @@ void setBlank(std::array<char, N>& text) {
   text[N - 1] = '\0';
 }
 
-uint32_t dataPartParagraphs(const FormStore& program) {
+uint32_t dataPartParagraphs(const FormStore& forms) {
   uint32_t bytes = 0;
-  for (int t = FIRST_PAGED_TYPE; t <= LAST_PAGED_TYPE; ++t) bytes += program.formTypes[t].dataSize;
+  for (int t = FIRST_PAGED_TYPE; t <= LAST_PAGED_TYPE; ++t) bytes += forms.formTypes[t].dataSize;
   return bytes / PARAGRAPH_BYTES + 1;
 }
 
@@ -36,66 +36,65 @@ FatalStartupError::FatalStartupError(int messageNumber)
 
 // The DOS layer records a critical error in criticalErrorCode and fails the call, as the
 // program's handler would; the user is never asked to abort, retry or fail.
-void prepareHost(FormStore& program) {
-  program.files().criticalErrorCode = platform::NO_CRITICAL_ERROR;
-  program.platform.printerPorts.usePdfRenderer(
-      render::pdfPortRenderer(program.files().environment()));
+void prepareHost(FormStore& forms) {
+  forms.files().criticalErrorCode = platform::NO_CRITICAL_ERROR;
+  forms.platform.printerPorts.usePdfRenderer(render::pdfPortRenderer(forms.files().environment()));
 }
 
-void requireCatalogue(FormStore& program) {
-  if (!loadFormCatalogue(program)) throw FatalStartupError(MESSAGE_CATALOGUE_MISSING);
+void requireCatalogue(FormStore& forms) {
+  if (!loadFormCatalogue(forms)) throw FatalStartupError(MESSAGE_CATALOGUE_MISSING);
 }
 
-void blankReturnNames(ReturnStore& program) {
-  setBlank(program.returnName);
-  setBlank(program.returnDescription);
-  program.returnListStale = true;
+void blankReturnNames(ReturnStore& returns) {
+  setBlank(returns.returnName);
+  setBlank(returns.returnDescription);
+  returns.returnListStale = true;
 }
 
-void planMemory(FormStore& program) {
-  const uint32_t dataPart = dataPartParagraphs(program);
-  const uint32_t largest = program.platform.largestFreeParagraphs;
+void planMemory(FormStore& forms) {
+  const uint32_t dataPart = dataPartParagraphs(forms);
+  const uint32_t largest = forms.platform.largestFreeParagraphs;
   const uint32_t request =
       dataPart + SCREEN_CACHE_PARAGRAPHS < largest ? dataPart + SCREEN_CACHE_PARAGRAPHS : dataPart;
   if (request > largest) throw FatalStartupError(MESSAGE_INSUFFICIENT_MEMORY);
 
-  DataAreas& data = program.data;
+  DataAreas& data = forms.data;
   data.pagingBlock.assign(static_cast<size_t>(request) * PARAGRAPH_BYTES, 0);
   uint32_t offset = 0;
   for (int t = FIRST_PAGED_TYPE; t <= LAST_PAGED_TYPE; ++t) {
-    program.formTypes[t].pagedData = offset;
-    offset += program.formTypes[t].dataSize;
+    forms.formTypes[t].pagedData = offset;
+    offset += forms.formTypes[t].dataSize;
   }
   data.cacheNext = dataPart * PARAGRAPH_BYTES;
   data.cacheFree = request - dataPart;
 }
 
-bool loadMainScreen(FormStore& program) {
-  if (loadScreenDefinition(program, FORM_MAIN_SCREEN)) return true;
-  setDefaultOptions(program);
-  return loadScreenDefinition(program, FORM_MAIN_SCREEN);
+bool loadMainScreen(FormStore& forms) {
+  if (loadScreenDefinition(forms, FORM_MAIN_SCREEN)) return true;
+  setDefaultOptions(forms);
+  return loadScreenDefinition(forms, FORM_MAIN_SCREEN);
 }
 
 namespace {
 
-void startSteps(ReturnStore& program) {
-  prepareHost(program);
-  requireCatalogue(program);
-  loadOptions(program);
-  blankReturnNames(program);
-  planMemory(program);
-  if (!loadMainScreen(program)) throw FatalStartupError(MESSAGE_MAIN_SCREEN_MISSING);
-  program.workFilePath = workFilePathOf(program.options);
+void startSteps(ReturnStore& returns) {
+  prepareHost(returns);
+  requireCatalogue(returns);
+  loadOptions(returns);
+  blankReturnNames(returns);
+  planMemory(returns);
+  if (!loadMainScreen(returns)) throw FatalStartupError(MESSAGE_MAIN_SCREEN_MISSING);
+  returns.workFilePath = workFilePathOf(returns.options);
 }
 
 }  // namespace
 
 // The message of a fatal error is shown as the screen shows it, for whoever reads it back.
-void startSession(ReturnStore& program) {
+void startSession(ReturnStore& returns) {
   try {
-    startSteps(program);
+    startSteps(returns);
   } catch (const FatalStartupError& error) {
-    program.notices->showMessage(error.messageNumber());
+    returns.notices->showMessage(error.messageNumber());
     throw;
   }
 }

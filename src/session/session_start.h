@@ -26,22 +26,22 @@ class FatalStartupError : public std::runtime_error {
 
 // Before any file is read: a critical error of the host's files is recorded and fails the
 // call, and the "pdf:FOLDER" printer ports render with the render layer's renderer.
-void prepareHost(FormStore& program);
+void prepareHost(FormStore& forms);
 // Reads the catalogue; FatalStartupError when it cannot be read.
-void requireCatalogue(FormStore& program);
+void requireCatalogue(FormStore& forms);
 // The return in memory has a blank name and description, and the return list is read
 // again before it is shown.
-void blankReturnNames(ReturnStore& program);
+void blankReturnNames(ReturnStore& returns);
 // One block for the save areas of form types 2 to 13 and, when memory allows, the screen
 // cache behind them; FatalStartupError when memory is refused.
-void planMemory(FormStore& program);
+void planMemory(FormStore& forms);
 // Loads the main screen with the options read, else with the default options (which then
 // replace them); false when it loads with neither.
-bool loadMainScreen(FormStore& program);
+bool loadMainScreen(FormStore& forms);
 
 // The whole start of a run without a screen, as the interactive start-up does it. When the
 // catalogue or the main screen is missing or memory is refused, the message goes to the
 // notices and the start leaves as FatalStartupError.
-void startSession(ReturnStore& program);
+void startSession(ReturnStore& returns);
 
 }  // namespace nytax

@@ -23,9 +23,9 @@ struct LineCopies {
 
 // A new copy of `formType` attached to field row `fieldRow` of copy `parentCopy` (whose form
 // is current): its index, or -1 after the message of the last failing check.
-int createSupportingCopy(FormStore& program, int formType, int parentCopy, int fieldRow);
+int createSupportingCopy(FormStore& forms, int formType, int parentCopy, int fieldRow);
 
 // The copies of `formType` attached to field row `fieldRow` of copy `parentCopy`.
-LineCopies collectLineCopies(FormStore& program, int parentCopy, int formType, int fieldRow);
+LineCopies collectLineCopies(FormStore& forms, int parentCopy, int formType, int fieldRow);
 
 }  // namespace nytax

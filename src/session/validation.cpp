@@ -42,58 +42,58 @@ void upperCase(FieldDescriptor& field, int length) {
   }
 }
 
-int fail(FormStore& program, int message) {
-  program.notices->showMessage(message);
+int fail(FormStore& forms, int message) {
+  forms.notices->showMessage(message);
   return 0;
 }
 
 // "Invalid value: " and what the check allows.
-int refuse(FormStore& program, std::string_view allowed) {
-  program.notices->showMessage(MESSAGE_INVALID_VALUE_ALLOWED, allowed);
+int refuse(FormStore& forms, std::string_view allowed) {
+  forms.notices->showMessage(MESSAGE_INVALID_VALUE_ALLOWED, allowed);
   return 0;
 }
 
-char filingStatus(const FormStore& program) {
-  return readChar(program, FORM_RESIDENT, lines::it201::filing_status);
+char filingStatus(const FormStore& forms) {
+  return readChar(forms, FORM_RESIDENT, lines::it201::filing_status);
 }
 
 // The year limit of the estimated-payment dates: a year of 1 up to `firstValidYear` - 1
 // is refused; blank dates and "See Stmt" read as year 0 and pass.
-int checkPaymentDate(FormStore& program, const char* text, int firstValidYear, int message) {
-  if (!dateRuleHolds(text)) return fail(program, MESSAGE_BAD_DATE);
+int checkPaymentDate(FormStore& forms, const char* text, int firstValidYear, int message) {
+  if (!dateRuleHolds(text)) return fail(forms, MESSAGE_BAD_DATE);
   int year = twoCharacterValue(text + 6);
-  if (year > 0 && year < firstValidYear) return fail(program, message);
+  if (year > 0 && year < firstValidYear) return fail(forms, message);
   return 1;
 }
 
-int formTypeChecks(FormStore& program, int formType, const FieldDescriptor& field,
+int formTypeChecks(FormStore& forms, int formType, const FieldDescriptor& field,
                    std::string_view code) {
   const char* text = reinterpret_cast<const char*>(field.storage);
   if (isMainForm(formType)) {
     if (code == "F1") {
-      char status = filingStatus(program);
-      if (status < '1' || status > '5') return refuse(program, "1 to 5");
+      char status = filingStatus(forms);
+      if (status < '1' || status > '5') return refuse(forms, "1 to 5");
     }
   } else if (formType == 10) {
-    if (code == "DT1") return checkPaymentDate(program, text, 89, MESSAGE_DATE_BEFORE_1989);
-    if (code == "DT2") return checkPaymentDate(program, text, 90, MESSAGE_DATE_BEFORE_1990);
+    if (code == "DT1") return checkPaymentDate(forms, text, 89, MESSAGE_DATE_BEFORE_1989);
+    if (code == "DT2") return checkPaymentDate(forms, text, 90, MESSAGE_DATE_BEFORE_1990);
   }
   return 1;
 }
 
-int checkJointAnswer(FormStore& program, int formType, FieldDescriptor& field,
+int checkJointAnswer(FormStore& forms, int formType, FieldDescriptor& field,
                      std::string_view code) {
   uint8_t& answer = field.storage[0];
   if (answer == ' ' || answer == 0) answer = '1';
   if (answer == '2') {
-    if (filingStatus(program) != '2') return fail(program, MESSAGE_NOT_JOINT);
+    if (filingStatus(forms) != '2') return fail(forms, MESSAGE_NOT_JOINT);
   } else if (answer != '1') {
-    return refuse(program, "1 or 2");
+    return refuse(forms, "1 or 2");
   }
-  return formTypeChecks(program, formType, field, code);
+  return formTypeChecks(forms, formType, field, code);
 }
 
-int checkPreparerNumber(FormStore& program, int formType, FieldDescriptor& field,
+int checkPreparerNumber(FormStore& forms, int formType, FieldDescriptor& field,
                         std::string_view code) {
   upperCase(field, field.width);
   const char* text = reinterpret_cast<const char*>(field.storage);
@@ -106,11 +106,11 @@ int checkPreparerNumber(FormStore& program, int formType, FieldDescriptor& field
     for (int i = 0; i < field.width; ++i) {
       char c = text[i];
       if (c != ' ' && c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
-        return refuse(program, "123-45-6789, APPLIED, NRA, DECEDENT");
+        return refuse(forms, "123-45-6789, APPLIED, NRA, DECEDENT");
       }
     }
   }
-  return formTypeChecks(program, formType, field, code);
+  return formTypeChecks(forms, formType, field, code);
 }
 
 }  // namespace
@@ -123,31 +123,29 @@ bool dateRuleHolds(const char* text) {
   return twoCharacterValue(text + 6) >= 10;
 }
 
-int validateField(FormStore& program, int formType, int index) {
-  FieldDescriptor& field = program.screens.currentFields[index];
+int validateField(FormStore& forms, int formType, int index) {
+  FieldDescriptor& field = forms.screens.currentFields[index];
   if (field.lineLabel == nullptr) return 1;
   std::string_view code = field.lineLabel;
   uint8_t* value = field.storage;
-  if (code == "EE") return checkJointAnswer(program, formType, field, code);
-  if (code == "mm") return readFieldShort(field) <= 12 ? 1 : refuse(program, "at most 12");
-  if (code == "dd") return readFieldShort(field) <= 31 ? 1 : refuse(program, "at most 31");
+  if (code == "EE") return checkJointAnswer(forms, formType, field, code);
+  if (code == "mm") return readFieldShort(field) <= 12 ? 1 : refuse(forms, "at most 12");
+  if (code == "dd") return readFieldShort(field) <= 31 ? 1 : refuse(forms, "at most 31");
   if (code == "MDY") {
-    return dateRuleHolds(reinterpret_cast<const char*>(value)) ? 1
-                                                               : fail(program, MESSAGE_BAD_DATE);
+    return dateRuleHolds(reinterpret_cast<const char*>(value)) ? 1 : fail(forms, MESSAGE_BAD_DATE);
   }
   if (code == "X") {
     value[0] = static_cast<uint8_t>(std::toupper(value[0]));
-    return value[0] == ' ' || value[0] == 'X' || value[0] == '_' ? 1
-                                                                 : refuse(program, "X or blank");
+    return value[0] == ' ' || value[0] == 'X' || value[0] == '_' ? 1 : refuse(forms, "X or blank");
   }
   if (code == "T") {
     char c = static_cast<char>(value[0]);
     return c == ' ' || c == '1' || c == '2' || c == '3' || c == '_'
                ? 1
-               : refuse(program, "1, 2, 3 or blank");
+               : refuse(forms, "1, 2, 3 or blank");
   }
-  if (code == "P4") return checkPreparerNumber(program, formType, field, code);
-  return formTypeChecks(program, formType, field, code);
+  if (code == "P4") return checkPreparerNumber(forms, formType, field, code);
+  return formTypeChecks(forms, formType, field, code);
 }
 
 }  // namespace nytax

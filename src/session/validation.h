@@ -8,7 +8,7 @@ struct FormStore;
 // (its message has been shown). May rewrite the stored value: a blank "EE" answer becomes
 // "1", "X" and "P4" values are turned to upper case; those rewrites stay even when a later
 // check fails.
-int validateField(FormStore& program, int formType, int index);
+int validateField(FormStore& forms, int formType, int index);
 
 // The date rule on an 8-character MM-DD-YY text (separators not looked at): "See Stmt"
 // and an all-blank text are valid; otherwise month at most 12, day at most 31, year at

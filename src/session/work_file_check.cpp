@@ -15,9 +15,9 @@ constexpr int32_t NEW_RETURN_SPACE = 20000;
 constexpr int32_t OTHER_SPACE = 12000;
 
 // The drive of the work path; an empty path is the current folder, as "C:" is.
-char workDriveLetter(FormStore& program) {
-  const char letter = program.options.workPath[0];
-  return letter == '\0' ? program.files().defaultDrive() : letter;
+char workDriveLetter(FormStore& forms) {
+  const char letter = forms.options.workPath[0];
+  return letter == '\0' ? forms.files().defaultDrive() : letter;
 }
 
 // Opens the work file at `path`. The open return's own work file at that path is opened
@@ -39,26 +39,26 @@ int openOrCreate(platform::DosFiles& files, const std::string& path, bool samePa
 }
 
 // A signal that ends the program at once still removes the work file.
-void rememberWorkFileForSignals(FormStore& program) {
+void rememberWorkFileForSignals(FormStore& forms) {
   std::filesystem::path host;
-  if (program.files().hostPath(program.openWorkFilePath, host) == platform::DOS_OK) {
+  if (forms.files().hostPath(forms.openWorkFilePath, host) == platform::DOS_OK) {
     platform::removeOnAbruptEnd(host);
   }
 }
 
 // The previous work file goes; the work file at the same path starts empty again.
-int replaceWorkFile(FormStore& program, int handle, bool samePath) {
-  platform::DosFiles& files = program.files();
-  if (program.workFile >= 0) {
-    files.close(program.workFile);
+int replaceWorkFile(FormStore& forms, int handle, bool samePath) {
+  platform::DosFiles& files = forms.files();
+  if (forms.workFile >= 0) {
+    files.close(forms.workFile);
     if (samePath) files.close(handle);
-    files.remove(program.openWorkFilePath);
-    program.workFile = WORK_FILE_INVALID;
-    if (samePath && files.create(program.workFilePath, handle) != platform::DOS_OK) return 0;
+    files.remove(forms.openWorkFilePath);
+    forms.workFile = WORK_FILE_INVALID;
+    if (samePath && files.create(forms.workFilePath, handle) != platform::DOS_OK) return 0;
   }
-  program.workFile = handle;
-  program.openWorkFilePath = program.workFilePath;
-  rememberWorkFileForSignals(program);
+  forms.workFile = handle;
+  forms.openWorkFilePath = forms.workFilePath;
+  rememberWorkFileForSignals(forms);
   return 1;
 }
 
@@ -70,27 +70,27 @@ std::string workFilePathOf(const Options& options) {
 
 // The open return keeps its work file until the new one is open on a drive with room, so
 // that a refused choice leaves the return in memory as it was.
-int openWorkFile(FormStore& program, char menuCharacter) {
+int openWorkFile(FormStore& forms, char menuCharacter) {
   const int32_t threshold = menuCharacter == '1' ? NEW_RETURN_SPACE : OTHER_SPACE;
-  platform::DosFiles& files = program.files();
+  platform::DosFiles& files = forms.files();
   files.criticalErrorCode = platform::NO_CRITICAL_ERROR;
-  const bool samePath = program.workFile >= 0 && program.workFilePath == program.openWorkFilePath;
+  const bool samePath = forms.workFile >= 0 && forms.workFilePath == forms.openWorkFilePath;
   int handle = WORK_FILE_INVALID;
   bool created = false;
-  if (openOrCreate(files, program.workFilePath, samePath, handle, created) != platform::DOS_OK) {
+  if (openOrCreate(files, forms.workFilePath, samePath, handle, created) != platform::DOS_OK) {
     const bool critical = files.criticalErrorCode != platform::NO_CRITICAL_ERROR;
-    program.notices->showMessage(critical ? MESSAGE_DRIVE_NOT_READY : MESSAGE_INVALID_DRIVE);
+    forms.notices->showMessage(critical ? MESSAGE_DRIVE_NOT_READY : MESSAGE_INVALID_DRIVE);
     return 0;
   }
   // A signed comparison: a drive that cannot be queried (-1) has too little room.
-  if (freeDiskSpace(program, workDriveLetter(program)) < threshold) {
+  if (freeDiskSpace(forms, workDriveLetter(forms)) < threshold) {
     files.close(handle);
-    if (created) files.remove(program.workFilePath);
-    program.notices->showMessage(MESSAGE_NO_WORK_SPACE);
+    if (created) files.remove(forms.workFilePath);
+    forms.notices->showMessage(MESSAGE_NO_WORK_SPACE);
     return 0;
   }
-  if (!replaceWorkFile(program, handle, samePath)) {
-    program.notices->showMessage(MESSAGE_INVALID_DRIVE);
+  if (!replaceWorkFile(forms, handle, samePath)) {
+    forms.notices->showMessage(MESSAGE_INVALID_DRIVE);
     return 0;
   }
   return 1;

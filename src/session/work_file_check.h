@@ -16,6 +16,6 @@ std::string workFilePathOf(const Options& options);
 // Opens the work file anew and then deletes any previous one; 1 when it is open and its
 // drive has enough free space for the menu character ('1': 20,000 bytes, otherwise
 // 12,000), 0 after a message, with the previous work file left as it was.
-int openWorkFile(FormStore& program, char menuCharacter);
+int openWorkFile(FormStore& forms, char menuCharacter);
 
 }  // namespace nytax

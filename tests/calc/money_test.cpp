@@ -119,18 +119,18 @@ struct EdgeCase {
   bool pastRange;
 };
 
-int32_t runStep(FormStore& program, const EdgeCase& c) {
+int32_t runStep(FormStore& forms, const EdgeCase& c) {
   switch (c.step) {
     case Step::ADD:
-      return addMoney(program, c.a, c.b);
+      return addMoney(forms, c.a, c.b);
     case Step::SUBTRACT:
-      return subtractMoney(program, c.a, c.b);
+      return subtractMoney(forms, c.a, c.b);
     case Step::MULTIPLY:
-      return multiplyMoney(program, c.a, c.b);
+      return multiplyMoney(forms, c.a, c.b);
     case Step::RATIO:
-      return ratioInBasisPoints(program, c.a, c.b);
+      return ratioInBasisPoints(forms, c.a, c.b);
     case Step::APPLY:
-      return applyBasisPoints(program, c.a, c.b);
+      return applyBasisPoints(forms, c.a, c.b);
   }
   return 0;
 }
@@ -161,15 +161,15 @@ TEST(MoneyRange, ResultsPastTheRangeStopAtItsEndsAndNoteTheLine) {
   };
   for (const EdgeCase& c : cases) {
     TestProgram test;
-    FormStore& program = test.program();
-    program.options.roundToDollars = 'N';
-    EXPECT_EQ(runStep(program, c), c.expected)
+    FormStore& forms = test.program();
+    forms.options.roundToDollars = 'N';
+    EXPECT_EQ(runStep(forms, c), c.expected)
         << static_cast<int>(c.step) << " " << c.a << " " << c.b;
-    writeMoney(program, lines::it201::TYPE, lines::it201::total_income, 0);
+    writeMoney(forms, lines::it201::TYPE, lines::it201::total_income, 0);
     const std::vector<TooLargeLine> noted =
         c.pastRange ? std::vector<TooLargeLine>{{lines::it201::TYPE, 0, lines::it201::total_income}}
                     : std::vector<TooLargeLine>{};
-    EXPECT_EQ(program.tooLargeLines.lines(), noted)
+    EXPECT_EQ(forms.tooLargeLines.lines(), noted)
         << static_cast<int>(c.step) << " " << c.a << " " << c.b;
   }
 }
@@ -177,15 +177,15 @@ TEST(MoneyRange, ResultsPastTheRangeStopAtItsEndsAndNoteTheLine) {
 // Only a line written after a step past the range is noted, each line once.
 TEST(MoneyRange, NotesEachLineOnceAndOnlyAfterAStepPastTheRange) {
   TestProgram test;
-  FormStore& program = test.program();
+  FormStore& forms = test.program();
   using namespace lines::it201;
-  writeMoney(program, TYPE, wages, addMoney(program, 1, 2));
-  writeMoney(program, TYPE, total_income, addMoney(program, INT_MAX32, 1));
-  writeMoney(program, TYPE, total_income, addMoney(program, INT_MAX32, 1));
-  writeMoney(program, TYPE, federal_adjusted_gross_income, subtractMoney(program, 5, 3));
-  EXPECT_EQ(program.tooLargeLines.lines(), (std::vector<TooLargeLine>{{TYPE, 0, total_income}}));
-  program.tooLargeLines.clear();
-  EXPECT_TRUE(program.tooLargeLines.lines().empty());
+  writeMoney(forms, TYPE, wages, addMoney(forms, 1, 2));
+  writeMoney(forms, TYPE, total_income, addMoney(forms, INT_MAX32, 1));
+  writeMoney(forms, TYPE, total_income, addMoney(forms, INT_MAX32, 1));
+  writeMoney(forms, TYPE, federal_adjusted_gross_income, subtractMoney(forms, 5, 3));
+  EXPECT_EQ(forms.tooLargeLines.lines(), (std::vector<TooLargeLine>{{TYPE, 0, total_income}}));
+  forms.tooLargeLines.clear();
+  EXPECT_TRUE(forms.tooLargeLines.lines().empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "forms/form_fields.h"
 #include "forms/form_lines.h"
 #include "support/test_program.h"
@@ -127,7 +129,7 @@ TEST(RateScheduleFor, BaseTaxesFollowFromTheRowsBefore) {
       for (int i = 1; i + 1 < RATE_SCHEDULE_ROWS; ++i) {
         const double exact =
             s[i - 1].baseTax + double(s[i].threshold - s[i - 1].threshold) * double(s[i - 1].rate);
-        EXPECT_EQ(s[i].baseTax, roundToWholeDollars(static_cast<Money>(exact + 0.5)))
+        EXPECT_EQ(s[i].baseTax, roundToWholeDollars(static_cast<Money>(std::llround(exact))))
             << char(kind) << status << " row " << i;
       }
     }

@@ -26,15 +26,15 @@ TEST(BatchSavesTest, ASaveThatCannotTakeItsNameIsReportedWithItsFileAndTheOthers
     fs::copy_file(sample, folder / name);
     arguments.push_back((folder / name).string());
   }
-  HeadlessSession session([](const std::string& name) -> std::optional<std::string> {
+  HeadlessSession headless([](const std::string& name) -> std::optional<std::string> {
     if (name == "NYTAX89_DATA") return NYTAX_BUILD_DATA_DIR;
     return std::nullopt;
   });
-  BatchSaves saves(session);
-  session.program().files().renamesBeforeFault = 1;  // the renames after the first fail
+  BatchSaves saves(headless);
+  headless.session().files().renamesBeforeFault = 1;  // the renames after the first fail
   ::testing::internal::CaptureStderr();
   const int status = runOnEachFile(
-      session, arguments, false,
+      headless, arguments, false,
       [&](HeadlessSession& s, const HostFile& file) {
         loadHostReturn(s, file);
         saves.save(file, false);

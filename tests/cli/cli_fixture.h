@@ -56,6 +56,8 @@ inline RunResult runProgram(const std::filesystem::path& folder,
   const std::filesystem::path outputs = makeTempFolder();
   std::string command = "cd " + shellQuoted(folder.string()) +
                         " && env NYTAX89_DATA=" + shellQuoted(NYTAX_BUILD_DATA_DIR);
+  // operator+ on a temporary string appends to it in place.
+  // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
   for (const auto& [name, value] : environment) command += " " + shellQuoted(name + "=" + value);
   command += " " + shellQuoted(NYTAX_BINARY);
   for (const std::string& arg : args) command += " " + shellQuoted(arg);

@@ -377,6 +377,7 @@ pid_t startProgram(const std::filesystem::path& folder, const std::vector<std::s
   std::vector<std::string> words = {NYTAX_BINARY};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   ::execv(NYTAX_BINARY, argv.data());

@@ -136,6 +136,7 @@ TEST_F(ShowCommandTest, NoRecalcShowsTheStoredValues) {
 TEST_F(ShowCommandTest, TableReadsLikeTheFormAndLeavesOutEmptyLines) {
   const RunResult run = runProgram(fixture_.folder(), {"show", "JOINT.NY9"});
   ASSERT_EQ(run.status, 0) << run.err;
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma): a text is a block of lines
   const std::string shown[] = {
       "Copy 0  RESIDENT RETURN  RES copy 1\n"
       "   Row  Line   Caption                                       Value\n"
@@ -154,6 +155,7 @@ TEST_F(ShowCommandTest, TableReadsLikeTheFormAndLeavesOutEmptyLines) {
       "     4         Line 4                                        300.00\n",
       "\nTAX = 111.25  REFUND = 88.75\n",
   };
+  // NOLINTEND(bugprone-suspicious-missing-comma)
   for (const std::string& text : shown) EXPECT_NE(run.out.find(text), std::string::npos) << text;
   // Zero amounts, blank texts and unanswered yes/no lines.
   const std::string leftOut[] = {"\n     3  ", "\n    19  ", "\n   114  "};

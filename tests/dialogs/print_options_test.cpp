@@ -121,8 +121,8 @@ TEST_F(PrintOptionsTest, LeavingTakesTheOffsetsAndTheCodesOfThePrinterType) {
   EXPECT_EQ(showPrintOptions(program()), keys::ESC);
   EXPECT_EQ(program().options.printColumnOffset, -5);
   EXPECT_EQ(program().options.printLineOffset, 12);
-  EXPECT_EQ(program().print.printerCodes, buildPrinterCodes('5'));
-  EXPECT_NE(program().print.printerCodes, buildPrinterCodes('1'));
+  EXPECT_EQ(program().run.printerCodes, buildPrinterCodes('5'));
+  EXPECT_NE(program().run.printerCodes, buildPrinterCodes('1'));
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST_F(PrintRunTest, F7PrintsOnlyTheFormsMarkedOnTheList) {
   console().pushText("y");
   keys({keys::F2});
   printCurrentReturn(program());
-  EXPECT_EQ(program().print.selectedByCopy[0], 'Y');
-  EXPECT_EQ(program().print.selectedByCopy[supporting], '_');
+  EXPECT_EQ(program().run.selectedByCopy[0], 'Y');
+  EXPECT_EQ(program().run.selectedByCopy[supporting], '_');
   EXPECT_FALSE(readTax("TAX89.LDT").empty());
 }
 
@@ -109,8 +109,8 @@ TEST_F(PrintRunTest, TheHundredthCopyCanBeMarkedOnTheFormsList) {
   console().pushText("y");
   keys({keys::F2});
   printCurrentReturn(program());
-  EXPECT_EQ(program().print.selectedByCopy[99], 'Y');
-  EXPECT_EQ(program().print.selectedByCopy[98], '_');
+  EXPECT_EQ(program().run.selectedByCopy[99], 'Y');
+  EXPECT_EQ(program().run.selectedByCopy[98], '_');
 }
 
 TEST_F(PrintRunTest, EscOnTheFormsListPrintsNothing) {
@@ -217,12 +217,12 @@ TEST_F(PortDeliveryTest, NotReadyShowsThePortsReason) {
 TEST_F(PortDeliveryTest, APdfPortSaysWhichFileItWroteAndWhetherItReplacedOne) {
   std::filesystem::create_directory(inFolder("PDF"));
   usePorts({"pdf:C:\\PDF"});
-  program().platform.printerPorts.usePdfRenderer(
-      [](const std::filesystem::path&, const std::filesystem::path& partial,
-         const std::filesystem::path&) {
-        std::ofstream(partial) << "%PDF";
-        return platform::PortResult::success();
-      });
+  program().platform.printerPorts.usePdfRenderer([](const std::filesystem::path&,
+                                                    const std::filesystem::path& partial,
+                                                    const std::filesystem::path&) {
+    std::ofstream(partial) << "%PDF";
+    return platform::PortResult::success();
+  });
   spool.put("RUN BYTES\r\n");
   EXPECT_TRUE(deliverToPrinter(program(), spool, "AAA"));
   EXPECT_EQ(program().ui.messageAfterRedraw, "0Printed AAA.PDF");

@@ -157,9 +157,10 @@ TEST_F(ReturnTasksTest, RestoringListsTheBackupsAndPutsThemBack) {
 class RestoreTwice : public ReturnTasksTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RestoreTwice, TheSecondRestoreGivesBackTheOriginalPair) {
+  using namespace std::string_literals;
   program().files().exchangeByCopy = GetParam();
-  const std::string current = "current\0return\x01bytes";
-  const std::string backup = "older\0backup";
+  const std::string current = "current\0return\x01 bytes"s;
+  const std::string backup = "older\0backup"s;
   putFile("A.NY9", current);
   putFile("A.BAK", backup);
   for (const auto& [ny9, bak] : {std::pair{backup, current}, std::pair{current, backup}}) {

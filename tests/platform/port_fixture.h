@@ -46,7 +46,7 @@ class PortFixture {
   // An executable file `name` in the subfolder `subfolder`.
   std::filesystem::path program(const std::string& subfolder, const std::string& name,
                                 bool executable = true) const {
-    const std::filesystem::path bin = folder_ / subfolder;
+    std::filesystem::path bin = folder_ / subfolder;
     std::filesystem::create_directories(bin);
     std::ofstream(bin / name) << "#!/bin/sh\nexit 0\n";
     ::chmod((bin / name).c_str(), executable ? 0755 : 0644);

@@ -68,15 +68,15 @@ class ShippedReturn {
     std::memcpy(program.returnName.data(), name.data(), std::min<size_t>(name.size(), 8));
     EXPECT_EQ(loadReturnFile(program, "C:\\" + name + ".NY9"), 1) << returnFile;
     recalculateAll(program);
-    program.print.sink = &sink_;
-    program.print.screen = &screen_;
+    program.run.sink = &sink_;
+    program.run.screen = &screen_;
   }
 
   Program& program() { return test_.program(); }
   char& printFlag(int position) { return program().options.printFlags[position]; }
   void setPrinterType(char type) {
     program().options.printerType = type;
-    program().print.printerCodes = buildPrinterCodes(type);
+    program().run.printerCodes = buildPrinterCodes(type);
   }
   // What the runs could not print as asked (a missing layout, a missing section).
   const std::vector<std::string>& reports() const { return screen_.reports; }

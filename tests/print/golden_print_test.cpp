@@ -73,8 +73,8 @@ TEST(GoldenPrintTest, EveryCopyInEveryVariant) {
       shipped.printFlag(BUILD_PAGE_FILE) = mode.buildPageFile;
       shipped.setPrinterType(mode.printerType);
       for (int copy = 0; copy <= program.copies.lastCopyIndex; ++copy) {
-        program.print.selectedByCopy.fill('N');
-        program.print.selectedByCopy[copy] = 'Y';
+        program.run.selectedByCopy.fill('N');
+        program.run.selectedByCopy[copy] = 'Y';
         const std::string stream = shipped.printRun();
         EXPECT_FALSE(stream.empty()) << name << " copy " << copy << " " << mode.name;
         EXPECT_TRUE(shipped.reports().empty())
@@ -148,8 +148,8 @@ TEST(SignatureBlockTest, ThePreparersDetailsPrintInEveryVariant) {
     shipped.printFlag(MAIN_FORM_LAYOUT) = mode.mainFormLayout;
     shipped.printFlag(BUILD_PAGE_FILE) = mode.buildPageFile;
     shipped.setPrinterType(mode.printerType);
-    shipped.program().print.selectedByCopy.fill('N');
-    shipped.program().print.selectedByCopy[0] = 'Y';
+    shipped.program().run.selectedByCopy.fill('N');
+    shipped.program().run.selectedByCopy[0] = 'Y';
     const bool blankPaper = mode.mainFormLayout != '2' && mode.buildPageFile != 'Y';
     for (const char flag : {'Y', 'N'}) {
       options.preparerFlag = flag;
@@ -187,8 +187,8 @@ TEST(SignatureBlockTest, ThePreparersDetailsPrintInEveryVariant) {
 // in and signed by hand.
 TEST(SignatureBlockTest, WithoutPreparersDetailsTheLinesStayBlank) {
   ShippedReturn shipped(std::filesystem::path(NYTAX_BUILD_DATA_DIR) / "samples" / "SAMPLE.NY9");
-  shipped.program().print.selectedByCopy.fill('N');
-  shipped.program().print.selectedByCopy[0] = 'Y';
+  shipped.program().run.selectedByCopy.fill('N');
+  shipped.program().run.selectedByCopy[0] = 'Y';
   const std::vector<std::string> lines = lastPageLines(shipped.printRun());
   for (const char* line :
        {"  Your signature  _________________________________  Date __________",

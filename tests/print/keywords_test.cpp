@@ -52,9 +52,9 @@ TEST_F(KeywordTest, NameLines) {
   for (const NameCase& c : cases) {
     setSpouse(c.spouseFirst, c.spouseLast, c.filingStatus);
     buildNameLines(program());
-    EXPECT_EQ(program().print.jointNameLine, c.joint) << c.spouseLast << " " << c.filingStatus;
-    EXPECT_EQ(program().print.taxpayerFullName, "JOHN SMITH");
-    EXPECT_EQ(program().print.spouseFullName, c.spouse);
+    EXPECT_EQ(program().run.jointNameLine, c.joint) << c.spouseLast << " " << c.filingStatus;
+    EXPECT_EQ(program().run.taxpayerFullName, "JOHN SMITH");
+    EXPECT_EQ(program().run.spouseFullName, c.spouse);
   }
 }
 
@@ -64,7 +64,7 @@ TEST_F(KeywordTest, TheJointNameLineIsCutTo52Characters) {
   setSpouse("MARYANNE ELIZABETH", "JONES-FITZGERALD", '2');
   buildNameLines(program());
   EXPECT_EQ(
-      program().print.jointNameLine,
+      program().run.jointNameLine,
       std::string("JOHNATHAN ALEXANDER SMITHERSON-WILLIAMS & MARYANNE ELIZABETH").substr(0, 52));
 }
 

@@ -167,16 +167,16 @@ TEST_F(PrintCopyTest, TheEndOfTheFileAnywhereEndsTheCopyCleanly) {
   for (const EndingCase& c : endings) {
     printed().clear();
     screen().reports.clear();
-    program().print.copiesPrinted = 0;
-    program().print.copiesLeftOut = 0;
+    program().run.copiesPrinted = 0;
+    program().run.copiesLeftOut = 0;
     EXPECT_EQ(printMain(firstLine + c.ending), PRINT_DONE) << escaped(c.ending);
     EXPECT_EQ(escaped(printed()), escaped(printedLine("AB"))) << escaped(c.ending);
     const std::vector<std::string> damage = {
         "Print layout RES.P89 for RESIDENT RETURN: damaged, it ends inside a command"};
     EXPECT_EQ(screen().reports, c.damaged ? damage : std::vector<std::string>{})
         << escaped(c.ending);
-    EXPECT_EQ(program().print.copiesPrinted, c.damaged ? 0 : 1) << escaped(c.ending);
-    EXPECT_EQ(program().print.copiesLeftOut, c.damaged ? 1 : 0) << escaped(c.ending);
+    EXPECT_EQ(program().run.copiesPrinted, c.damaged ? 0 : 1) << escaped(c.ending);
+    EXPECT_EQ(program().run.copiesLeftOut, c.damaged ? 1 : 0) << escaped(c.ending);
   }
 }
 
@@ -210,13 +210,13 @@ TEST_F(PrintCopyTest, LayoutsThatAreNoRegularFilesAreRefusedAtOnce) {
     std::filesystem::remove_all(layout);
     c.make();
     screen().reports.clear();
-    program().print.copiesLeftOut = 0;
+    program().run.copiesLeftOut = 0;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(printCopy(program(), 0), PRINT_DONE) << c.what;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
     EXPECT_EQ(printed(), "") << c.what;
     EXPECT_EQ(screen().reports, std::vector<std::string>{c.report}) << c.what;
-    EXPECT_EQ(program().print.copiesLeftOut, 1) << c.what;
+    EXPECT_EQ(program().run.copiesLeftOut, 1) << c.what;
   }
 }
 

@@ -151,7 +151,7 @@ class PrintTest : public ::testing::Test {
     clearReturn(program_);
     startMainForm();
     setDefaultOptions();
-    PrintRun& run = program_.print;
+    PrintRun& run = program_.run;
     run.sink = &sink_;
     run.screen = &screen_;
     run.printedFlags.fill(' ');
@@ -166,7 +166,7 @@ class PrintTest : public ::testing::Test {
 
   void setPrinterType(char type) {
     program_.options.printerType = type;
-    program_.print.printerCodes = buildPrinterCodes(type);
+    program_.run.printerCodes = buildPrinterCodes(type);
   }
 
   // Copy 0, a blank resident main form.

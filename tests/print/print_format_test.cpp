@@ -140,6 +140,7 @@ std::string codeBytes(const PrinterCode& code) { return std::string(code.begin()
 
 TEST(PrinterCodesTest, DotMatrixTypesGetTheEscPSet) {
   const PrinterCodes codes = buildPrinterCodes('1');
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma): a hex escape ends where its literal does
   const char* expected[PRINTER_CODE_COUNT] = {"\x0f  ",
                                               "\x12  ",
                                               "\x1b-1",
@@ -155,6 +156,7 @@ TEST(PrinterCodesTest, DotMatrixTypesGetTheEscPSet) {
                                               "\x1b@ ",
                                               "\x1bS",
                                               "   "};
+  // NOLINTEND(bugprone-suspicious-missing-comma)
   for (int entry = 0; entry < PRINTER_CODE_COUNT; ++entry) {
     std::string want(expected[entry], entry == CODE_SUPERSCRIPT_ON ? 2 : 3);
     if (entry == CODE_SUPERSCRIPT_ON) want += '\0';

@@ -68,17 +68,17 @@ class PrintReturnTest : public PrintTest {
     std::memcpy(setup.data(), text.data(), text.size());
   }
   void selectOnly(std::initializer_list<int> copies) {
-    program().print.selectedByCopy.fill('N');
-    for (int copy : copies) program().print.selectedByCopy[copy] = 'Y';
+    program().run.selectedByCopy.fill('N');
+    for (int copy : copies) program().run.selectedByCopy[copy] = 'Y';
   }
   // What the statements print on their own, for comparing with a whole run.
   std::string statementPages() {
     const std::string before = printed();
-    program().print.printedFlags.fill(' ');
+    program().run.printedFlags.fill(' ');
     printStatements(program());
     std::string pages = printed().substr(before.size());
     printed() = before;
-    program().print.printedFlags.fill(' ');
+    program().run.printedFlags.fill(' ');
     return pages;
   }
   static std::string twice(const std::string& text) { return text + text; }
@@ -151,11 +151,10 @@ TEST_F(PrintReturnTest, NothingChosenStillInitialisesThePrinter) {
 }
 
 TEST_F(PrintReturnTest, EveryCopyCanBeChosen) {
-  program().print.selectedByCopy.fill('N');
+  program().run.selectedByCopy.fill('N');
   selectAllCopies(program());
-  EXPECT_EQ(
-      std::string(program().print.selectedByCopy.begin(), program().print.selectedByCopy.end()),
-      std::string(MAX_COPIES, 'Y'));
+  EXPECT_EQ(std::string(program().run.selectedByCopy.begin(), program().run.selectedByCopy.end()),
+            std::string(MAX_COPIES, 'Y'));
 }
 
 // Line ended, page fed, then the ESC/P reset codes of printer type 1.

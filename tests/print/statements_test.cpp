@@ -82,8 +82,8 @@ TEST_F(StatementTest, NestedStatementsPrintInTheLineTheySupport) {
       statementLine("REPAIRS", "      25.00") + statementLine("", "      50.00") +
       statementLine("SECOND PAGE ROWS", "       1.00") + total("     175.00") + "\f";
   EXPECT_EQ(escaped(printed()), escaped(expected));
-  EXPECT_EQ(program().print.printedFlags[inner], 'Y');
-  EXPECT_EQ(program().print.printedFlags[outer], 'Y');
+  EXPECT_EQ(program().run.printedFlags[inner], 'Y');
+  EXPECT_EQ(program().run.printedFlags[outer], 'Y');
   EXPECT_EQ(screen().events,
             (std::vector<std::string>{"clear 11-11", "11,26 Printing Attaching Statements"}));
 }
@@ -136,15 +136,15 @@ TEST_F(StatementTest, OnlyChosenStatementsNotPrintedYetArePrinted) {
   const int chosen = addStatement(0, MONEY_ROW, "CHOSEN");
   const int left = addStatement(0, MONEY_ROW, "LEFT OUT");
   const int done = addStatement(0, MONEY_ROW, "DONE");
-  program().print.selectedByCopy[left] = 'N';
-  program().print.printedFlags[done] = 'Y';
+  program().run.selectedByCopy[left] = 'N';
+  program().run.printedFlags[done] = 'Y';
   EXPECT_EQ(printStatements(program()), PRINT_DONE);
   EXPECT_EQ(escaped(printed()),
             escaped(paperHeader(false) + titles("CHOSEN") + total("           ") + "\f"));
-  EXPECT_EQ(program().print.printedFlags[chosen], 'Y');
+  EXPECT_EQ(program().run.printedFlags[chosen], 'Y');
 
   printed().clear();
-  program().print.selectedByCopy.fill('N');
+  program().run.selectedByCopy.fill('N');
   EXPECT_EQ(printStatements(program()), PRINT_DONE);
   EXPECT_EQ(printed(), "");  // no statement: no form feed either
 }

@@ -366,7 +366,7 @@ TEST(PdfModuleTest, AMissingOrBrokenModuleIsNamed) {
   std::filesystem::remove_all(folder);
 
   // The module built beside the program is found and is of this program's interface.
-  const render::PdfModuleLoad built = render::pdfModule();
+  const render::PdfModuleLoad& built = render::pdfModule();
   ASSERT_NE(built.table, nullptr) << built.failure;
   EXPECT_EQ(built.table->interfaceVersion, NYTAX89_PDF_INTERFACE_VERSION);
 }

@@ -27,6 +27,7 @@ using Lines = std::vector<std::string>;
 
 std::vector<Lines> pagesAsLines(const std::vector<RenderedPage>& pages) {
   std::vector<Lines> result;
+  result.reserve(pages.size());
   for (const RenderedPage& page : pages) result.push_back(pageLines(page));
   return result;
 }

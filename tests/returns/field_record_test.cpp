@@ -109,7 +109,7 @@ TEST_F(FieldRecordTest, OtherKindsCarryTheirValueBytes) {
   const int amount = fixture_.rowOfKind(0, '$');
   fixture_.field(0, character).storage[0] = 'X';
   fixture_.field(0, yesNo).storage[0] = 'Y';
-  putUint16(fixture_.field(0, integer).storage, 0xFFFE);
+  platform::putUint16(fixture_.field(0, integer).storage, 0xFFFE);
   fixture_.setAmount(0, amount, -123456);
   EXPECT_EQ(recordOf(character), head(8, character, fixture_.field(0, character).kind, 0) + "X");
   EXPECT_EQ(recordOf(yesNo), head(8, yesNo, fixture_.field(0, yesNo).kind, 0) + "Y");

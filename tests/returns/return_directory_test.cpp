@@ -70,9 +70,9 @@ TEST(ReturnDirectory, ADriveThatIsNotReadyIsADiskDriveError) {
 
 TEST_F(ReturnDirectoryTest, SummariesComeFromTheHeaderOrAreBlank) {
   saveAs("GOOD", "Good return");
-  putFile("SHORT.NY9", std::string("\x29\x00H01/02/89", 12));
+  putFile("SHORT.NY9", std::string("\x29\x00H01/02/89\0", 12));
   putFile("OTHER.NY9", std::string(41, 'x'));
-  putFile("ZERO.NY9", std::string("\x29\x00H01/02\0/89", 13) + std::string(28, '\0'));
+  putFile("ZERO.NY9", std::string("\x29\x00H01/02\0/89\0", 13) + std::string(28, '\0'));
   ASSERT_EQ(readReturnDirectory(program(), "C:\\TAX", ".NY9"), 4);
   const auto& summaries = program().returnDirectory.summaries;
   // GOOD, OTHER, SHORT, ZERO

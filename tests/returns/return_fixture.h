@@ -168,7 +168,7 @@ class ReturnFixture {
   void setAmount(int index, int row, int32_t value) {
     FieldDescriptor& f = field(index, row);
     ASSERT_EQ(kindValueSize(f.kind, f.width), 4);
-    putUint32(f.storage, static_cast<uint32_t>(value));
+    platform::putUint32(f.storage, static_cast<uint32_t>(value));
   }
 
   // The first row of copy `index`'s type whose kind letter is `letter`.

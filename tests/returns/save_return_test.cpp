@@ -284,6 +284,7 @@ TEST_F(SaveReturnTest, ACrashAtAnyStepOfABatchLeavesEachReturnAsItWasOrAsSaved) 
   putOldReturns();
   ASSERT_EQ(saveBatchCrashingAt(-1), FINISHED);
   std::vector<std::string> saved;
+  saved.reserve(names.size());
   for (const std::string& name : names) saved.push_back(file(name + ".NY9"));
   // A return's header holds the time it was saved: compared after it.
   const auto sameReturn = [](const std::string& a, const std::string& b) {
@@ -365,7 +366,7 @@ TEST_F(SaveReturnTest, TheCopyThatWasCurrentIsCurrentAgain) {
   ASSERT_EQ(save(REPLACE_OVERWRITE), 1);
   EXPECT_EQ(program().screens.screenTablesType, testing::SUPPORT_TYPE);
   EXPECT_EQ(program().formTypes[testing::SUPPORT_TYPE].residentCopy, first);
-  EXPECT_EQ(getUint32(program().screens.currentFields[0].storage), 1234u);
+  EXPECT_EQ(platform::getUint32(program().screens.currentFields[0].storage), 1234u);
 }
 
 }  // namespace

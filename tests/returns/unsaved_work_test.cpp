@@ -46,7 +46,7 @@ TEST_F(UnsavedWorkTest, UnsavedChangesAreWrittenAsTheReturnFileWouldBe) {
   ASSERT_TRUE(loadReturnFile(program(), "C:\\TAX\\SMITH.SAV"));
   EXPECT_FALSE(program().unsavedChanges);
   fixture_.makeCurrent(copy_);
-  EXPECT_EQ(getUint32(program().screens.currentFields[0].storage), 4321u);
+  EXPECT_EQ(platform::getUint32(program().screens.currentFields[0].storage), 4321u);
 }
 
 TEST_F(UnsavedWorkTest, AReturnWithoutANameIsKeptAsTax89AndNothingIsWrittenWithoutChanges) {

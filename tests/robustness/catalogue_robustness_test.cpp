@@ -152,7 +152,7 @@ TEST_F(CatalogueRobustness, RandomMutantsLoadConsistentlyOrLeaveTheTable) {
   int loadedCount = 0;
   testing::tryRandomMutants(mutator, RANDOM_MUTANTS, failures, [&](const Mutant& mutant, int) {
     int result = -1;
-    const std::string problems = check(mutant.bytes, &result);
+    std::string problems = check(mutant.bytes, &result);
     loadedCount += result == 1;
     return problems;
   });

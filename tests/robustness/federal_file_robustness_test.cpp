@@ -172,7 +172,7 @@ TEST_F(FederalFileRobustness, RandomMutantsPrimeConsistentlyOrFailWith28) {
   testing::tryRandomMutants(mutator, RANDOM_MUTANTS, failures, [&](const Mutant& mutant, int i) {
     int result = -1;
     // One in four into a nonresident return, whose priming map and chain differ.
-    const std::string problems =
+    std::string problems =
         checkPrime(mutant.bytes, i % 4 == 3 ? FORM_NONRESIDENT : FORM_RESIDENT, &result);
     primedCount += result == 1;
     return problems;

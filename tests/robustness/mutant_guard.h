@@ -14,11 +14,13 @@
 #include <map>
 #include <string>
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime's own interface
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
 
 // The undefined-behaviour sanitizer ends the program without a signal and without the death
 // callback of the address sanitizer's runtime; asked to abort instead, it raises SIGABRT,
 // which the handler below turns into the mutant's description. The stack trace says where.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the sanitizer runtime looks for
 extern "C" inline __attribute__((used)) const char* __ubsan_default_options() {
   return "print_stacktrace=1:abort_on_error=1";
 }

@@ -276,7 +276,7 @@ TEST_F(ReturnFileRobustness, RandomMutantsLoadConsistentlyOrFailWith28) {
   int loadedCount = 0;
   testing::tryRandomMutants(mutator, RANDOM_MUTANTS, failures, [&](const Mutant& mutant, int) {
     int result = -1;
-    const std::string problems = checkLoad(mutant.bytes, &result);
+    std::string problems = checkLoad(mutant.bytes, &result);
     loadedCount += result == 1;
     return problems;
   });

@@ -92,7 +92,9 @@ testing::MutationHints screenHints(const std::string& file) {
   hints.tokens = {std::string(1, static_cast<char>(END_OF_RECORD)), std::string("-\x00", 2),
                   "-\x01", "-\x18", "-\x19", "-\xff",
                   // A money field, a text field of 200 characters with a label, a text with
-                  // a run of 254 characters and an arrow, an empty text.
+                  // a run of 254 characters and an arrow, an empty text (split where a hex
+                  // escape has to end).
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
                   "\x05\x0a"
                   "0$N\x0a\xff",
                   "\x05\x46"
@@ -297,7 +299,7 @@ TEST_F(ScreenFileRobustness, RandomMutantsOfEveryFormLoadConsistentlyOrFailWith3
         mutator, MUTANTS_PER_FORM, failures,
         [&](const Mutant& mutant, int) {
           int result = -1;
-          const std::string problems = checkForm(formType, mutant.bytes, &result);
+          std::string problems = checkForm(formType, mutant.bytes, &result);
           loaded += result == 1;
           return problems;
         },
@@ -319,7 +321,7 @@ TEST_F(ScreenFileRobustness, RandomMutantsOfTheMainScreenLoadConsistentlyOrFailW
       mutator, MAIN_SCREEN_MUTANTS, failures,
       [&](const Mutant& mutant, int) {
         int result = -1;
-        const std::string problems = checkMainScreen(mutant.bytes, &result);
+        std::string problems = checkMainScreen(mutant.bytes, &result);
         loaded += result == 1;
         return problems;
       },

@@ -28,15 +28,15 @@ using namespace nytax::samples;
 
 int check(const std::string& path, const std::string& dataFolder) {
   const Scenario scenario = readScenario(path);
-  SampleSession session(dataFolder, scenario.returnSource.header.savedAt);
-  Session& program = session.program();
-  fillReturn(program, scenario.returnSource);
-  for (const ScenarioLine& line : scenario.settings) storeLine(program, scenario, line, false);
-  for (const ScenarioLine& line : scenario.overrides) storeLine(program, scenario, line, true);
-  recalculateAll(program);
+  SampleSession sample(dataFolder, scenario.returnSource.header.savedAt);
+  Session& session = sample.session();
+  fillReturn(session, scenario.returnSource);
+  for (const ScenarioLine& line : scenario.settings) storeLine(session, scenario, line, false);
+  for (const ScenarioLine& line : scenario.overrides) storeLine(session, scenario, line, true);
+  recalculateAll(session);
   int failed = 0;
   for (const ScenarioLine& line : scenario.expected) {
-    const std::string problem = checkLine(program, scenario, line);
+    const std::string problem = checkLine(session, scenario, line);
     if (problem.empty()) continue;
     std::fprintf(stderr, "%s\n", problem.c_str());
     ++failed;

@@ -30,17 +30,17 @@ ScenarioLine scenarioLine(const SourceText& source, const SourceLine& line) {
 }
 
 // The field of the line in its copy, which is made resident.
-const FieldDescriptor& fieldOf(Session& program, const Scenario& scenario,
+const FieldDescriptor& fieldOf(Session& session, const Scenario& scenario,
                                const ScenarioLine& line) {
   const SourceText& source = scenario.returnSource.source;
-  const int index = nthCopyOfType(program, line.field.formType, line.copyNumber);
+  const int index = nthCopyOfType(session, line.field.formType, line.copyNumber);
   if (index < 0) source.fail(line.line, "the return has no such copy of its form");
-  enterCopy(program, scenario.returnSource, line.line, index);
-  if (line.field.row > program.formTypes[line.field.formType].lastField ||
-      program.screens.currentFields[line.field.row].width == 0) {
+  enterCopy(session, scenario.returnSource, line.line, index);
+  if (line.field.row > session.formTypes[line.field.formType].lastField ||
+      session.screens.currentFields[line.field.row].width == 0) {
     source.fail(line.line, "the form has no line " + lineText(line.field));
   }
-  return program.screens.currentFields[line.field.row];
+  return session.screens.currentFields[line.field.row];
 }
 
 std::string amountText(int32_t cents) {
@@ -108,16 +108,16 @@ Scenario readScenario(const std::string& path) {
   return scenario;
 }
 
-void storeLine(Session& program, const Scenario& scenario, const ScenarioLine& line,
+void storeLine(Session& session, const Scenario& scenario, const ScenarioLine& line,
                bool overridden) {
-  const FieldDescriptor& field = fieldOf(program, scenario, line);
-  if (overridden) fieldStatusOf(program, line.field.formType)[line.field.row] |= STATUS_OVERRIDE;
+  const FieldDescriptor& field = fieldOf(session, scenario, line);
+  if (overridden) fieldStatusOf(session, line.field.formType)[line.field.row] |= STATUS_OVERRIDE;
   const std::string fault = storeFieldValue(field, line.value);
   if (!fault.empty()) scenario.returnSource.source.fail(line.line, lineText(line.field) + fault);
 }
 
-std::string checkLine(Session& program, const Scenario& scenario, const ScenarioLine& line) {
-  const FieldDescriptor& field = fieldOf(program, scenario, line);
+std::string checkLine(Session& session, const Scenario& scenario, const ScenarioLine& line) {
+  const FieldDescriptor& field = fieldOf(session, scenario, line);
   const std::string expected = expectedText(field, line.value);
   const std::string where = scenario.returnSource.source.file + ":" +
                             std::to_string(line.line.number) + ": " + lineText(line.field);

@@ -33,10 +33,10 @@ struct Scenario {
 Scenario readScenario(const std::string& path);
 
 // Stores the value in the line of its copy; with `overridden` the line is marked overridden.
-void storeLine(Session& program, const Scenario& scenario, const ScenarioLine& line,
+void storeLine(Session& session, const Scenario& scenario, const ScenarioLine& line,
                bool overridden);
 
 // Empty when the line holds the expected value; otherwise "file:line: T:NAME holds X, not Y".
-std::string checkLine(Session& program, const Scenario& scenario, const ScenarioLine& line);
+std::string checkLine(Session& session, const Scenario& scenario, const ScenarioLine& line);
 
 }  // namespace nytax::samples

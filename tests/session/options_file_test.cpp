@@ -168,7 +168,7 @@ TEST(OptionsFile, IgnoredKeysChangeNothing) {
   EXPECT_STREQ(o.federalPath.data(), "");
   saveOptions(t.program());
   std::string written = t.readFile("RO89.OPT");
-  EXPECT_EQ(written.find("Q"), std::string::npos);
+  EXPECT_EQ(written.find('Q'), std::string::npos);
   EXPECT_EQ(written.find("\r\nR"), std::string::npos);
 }
 

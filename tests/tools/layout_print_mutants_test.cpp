@@ -53,7 +53,7 @@ TEST(LayoutPrintMutants, WhatPrintsCompilesBackToTheFileAndWhatIsRefusedNamesABy
   std::map<std::string, LayoutForm> forms;
   const FormFinder finder = [&](const std::string& form, std::string& error) {
     if (!forms.contains(form)) {
-      const std::optional<LayoutForm> found = read(form, error);
+      std::optional<LayoutForm> found = read(form, error);
       if (!found) return found;
       forms[form] = *found;
     }

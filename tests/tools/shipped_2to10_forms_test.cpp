@@ -69,7 +69,7 @@ std::set<int> penaltyComputed() {
   return rows;
 }
 
-std::map<int, std::string> yesNoCodes(std::map<int, std::string> codes, std::set<int> rows) {
+std::map<int, std::string> yesNoCodes(std::map<int, std::string> codes, const std::set<int>& rows) {
   for (int row : rows) codes[row] = "X";
   return codes;
 }

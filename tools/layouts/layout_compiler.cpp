@@ -75,7 +75,7 @@ std::string printLayoutFile(std::string_view bytes, const std::string& fileName,
   }
   // The printed source is compiled as the build compiles it: a fault it has, or other bytes
   // it gives, belongs to the byte it came from.
-  const std::string text = printLayoutSource(decoded);
+  std::string text = printLayoutSource(decoded);
   const CompiledLayout again = compileLayoutSource(text, fileName, findForm);
   if (!again.errors.empty()) {
     errors.push_back(firstFault(decoded, fileName, findForm));

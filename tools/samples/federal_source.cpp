@@ -29,7 +29,7 @@ std::string timeText(const platform::DateTime& at) {
 // A field record of the kind `letter` holding `size` bytes of `value`, low byte first.
 FederalFieldRecord numberRecord(int field, char letter, uint32_t value, int size) {
   uint8_t bytes[4];
-  writeLittleEndian(bytes, size, value);
+  platform::writeLittleEndian(bytes, size, value);
   return {static_cast<uint16_t>(field), kindCodeOfLetter(static_cast<uint8_t>(letter)), 0,
           std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size))};
 }

@@ -22,14 +22,14 @@ std::string fieldName(int formType, int row) {
 }
 
 // The field row of the current form, or a fault when the form has no such row.
-const FieldDescriptor& fieldOf(Session& program, const ReturnSource& source, const SourceLine& line,
+const FieldDescriptor& fieldOf(Session& session, const ReturnSource& source, const SourceLine& line,
                                int formType, int row) {
-  const bool inTable = row <= program.formTypes[formType].lastField;
-  if (!inTable || program.screens.currentFields[row].width == 0) {
+  const bool inTable = row <= session.formTypes[formType].lastField;
+  if (!inTable || session.screens.currentFields[row].width == 0) {
     source.source.fail(
         line, "form " + std::to_string(formType) + " has no field row " + std::to_string(row));
   }
-  return program.screens.currentFields[row];
+  return session.screens.currentFields[row];
 }
 
 // Each stores the value when it fits the field and returns what is wrong with it otherwise
@@ -74,27 +74,27 @@ std::string storeLong(const FieldDescriptor& field, const SourceWord& value) {
   return "";
 }
 
-void storeValue(Session& program, const ReturnSource& source, int formType,
+void storeValue(Session& session, const ReturnSource& source, int formType,
                 const SampleValue& value) {
-  const FieldDescriptor& field = fieldOf(program, source, value.line, formType, value.row);
+  const FieldDescriptor& field = fieldOf(session, source, value.line, formType, value.row);
   const std::string name = fieldName(formType, value.row);
   if (field.kind & FIELD_CALCULATED) source.source.fail(value.line, name + " is computed");
   const std::string fault = storeFieldValue(field, value.value);
   if (!fault.empty()) source.source.fail(value.line, name + fault);
 }
 
-void storeValues(Session& program, const ReturnSource& source, const SampleCopy& copy) {
-  for (const SampleValue& value : copy.values) storeValue(program, source, copy.formType, value);
+void storeValues(Session& session, const ReturnSource& source, const SampleCopy& copy) {
+  for (const SampleValue& value : copy.values) storeValue(session, source, copy.formType, value);
 }
 
 // The latest copy of the parent's form type, its line checked to take the copy's form.
-int parentOf(Session& program, const ReturnSource& source, const SampleCopy& copy,
+int parentOf(Session& session, const ReturnSource& source, const SampleCopy& copy,
              const std::vector<int>& built) {
   const FieldReference& parent = *copy.attachedTo;
   for (auto index = built.rbegin(); index != built.rend(); ++index) {
-    if (program.copies[*index].formType != parent.formType) continue;
-    enterCopy(program, source, copy.line, *index);
-    const FieldDescriptor& line = fieldOf(program, source, copy.line, parent.formType, parent.row);
+    if (session.copies[*index].formType != parent.formType) continue;
+    enterCopy(session, source, copy.line, *index);
+    const FieldDescriptor& line = fieldOf(session, source, copy.line, parent.formType, parent.row);
     if (line.supportType != copy.formType) {
       source.source.fail(copy.line, "line " + fieldName(parent.formType, parent.row) +
                                         " takes no copy of form " + std::to_string(copy.formType));
@@ -121,36 +121,36 @@ std::string storeFieldValue(const FieldDescriptor& field, const SourceWord& valu
   return storeLong(field, value);
 }
 
-void enterCopy(Session& program, const ReturnSource& source, const SourceLine& line, int index) {
-  const int formType = program.copies[index].formType;
-  if (!loadScreenDefinition(program, formType)) {
-    source.source.fail(line, shownMessage(program, "the form's screen file cannot be loaded"));
+void enterCopy(Session& session, const ReturnSource& source, const SourceLine& line, int index) {
+  const int formType = session.copies[index].formType;
+  if (!loadScreenDefinition(session, formType)) {
+    source.source.fail(line, shownMessage(session, "the form's screen file cannot be loaded"));
   }
-  if (program.formTypes[formType].residentCopy == 0 && formType != FORM_RESIDENT &&
+  if (session.formTypes[formType].residentCopy == 0 && formType != FORM_RESIDENT &&
       formType != FORM_NONRESIDENT) {
-    initCopyData(program, formType);
+    initCopyData(session, formType);
   }
-  if (!switchResidentCopy(program, formType, index)) {
-    source.source.fail(line, shownMessage(program, "the work file failed"));
+  if (!switchResidentCopy(session, formType, index)) {
+    source.source.fail(line, shownMessage(session, "the work file failed"));
   }
-  onEnterCopy(program, formType, index);
+  onEnterCopy(session, formType, index);
 }
 
-void fillReturn(Session& program, const ReturnSource& source) {
+void fillReturn(Session& session, const ReturnSource& source) {
   const SampleCopy& main = source.copies.front();
-  if (!startNewReturn(program, main.formType)) {
-    source.source.fail(main.line, shownMessage(program, "the main form cannot be loaded"));
+  if (!startNewReturn(session, main.formType)) {
+    source.source.fail(main.line, shownMessage(session, "the main form cannot be loaded"));
   }
-  storeValues(program, source, main);
+  storeValues(session, source, main);
   std::vector<int> built{0};
   for (size_t i = 1; i < source.copies.size(); ++i) {
     const SampleCopy& copy = source.copies[i];
-    const int parent = parentOf(program, source, copy, built);
-    const int index = createSupportingCopy(program, copy.formType, parent, copy.attachedTo->row);
-    if (index < 0) source.source.fail(copy.line, shownMessage(program, "no copy was made"));
-    enterCopy(program, source, copy.line, index);
-    storeValues(program, source, copy);
-    onLeaveCopy(program, copy.formType, index);
+    const int parent = parentOf(session, source, copy, built);
+    const int index = createSupportingCopy(session, copy.formType, parent, copy.attachedTo->row);
+    if (index < 0) source.source.fail(copy.line, shownMessage(session, "no copy was made"));
+    enterCopy(session, source, copy.line, index);
+    storeValues(session, source, copy);
+    onLeaveCopy(session, copy.formType, index);
     built.push_back(index);
   }
 }

@@ -16,29 +16,29 @@ namespace {
 // of its own, so the output may be called anything.
 constexpr const char* SESSION_RETURN_NAME = "SAMPLE";
 
-void describe(Session& program, const std::string& description) {
-  program.returnDescription.fill(' ');
-  program.returnDescription.back() = '\0';
-  std::copy(description.begin(), description.end(), program.returnDescription.begin());
+void describe(Session& session, const std::string& description) {
+  session.returnDescription.fill(' ');
+  session.returnDescription.back() = '\0';
+  std::copy(description.begin(), description.end(), session.returnDescription.begin());
 }
 
 }  // namespace
 
 void writeSampleReturn(const ReturnSource& source, const std::filesystem::path& dataFolder,
                        const std::filesystem::path& output) {
-  SampleSession session(dataFolder, source.header.savedAt);
-  Session& program = session.program();
-  fillReturn(program, source);
-  recalculateAll(program);
-  describe(program, source.header.description);
+  SampleSession sample(dataFolder, source.header.savedAt);
+  Session& session = sample.session();
+  fillReturn(session, source);
+  recalculateAll(session);
+  describe(session, source.header.description);
   const ReplaceQuestion overwrite = [](ReturnStore&, const std::string&, const std::string&) {
     return REPLACE_OVERWRITE;
   };
-  if (!saveReturnAs(program, "C:", SESSION_RETURN_NAME, overwrite)) {
-    throw SampleError(output.string() + ": " + shownMessage(program, "the return cannot be saved"));
+  if (!saveReturnAs(session, "C:", SESSION_RETURN_NAME, overwrite)) {
+    throw SampleError(output.string() + ": " + shownMessage(session, "the return cannot be saved"));
   }
   std::error_code error;
-  std::filesystem::copy_file(session.folder() / (std::string(SESSION_RETURN_NAME) + ".NY9"), output,
+  std::filesystem::copy_file(sample.folder() / (std::string(SESSION_RETURN_NAME) + ".NY9"), output,
                              std::filesystem::copy_options::overwrite_existing, error);
   if (error) throw SampleError(output.string() + ": " + error.message());
 }

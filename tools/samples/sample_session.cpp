@@ -48,21 +48,21 @@ void SampleSession::start() {
   };
   platform_ = std::make_unique<platform::Platform>(
       console_, std::make_unique<platform::DosFiles>(folder_, environment));
-  program_ = std::make_unique<Session>(*platform_);
+  session_ = std::make_unique<Session>(*platform_);
   try {
-    startSession(*program_);
+    startSession(*session_);
   } catch (const FatalStartupError&) {
-    throw SampleError(data + ": " + shownMessage(*program_, "the program cannot start"));
+    throw SampleError(data + ": " + shownMessage(*session_, "the program cannot start"));
   }
-  if (!openWorkFile(*program_, NEW_RETURN_CHOICE)) {
+  if (!openWorkFile(*session_, NEW_RETURN_CHOICE)) {
     throw SampleError(folder_.string() + ": " +
-                      shownMessage(*program_, "cannot create the work file"));
+                      shownMessage(*session_, "cannot create the work file"));
   }
 }
 
 SampleSession::~SampleSession() {
-  if (program_ && program_->workFile >= 0) program_->files().close(program_->workFile);
-  program_.reset();
+  if (session_ && session_->workFile >= 0) session_->files().close(session_->workFile);
+  session_.reset();
   platform_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);

@@ -21,7 +21,7 @@ class SampleSession {
   SampleSession(const SampleSession&) = delete;
   SampleSession& operator=(const SampleSession&) = delete;
 
-  Session& program() { return *program_; }
+  Session& session() { return *session_; }
   // Drive C.
   const std::filesystem::path& folder() const { return folder_; }
 
@@ -41,7 +41,7 @@ class SampleSession {
   std::filesystem::path dataFolder_;
   StoppedClockConsole console_;
   std::unique_ptr<platform::Platform> platform_;
-  std::unique_ptr<Session> program_;
+  std::unique_ptr<Session> session_;
 };
 
 }  // namespace nytax::samples
