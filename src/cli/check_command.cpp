@@ -14,7 +14,7 @@
 #include "cli/host_return.h"
 #include "cli/json_output.h"
 #include "cli/return_batch.h"
-#include "cli/utf8_text.h"
+#include "platform/cp437_text.h"
 #include "session/session.h"
 
 namespace nytax::cli {
@@ -25,15 +25,16 @@ const char* severityName(Severity severity) {
 }
 
 std::string place(const Finding& finding) {
-  std::string text = utf8FromCp437(finding.form) + " copy " + std::to_string(finding.copyNumber);
+  std::string text =
+      platform::utf8FromCp437(finding.form) + " copy " + std::to_string(finding.copyNumber);
   if (!finding.row) {
-    return text + ", attached to " + utf8FromCp437(finding.parentForm) + " copy " +
+    return text + ", attached to " + platform::utf8FromCp437(finding.parentForm) + " copy " +
            std::to_string(finding.parentCopyNumber) + " line \"" +
-           utf8FromCp437(finding.parentLine) + "\"";
+           platform::utf8FromCp437(finding.parentLine) + "\"";
   }
   text += ", row " + std::to_string(*finding.row);
-  if (finding.label) text += ", line " + utf8FromCp437(*finding.label);
-  if (!finding.caption.empty()) text += " \"" + utf8FromCp437(finding.caption) + "\"";
+  if (finding.label) text += ", line " + platform::utf8FromCp437(*finding.label);
+  if (!finding.caption.empty()) text += " \"" + platform::utf8FromCp437(finding.caption) + "\"";
   return text;
 }
 
@@ -41,14 +42,14 @@ void writeLines(std::ostream& out, const std::string& file, const std::vector<Fi
   if (findings.empty()) out << file << ": no findings\n";
   for (const Finding& finding : findings) {
     out << file << ": " << severityName(finding.severity) << ": " << place(finding) << ": "
-        << utf8FromCp437(finding.text) << "\n";
+        << platform::utf8FromCp437(finding.text) << "\n";
   }
 }
 
 void writeOptionalText(JsonOutput& json, const char* key, const std::optional<std::string>& text) {
   json.key(key);
   if (text) {
-    json.string(utf8FromCp437(*text));
+    json.string(platform::utf8FromCp437(*text));
   } else {
     json.null();
   }
@@ -61,7 +62,7 @@ void writeFinding(JsonOutput& json, const Finding& finding) {
   json.key("index");
   json.number(finding.copyIndex);
   json.key("form");
-  json.string(utf8FromCp437(finding.form));
+  json.string(platform::utf8FromCp437(finding.form));
   json.key("copyNumber");
   json.number(finding.copyNumber);
   json.key("row");
@@ -84,15 +85,15 @@ void writeFinding(JsonOutput& json, const Finding& finding) {
   } else {
     json.beginObject();
     json.key("form");
-    json.string(utf8FromCp437(finding.parentForm));
+    json.string(platform::utf8FromCp437(finding.parentForm));
     json.key("copyNumber");
     json.number(finding.parentCopyNumber);
     json.key("line");
-    json.string(utf8FromCp437(finding.parentLine));
+    json.string(platform::utf8FromCp437(finding.parentLine));
     json.endObject();
   }
   json.key("finding");
-  json.string(utf8FromCp437(finding.text));
+  json.string(platform::utf8FromCp437(finding.text));
   json.endObject();
 }
 

@@ -13,7 +13,7 @@
 #include "cli/json_document.h"
 #include "cli/return_difference.h"
 #include "cli/text_report.h"
-#include "cli/utf8_text.h"
+#include "platform/cp437_text.h"
 
 namespace nytax::cli {
 namespace {
@@ -50,9 +50,9 @@ void writeText(std::ostream& out, const DiffRequest& request, const ReturnDiffer
       out << copyName(*heading) << "\n";
     }
     const FieldReport& field = describedLine(line);
-    out << "  " << field.row << "  " << utf8FromCp437(field.label.value_or("")) << "  "
-        << utf8FromCp437(captionBeforeValues(field.caption)) << " " << lineValue(line.first)
-        << " | " << lineValue(line.second) << "\n";
+    out << "  " << field.row << "  " << platform::utf8FromCp437(field.label.value_or("")) << "  "
+        << platform::utf8FromCp437(captionBeforeValues(field.caption)) << " "
+        << lineValue(line.first) << " | " << lineValue(line.second) << "\n";
   }
   for (const CopyReport* copy : difference.onlyInFirst) {
     out << "only in " << request.first << ": " << copyName(*copy) << "\n";
@@ -67,17 +67,17 @@ void writeText(std::ostream& out, const DiffRequest& request, const ReturnDiffer
 // The line's value as `show --json` writes it; null for a line the return does not have.
 Json valueJson(const FieldReport* field) {
   if (field == nullptr) return nullptr;
-  return field->numeric ? Json(field->number) : Json(utf8FromCp437(field->text));
+  return field->numeric ? Json(field->number) : Json(platform::utf8FromCp437(field->text));
 }
 
 Json lineJson(const LineDifference& line) {
   const FieldReport& field = describedLine(line);
   Json json;
-  json["form"] = utf8FromCp437(line.copy->form);
+  json["form"] = platform::utf8FromCp437(line.copy->form);
   json["copyNumber"] = line.copy->copy.copyNumber;
   json["row"] = field.row;
-  json["label"] = field.label ? Json(utf8FromCp437(*field.label)) : Json(nullptr);
-  json["caption"] = utf8FromCp437(field.caption);
+  json["label"] = field.label ? Json(platform::utf8FromCp437(*field.label)) : Json(nullptr);
+  json["caption"] = platform::utf8FromCp437(field.caption);
   json["first"] = valueJson(line.first);
   json["second"] = valueJson(line.second);
   return json;
@@ -86,7 +86,8 @@ Json lineJson(const LineDifference& line) {
 Json copiesJson(const std::vector<const CopyReport*>& copies) {
   Json json = Json::array();
   for (const CopyReport* copy : copies) {
-    json.push_back({{"form", utf8FromCp437(copy->form)}, {"copyNumber", copy->copy.copyNumber}});
+    json.push_back(
+        {{"form", platform::utf8FromCp437(copy->form)}, {"copyNumber", copy->copy.copyNumber}});
   }
   return json;
 }

@@ -5,7 +5,7 @@
 
 #include "cli/federal_values.h"
 #include "cli/import_failure.h"
-#include "cli/utf8_text.h"
+#include "platform/cp437_text.h"
 #include "returns/federal_fields.h"
 #include "returns/return_file.h"
 
@@ -44,7 +44,7 @@ struct Reader {
   // A text of the header, as many PC characters as its place holds (`exact`) or up to it.
   std::string headerText(const std::string& utf8, size_t size, bool exact,
                          const std::string& where) const {
-    const auto bytes = cp437FromUtf8(utf8);
+    const auto bytes = platform::cp437FromUtf8(utf8);
     if (!bytes) fail(where, "has a character the program cannot store");
     if (exact ? bytes->size() != size : bytes->size() > size) {
       fail(where, std::string(exact ? "takes a text of " : "holds at most ") +

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/federal_values.h"
-#include "cli/utf8_text.h"
+#include "platform/cp437_text.h"
 #include "returns/federal_fields.h"
 
 namespace nytax::cli {
@@ -65,7 +65,7 @@ void writeCopyTable(std::ostream& out, size_t number, const FederalCopy& copy) {
 
 void writeTextMember(JsonOutput& json, const char* key, const std::string& cp437) {
   json.key(key);
-  json.string(utf8FromCp437(cp437));
+  json.string(platform::utf8FromCp437(cp437));
 }
 
 void writeOptionalText(JsonOutput& json, const char* key, const char* text) {
@@ -115,8 +115,10 @@ void writeCopyJson(JsonOutput& json, size_t number, const FederalCopy& copy) {
 }  // namespace
 
 void writeFederalTable(std::ostream& out, const std::string& name, const FederalReturn& federal) {
-  out << "Federal return " << name << "  \"" << utf8FromCp437(untilZero(federal.description))
-      << "\"  saved " << utf8FromCp437(federal.date) << " " << utf8FromCp437(federal.time) << "\n";
+  out << "Federal return " << name << "  \""
+      << platform::utf8FromCp437(untilZero(federal.description)) << "\"  saved "
+      << platform::utf8FromCp437(federal.date) << " " << platform::utf8FromCp437(federal.time)
+      << "\n";
   for (size_t i = 0; i < federal.copies.size(); ++i) writeCopyTable(out, i + 1, federal.copies[i]);
 }
 

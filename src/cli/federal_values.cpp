@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "cli/text_report.h"
-#include "cli/utf8_text.h"
 #include "forms/field_kinds.h"
+#include "platform/cp437_text.h"
 #include "platform/little_endian.h"
 #include "returns/federal_file.h"
 
@@ -66,7 +66,7 @@ std::string textBytes(const FederalFieldEntry& entry, const std::optional<std::s
                       std::string& bytes) {
   std::string fault = "takes a text of at most " + std::to_string(entry.width) + " characters";
   if (!utf8) return fault;
-  const auto text = cp437FromUtf8(*utf8);
+  const auto text = platform::cp437FromUtf8(*utf8);
   if (!text) return "has a character the program cannot store";
   if (text->size() > entry.width || text->find('\0') != std::string::npos) return fault;
   bytes = *text;
@@ -140,7 +140,7 @@ std::string federalValueText(const FederalFieldView& field) {
   if (!field.numeric) {
     std::string text = field.text;
     text.erase(text.find_last_not_of(' ') + 1);
-    return utf8FromCp437(text);
+    return platform::utf8FromCp437(text);
   }
   if (field.kind == 'I' || field.kind == 'N') return std::to_string(field.number);
   return twoDecimals(field.number);
@@ -148,7 +148,7 @@ std::string federalValueText(const FederalFieldView& field) {
 
 Json federalValueJson(const FederalFieldView& field) {
   if (field.numeric) return field.number;
-  return utf8FromCp437(field.text);
+  return platform::utf8FromCp437(field.text);
 }
 
 uint8_t federalKindByte(char kind) { return kindCodeOfLetter(static_cast<uint8_t>(kind)); }
@@ -185,7 +185,8 @@ std::string federalBytesFromTyped(const FederalFieldEntry& entry, const std::str
 std::string otherFederalBytesFromJson(char kind, const Json& value, std::string& bytes) {
   switch (kind) {
     case 'A': {
-      const auto text = value.is_string() ? cp437FromUtf8(value.get<std::string>()) : std::nullopt;
+      const auto text =
+          value.is_string() ? platform::cp437FromUtf8(value.get<std::string>()) : std::nullopt;
       if (!text || text->size() > LONGEST_OTHER_TEXT || text->find('\0') != std::string::npos) {
         return "takes a text of at most 250 characters the program can store";
       }
@@ -194,7 +195,8 @@ std::string otherFederalBytesFromJson(char kind, const Json& value, std::string&
     }
     case 'B':
     case 'Y': {
-      const auto code = value.is_string() ? cp437FromUtf8(value.get<std::string>()) : std::nullopt;
+      const auto code =
+          value.is_string() ? platform::cp437FromUtf8(value.get<std::string>()) : std::nullopt;
       if (!code || code->size() > 1) return "takes one character or \"\"";
       bytes = code->empty() ? std::string(1, '\0') : *code;
       return "";

@@ -9,11 +9,11 @@
 #include "cli/imported_carry.h"
 #include "cli/imported_value.h"
 #include "cli/new_return.h"
-#include "cli/utf8_text.h"
 #include "forms/form_copies.h"
 #include "forms/form_lines.h"
 #include "forms/form_type.h"
 #include "forms/screen_definition.h"
+#include "platform/cp437_text.h"
 #include "session/session.h"
 #include "session/supporting_copy.h"
 
@@ -173,7 +173,7 @@ void storePadded(const ImportContext& context, const Json& object, const char* k
   if (!object.contains(key)) return;
   const std::string place = where.empty() ? key : where + "." + key;
   if (!object[key].is_string()) failImport(context.source, place, "takes a text");
-  const auto bytes = cp437FromUtf8(object[key].get<std::string>());
+  const auto bytes = platform::cp437FromUtf8(object[key].get<std::string>());
   if (!bytes) failImport(context.source, place, "has a character the program cannot store");
   if (bytes->size() > N - 1) {
     failImport(context.source, place, "holds at most " + std::to_string(N - 1) + " characters");

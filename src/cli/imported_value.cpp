@@ -5,12 +5,12 @@
 #include <limits>
 #include <optional>
 
-#include "cli/utf8_text.h"
 #include "forms/amounts.h"
 #include "forms/field_kinds.h"
 #include "forms/field_value.h"
 #include "forms/screen_tables.h"
 #include "forms/typed_text.h"
+#include "platform/cp437_text.h"
 
 namespace nytax::cli {
 namespace {
@@ -26,7 +26,7 @@ std::optional<int64_t> wholeNumber(const Json& value, int64_t lowest, int64_t hi
 
 std::string storeText(const FieldDescriptor& field, const Json& value) {
   if (!value.is_string()) return "takes a text";
-  const auto bytes = cp437FromUtf8(value.get<std::string>());
+  const auto bytes = platform::cp437FromUtf8(value.get<std::string>());
   if (!bytes) return "has a character the program cannot store";
   if (bytes->size() > field.width) {
     return "holds at most " + std::to_string(field.width) + " characters";
@@ -74,7 +74,7 @@ std::string storeLong(const FieldDescriptor& field, const Json& value) {
 
 std::optional<char> importedCode(const Json& value) {
   if (!value.is_string()) return std::nullopt;
-  const auto bytes = cp437FromUtf8(value.get<std::string>());
+  const auto bytes = platform::cp437FromUtf8(value.get<std::string>());
   if (!bytes || bytes->size() > 1) return std::nullopt;
   return bytes->empty() ? '\0' : (*bytes)[0];
 }

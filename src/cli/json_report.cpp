@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cli/utf8_text.h"
 #include "forms/form_type.h"
 #include "forms/screen_tables.h"
+#include "platform/cp437_text.h"
 
 namespace nytax::cli {
 namespace {
@@ -16,7 +16,7 @@ void writeText(JsonOutput& json, std::string_view cp437) {
   if (printable) {
     json.string(cp437);
   } else {
-    json.string(utf8FromCp437(cp437));
+    json.string(platform::utf8FromCp437(cp437));
   }
 }
 

@@ -18,6 +18,7 @@
 #include "cli/pdf_output_file.h"
 #include "cli/return_batch.h"
 #include "cli/too_large_report.h"
+#include "platform/cp437_text.h"
 #include "platform/output_file.h"
 #include "print/print_return.h"
 #include "print/print_screen.h"
@@ -25,7 +26,6 @@
 #include "print/print_sink.h"
 #include "print/printer_codes.h"
 #include "render/pdf_output.h"
-#include "render/pdf_utf8.h"
 
 namespace nytax::cli {
 namespace {
@@ -75,7 +75,7 @@ std::string returnTitle(const Session& session) {
   const std::string name = trimmed({session.returnName.data(), session.returnName.size()});
   const std::string description =
       trimmed({session.returnDescription.data(), session.returnDescription.size()});
-  return render::utf8FromPcText(description.empty() ? name : name + " - " + description);
+  return platform::utf8FromCp437(description.empty() ? name : name + " - " + description);
 }
 
 // The print of every return that printed, one after the other, and the document's title:
@@ -206,7 +206,7 @@ int runPrint(const PrintRequest& request, const platform::Environment& environme
         requireNamedForms(session, formTypes, request.forms, file, printed);
         printed.stream += printOpenReturn(session, request, file, printed);
         printed.titles.push_back(returnTitle(session));
-        printed.names.push_back(render::utf8FromPcText(file.baseName));
+        printed.names.push_back(platform::utf8FromCp437(file.baseName));
       });
   // Nothing is written when nothing printed: an output is never left empty or replaced by
   // nothing.

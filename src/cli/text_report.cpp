@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "cli/utf8_text.h"
 #include "forms/screen_tables.h"
+#include "platform/cp437_text.h"
 
 namespace nytax::cli {
 namespace {
@@ -16,7 +16,7 @@ constexpr int LABEL_COLUMNS = 5;
 
 std::string quoted(const std::string& text) {
   std::string out = "\"";
-  appendUtf8FromCp437(out, text);
+  platform::appendUtf8FromCp437(out, text);
   out += '"';
   return out;
 }
@@ -45,7 +45,7 @@ void appendRightAligned(std::string& out, long long value, size_t columns) {
 
 // Padded in PC characters, each of which is one column whatever its UTF-8 length.
 void appendPadded(std::string& out, std::string_view text, size_t columns) {
-  appendUtf8FromCp437(out, text);
+  platform::appendUtf8FromCp437(out, text);
   if (columns > text.size()) out.append(columns - text.size(), ' ');
 }
 
@@ -61,7 +61,7 @@ void appendTwoDecimals(std::string& out, int32_t value) {
 
 void appendValueText(std::string& out, const FieldReport& field) {
   if (!field.numeric) {
-    appendUtf8FromCp437(out, withoutTrailingBlanks(field.text));
+    platform::appendUtf8FromCp437(out, withoutTrailingBlanks(field.text));
   } else if (field.kind == 'I' || field.kind == 'N') {
     appendNumber(out, field.number);
   } else {
@@ -125,9 +125,9 @@ bool isEmptyLine(const FieldReport& field) {
 
 std::string copyName(const CopyReport& copy) {
   const FormCopy& c = copy.copy;
-  std::string text = utf8FromCp437(copy.form) + " copy " + std::to_string(c.copyNumber);
+  std::string text = platform::utf8FromCp437(copy.form) + " copy " + std::to_string(c.copyNumber);
   if (c.parentType != 0) {
-    text += "  supports " + utf8FromCp437(copy.parentForm) + " copy " +
+    text += "  supports " + platform::utf8FromCp437(copy.parentForm) + " copy " +
             std::to_string(c.parentCopyNumber) + " line " + quoted(storedText(c.lineLabel)) +
             " (row " + std::to_string(c.parentField) + ")";
   }
@@ -142,10 +142,10 @@ std::string resultLine(const ResultTotals& result) {
 }
 
 void TextReportWriter::begin(const ReturnHeading& heading) {
-  out_ << "Return " << utf8FromCp437(heading.name) << "  " << quoted(heading.description);
+  out_ << "Return " << platform::utf8FromCp437(heading.name) << "  " << quoted(heading.description);
   if (heading.saved) {
-    out_ << "  saved " << utf8FromCp437(heading.saved->date) << " "
-         << utf8FromCp437(heading.saved->time);
+    out_ << "  saved " << platform::utf8FromCp437(heading.saved->date) << " "
+         << platform::utf8FromCp437(heading.saved->time);
   }
   out_ << "\n";
 }
@@ -160,7 +160,7 @@ void TextReportWriter::copy(const CopyReport& copy) {
   block_ += "\nCopy ";
   appendNumber(block_, copy.index);
   block_ += "  ";
-  appendUtf8FromCp437(block_, copy.title);
+  platform::appendUtf8FromCp437(block_, copy.title);
   block_ += "  ";
   block_ += copyName(copy);
   const std::string name = storedText(copy.copy.copyName);

@@ -18,7 +18,7 @@ namespace nytax::render {
 constexpr const char* PDF_SUBJECT = "1989 New York State income tax return";
 
 struct PdfRequest {
-  // UTF-8, such as the return's name and description (utf8FromPcText, pdf_utf8.h)
+  // UTF-8, such as the return's name and description (platform::utf8FromCp437)
   std::string title;
   FormatChoice format;  // what is not given is told from the stream itself
 };

@@ -1,29 +1,9 @@
 #include "screens/pc_characters.h"
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace nytax::screens {
-namespace {
-
-void appendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-}  // namespace
 
 Utf8Character readUtf8Character(std::string_view text, size_t at) {
   const auto lead = static_cast<uint8_t>(text[at]);
@@ -58,7 +38,8 @@ std::optional<uint8_t> pcByteOf(char32_t character) {
 
 std::string pcBytesToUtf8(std::string_view bytes) {
   std::string out;
-  for (char byte : bytes) appendUtf8(out, platform::cp437Glyph(static_cast<uint8_t>(byte)));
+  for (char byte : bytes)
+    platform::appendUtf8(out, platform::cp437Glyph(static_cast<uint8_t>(byte)));
   return out;
 }
 

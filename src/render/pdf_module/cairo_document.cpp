@@ -3,7 +3,7 @@
 #include <cairo-pdf.h>
 
 #include "module_failure.h"
-#include "render/utf8_encoding.h"
+#include "platform/utf8.h"
 
 namespace nytax::render::module {
 namespace {
@@ -101,7 +101,7 @@ void CairoDocument::showText(const Nytax89PdfText& text) {
   }
   for (size_t i = 0; i < text.count; ++i) {
     const size_t before = texts_.utf8.size();
-    appendUtf8(texts_.utf8, text.characters[i]);
+    platform::appendUtf8(texts_.utf8, text.characters[i]);
     texts_.glyphs.push_back({face.glyph(text.characters[i]), text.x + i * text.advance, text.y});
     texts_.clusters.push_back({static_cast<int>(texts_.utf8.size() - before), 1});
   }

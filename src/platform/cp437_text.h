@@ -1,10 +1,11 @@
 #pragma once
-// Stored texts are PC bytes (code page 437); standard output and JSON carry UTF-8.
+// Stored texts are PC bytes (code page 437); standard output, JSON and the PDF document
+// carry UTF-8.
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace nytax::cli {
+namespace nytax::platform {
 
 // Printable ASCII stays as it is; every other byte becomes the UTF-8 form of the glyph the
 // PC shows for it.
@@ -17,4 +18,4 @@ void appendUtf8FromCp437(std::string& out, std::string_view bytes);
 // lacks.
 std::optional<std::string> cp437FromUtf8(std::string_view text);
 
-}  // namespace nytax::cli
+}  // namespace nytax::platform

@@ -1,11 +1,11 @@
-#include "cli/utf8_text.h"
+#include "platform/cp437_text.h"
 
 #include <gtest/gtest.h>
 
-namespace nytax::cli {
+namespace nytax::platform {
 namespace {
 
-TEST(Utf8TextTest, PcBytesBecomeTheirGlyphs) {
+TEST(Cp437TextTest, PcBytesBecomeTheirGlyphs) {
   EXPECT_EQ(utf8FromCp437("JOHN Q  "), "JOHN Q  ");
   EXPECT_EQ(utf8FromCp437("CAF\x82"), "CAF\u00E9");
   EXPECT_EQ(utf8FromCp437("\xC4\xB3"), "\u2500\u2502");
@@ -13,7 +13,7 @@ TEST(Utf8TextTest, PcBytesBecomeTheirGlyphs) {
 }
 
 // Every byte but 0 (shown as a blank, like the space) comes back from its glyph.
-TEST(Utf8TextTest, GlyphsBecomeTheirPcBytesAgain) {
+TEST(Cp437TextTest, GlyphsBecomeTheirPcBytesAgain) {
   for (int byte = 1; byte < 256; ++byte) {
     const std::string pc(1, static_cast<char>(byte));
     EXPECT_EQ(cp437FromUtf8(utf8FromCp437(pc)), pc) << "byte " << byte;
@@ -25,5 +25,20 @@ TEST(Utf8TextTest, GlyphsBecomeTheirPcBytesAgain) {
   EXPECT_EQ(cp437FromUtf8("\xC3\x28"), std::nullopt);  // a bad continuation
 }
 
+// The names and descriptions of returns titled in a PDF document, as the PC shows them.
+TEST(Cp437TextTest, PcTextBecomesTheGlyphsThePcShows) {
+  const struct {
+    std::string pcText;
+    std::string utf8;
+  } cases[] = {
+      {"SMITH    JOHN SMITH 1989", "SMITH    JOHN SMITH 1989"},
+      {"M\x9aLLER \x9c", "MÜLLER £"},  // two bytes each
+      {"\xc9\xcd\xbb", "╔═╗"},         // three bytes each
+      {"\x01", "☺"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8FromCp437(c.pcText), c.utf8) << c.utf8;
+}
+
 }  // namespace
-}  // namespace nytax::cli
+}  // namespace nytax::platform
