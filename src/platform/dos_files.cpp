@@ -23,6 +23,7 @@
 #include "platform/memory_file.h"
 #include "platform/name_lock.h"
 #include "platform/replacement_file.h"
+#include "platform/spread_work.h"
 
 #ifndef NYTAX_DATA_DIR
 #define NYTAX_DATA_DIR ""
@@ -281,6 +282,24 @@ struct DosFiles::Impl {
   void releaseLock(int lock) {
     if (lock < 0 || lock >= static_cast<int>(locks.size())) return;
     locks[lock]->release();
+    forgetReleasedLocks();
+  }
+
+  // A batch's locks let go together. Letting go of a replaced return's lock closes the last
+  // descriptor of its old file, and the host frees the file's blocks then: on a disk that
+  // costs a wait for each, which overlap when they run side by side.
+  void releaseBatchLocks() {
+    std::vector<int>& batch = locksToRelease;
+    std::sort(batch.begin(), batch.end());
+    batch.erase(std::unique(batch.begin(), batch.end()), batch.end());
+    std::erase_if(batch,
+                  [this](int lock) { return lock < 0 || lock >= static_cast<int>(locks.size()); });
+    spreadWork(batch.size(), [this, &batch](size_t i) { locks[batch[i]]->release(); });
+    batch.clear();
+    forgetReleasedLocks();
+  }
+
+  void forgetReleasedLocks() {
     while (!locks.empty() && !locks.back()->held()) locks.pop_back();
   }
 
@@ -486,8 +505,7 @@ std::vector<BatchOutcome> DosFiles::finishBatch() {
   }
   impl_->foldersToFlush.clear();
   step();
-  for (const int lock : impl_->locksToRelease) impl_->releaseLock(lock);
-  impl_->locksToRelease.clear();
+  impl_->releaseBatchLocks();
   return outcomes;
 }
 

@@ -520,18 +520,29 @@ TEST_F(DosFilesTest, ABatchMakesRoomForTheFilesItsSavesHoldOpen) {
   }
 }
 
-// A name a batch has saved stays locked until the batch is finished, against the saves of
-// others, and is let go then.
+// The names a batch has saved stay locked until the batch is finished, against the saves of
+// others, and are let go then: one name, and enough names to be let go side by side.
 TEST_F(DosFilesTest, ABatchKeepsTheNamesItSavesLockedUntilItsFinish) {
-  put(folder_ / "ONE.NY9", "old");
-  files_.beginBatch(4);
-  int lock = -1;
-  ASSERT_EQ(files_.lockName("C:\\ONE.NY9", lock), DOS_OK);
-  files_.unlockName(lock);
-  NameLock other;
-  EXPECT_FALSE(other.acquire(folder_ / "ONE.NY9", 0));
-  files_.finishBatch();
-  EXPECT_TRUE(other.acquire(folder_ / "ONE.NY9", 0));
+  for (const int count : {1, 70}) {
+    files_.beginBatch(count);
+    std::vector<fs::path> names;
+    for (int i = 0; i < count; ++i) {
+      names.push_back(folder_ / ("R" + std::to_string(i) + ".NY9"));
+      put(names.back(), "old");
+      int lock = -1;
+      ASSERT_EQ(files_.lockName("C:\\R" + std::to_string(i) + ".NY9", lock), DOS_OK);
+      files_.unlockName(lock);
+    }
+    for (const fs::path& name : names) {
+      NameLock other;
+      EXPECT_FALSE(other.acquire(name, 0)) << name;
+    }
+    files_.finishBatch();
+    for (const fs::path& name : names) {
+      NameLock other;
+      EXPECT_TRUE(other.acquire(name, 0)) << name;
+    }
+  }
 }
 
 TEST_F(DosFilesTest, RenameRefusesAnExistingTargetUnlessReplacing) {
